@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace jurix::cli {
+
+// Exit codes of the command-line tool.
+constexpr int ExitOk = 0;
+constexpr int ExitRefused = 1; // the data were refused
+constexpr int ExitUsage = 2;   // bad arguments or a file error
+
+// Bad arguments: the message goes to standard error with the command's usage line.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Walks the arguments of one command: options with values, flags and positional arguments.
+class ArgumentReader {
+public:
+    explicit ArgumentReader(std::span<char* const> args) : m_args(args) {}
+
+    bool AtEnd() const { return m_index >= m_args.size(); }
+    std::string_view Next() { return m_args[m_index++]; }
+    // The value that follows the option just read.
+    std::string Value(std::string_view option);
+
+private:
+    std::span<char* const> m_args;
+    std::size_t m_index = 0;
+};
+
+int ParseInt(std::string_view text, std::string_view option, int min, int max);
+void WriteFile(const std::string& path, std::string_view bytes);
+std::string ReadFile(const std::string& path);
+
+} // namespace jurix::cli

@@ -1,0 +1,189 @@
+// jurix-qr-cli qr: draws the symbol of a text as text, SVG or PNG.
+#include "CliSupport.h"
+#include "Commands.h"
+
+#include "qrcode/QRCodeGenerator.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <iostream>
+#include <string>
+
+namespace jurix::cli {
+namespace {
+
+struct QrOptions {
+    TQRCodeEncoding encoding = qrAuto;
+    int quietZone = TQRCodeGenerator::DefaultQuietZone;
+    std::string format = "text";
+    int scale = 8;
+    std::string output;
+    std::string text;
+    bool haveText = false;
+};
+
+constexpr std::array<std::string_view, 6> EncodingNames = {"auto",     "numeric",   "alphanumeric",
+                                                           "iso88591", "utf8nobom", "utf8bom"};
+
+TQRCodeEncoding ParseEncoding(std::string_view name) {
+    for (std::size_t i = 0; i < EncodingNames.size(); ++i) {
+        if (name == EncodingNames[i] || name == std::to_string(i)) {
+            return static_cast<TQRCodeEncoding>(i);
+        }
+    }
+    throw UsageError("Unbekannte Kodierung: \"" + std::string(name) + "\".");
+}
+
+void SetText(QrOptions& options, std::string text) {
+    if (options.haveText) {
+        throw UsageError("Bitte genau einen Text angeben.");
+    }
+    options.text = std::move(text);
+    options.haveText = true;
+}
+
+QrOptions ParseOptions(std::span<char* const> args) {
+    QrOptions options;
+    ArgumentReader reader(args);
+    while (!reader.AtEnd()) {
+        const std::string_view arg = reader.Next();
+        if (arg == "--encoding") {
+            options.encoding = ParseEncoding(reader.Value(arg));
+        } else if (arg == "--quiet-zone") {
+            options.quietZone = ParseInt(reader.Value(arg), arg, 0, TQRCodeGenerator::MaxQuietZone);
+        } else if (arg == "--format") {
+            options.format = reader.Value(arg);
+            if (options.format != "text" && options.format != "svg" && options.format != "png") {
+                throw UsageError("Unbekanntes Format: \"" + options.format + "\".");
+            }
+        } else if (arg == "--scale") {
+            options.scale = ParseInt(reader.Value(arg), arg, 1, 100);
+        } else if (arg == "--output" || arg == "-o") {
+            options.output = reader.Value(arg);
+        } else if (arg == "--text-file") {
+            SetText(options, ReadFile(reader.Value(arg)));
+        } else if (arg.size() > 1 && arg.starts_with("-")) {
+            throw UsageError("Unbekannte Option: " + std::string(arg));
+        } else {
+            SetText(options, std::string(arg));
+        }
+    }
+    if (!options.haveText) {
+        throw UsageError("Es fehlt der Text.");
+    }
+    return options;
+}
+
+// The symbol with its quiet zone, row first, as the generator hands it out.
+class Symbol {
+public:
+    Symbol(T2DBooleanArray grid, int quietZone) : m_grid(std::move(grid)), m_quietZone(quietZone) {}
+
+    bool Empty() const { return m_grid.Empty(); }
+    int Rows() const { return m_grid.Size() + 2 * m_quietZone; }
+    int Columns() const { return Rows(); }
+    bool IsBlack(int row, int column) const {
+        const int r = row - m_quietZone;
+        const int c = column - m_quietZone;
+        return r >= 0 && c >= 0 && r < m_grid.Size() && c < m_grid.Size() && m_grid(c, r);
+    }
+
+private:
+    T2DBooleanArray m_grid;
+    int m_quietZone;
+};
+
+std::string RenderText(const Symbol& generator) {
+    std::string out;
+    for (int r = 0; r < generator.Rows(); ++r) {
+        for (int c = 0; c < generator.Columns(); ++c) {
+            out += generator.IsBlack(r, c) ? '#' : '.';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+// One unit square per dark module; crispEdges keeps the module borders sharp at any size.
+std::string RenderSvg(const Symbol& generator, int scale) {
+    const std::string size = std::to_string(generator.Columns());
+    const std::string pixels = std::to_string(generator.Columns() * scale);
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      pixels + "\" height=\"" + pixels + "\" viewBox=\"0 0 " + size + " " + size +
+                      "\" shape-rendering=\"crispEdges\">\n"
+                      "<rect width=\"" +
+                      size + "\" height=\"" + size +
+                      "\" fill=\"#ffffff\"/>\n<path fill=\"#000000\" d=\"";
+    for (int r = 0; r < generator.Rows(); ++r) {
+        for (int c = 0; c < generator.Columns(); ++c) {
+            if (generator.IsBlack(r, c)) {
+                out += "M" + std::to_string(c) + " " + std::to_string(r) + "h1v1h-1z";
+            }
+        }
+    }
+    out += "\"/>\n</svg>\n";
+    return out;
+}
+
+std::string RenderPng(const Symbol& generator, int scale) {
+    const int size = generator.Columns() * scale;
+    QImage image(size, size, QImage::Format_Mono);
+    image.setColor(0, qRgb(255, 255, 255));
+    image.setColor(1, qRgb(0, 0, 0));
+    image.fill(0);
+    for (int r = 0; r < generator.Rows(); ++r) {
+        for (int c = 0; c < generator.Columns(); ++c) {
+            if (!generator.IsBlack(r, c)) {
+                continue;
+            }
+            for (int y = r * scale; y < (r + 1) * scale; ++y) {
+                for (int x = c * scale; x < (c + 1) * scale; ++x) {
+                    image.setPixel(x, y, 1);
+                }
+            }
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        throw std::runtime_error("Das PNG-Bild konnte nicht erzeugt werden.");
+    }
+    return bytes.toStdString();
+}
+
+} // namespace
+
+int RunQrCommand(std::span<char* const> args) {
+    const QrOptions options = ParseOptions(args);
+    const QString text =
+        QString::fromUtf8(options.text.data(), static_cast<qsizetype>(options.text.size()));
+    // Encoded directly: a generator left at its defaults would not encode the empty text.
+    const Symbol generator(EncodeToModuleGrid(text.toStdU16String(), options.encoding),
+                           options.quietZone);
+    if (generator.Empty()) {
+        std::cerr << "Der Text ist zu lang für einen QR-Code.\n";
+        return ExitRefused;
+    }
+
+    std::string out;
+    if (options.format == "svg") {
+        out = RenderSvg(generator, options.scale);
+    } else if (options.format == "png") {
+        out = RenderPng(generator, options.scale);
+    } else {
+        out = RenderText(generator);
+    }
+    if (options.output.empty()) {
+        std::cout << out << std::flush;
+    } else {
+        WriteFile(options.output, out);
+    }
+    return ExitOk;
+}
+
+} // namespace jurix::cli

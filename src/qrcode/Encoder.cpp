@@ -1,0 +1,350 @@
+#include "Encoder.h"
+
+#include "MaskPenalty.h"
+#include "MatrixUtil.h"
+#include "ReedSolomonEncoder.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace jurix {
+namespace {
+
+// No version holds more than 7089 characters in any mode; longer texts are refused before
+// their bits are counted, so no bit count can overflow.
+constexpr std::size_t MaxEncodableCodeUnits = 7089;
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+void AppendUTF8(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool IsByteOption(int option) {
+    return option == qrISO88591 || option == qrUTF8NoBOM || option == qrUTF8BOM;
+}
+
+} // namespace
+
+std::string ToUTF8(const std::u16string& text) {
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            const char32_t cp = 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            AppendUTF8(cp, out);
+            ++i;
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+            AppendUTF8(0xFFFD, out);
+        } else {
+            AppendUTF8(c, out);
+        }
+    }
+    return out;
+}
+
+TMode TEncoder::SelectMode(const std::u16string& text, int& encodingOption) {
+    if (encodingOption == qrNumeric) {
+        return TMode::qmNumeric;
+    }
+    if (encodingOption == qrAlphanumeric) {
+        return TMode::qmAlphanumeric;
+    }
+    if (encodingOption != qrAuto) {
+        return TMode::qmByte;
+    }
+    if (!text.empty() && std::all_of(text.begin(), text.end(), IsDigit)) {
+        return TMode::qmNumeric;
+    }
+    if (!text.empty() && std::all_of(text.begin(), text.end(),
+                                     [](char16_t c) { return AlphanumericValue(c) >= 0; })) {
+        return TMode::qmAlphanumeric;
+    }
+    if (!text.empty() &&
+        std::all_of(text.begin(), text.end(), [](char16_t c) { return c <= 0xFF; })) {
+        encodingOption = qrISO88591;
+        return TMode::qmByte;
+    }
+    encodingOption = qrUTF8NoBOM;
+    return TMode::qmByte;
+}
+
+std::u16string TEncoder::FilterForMode(const std::u16string& text, TMode mode, int encodingOption) {
+    std::u16string filtered;
+    filtered.reserve(text.size());
+    for (const char16_t c : text) {
+        bool keep = false;
+        switch (mode) {
+        case TMode::qmNumeric:
+            keep = IsDigit(c);
+            break;
+        case TMode::qmAlphanumeric:
+            keep = AlphanumericValue(c) >= 0;
+            break;
+        default:
+            // An option that names no byte form carries nothing.
+            keep = encodingOption == qrISO88591 ? c <= 0xFF : IsByteOption(encodingOption);
+            break;
+        }
+        if (keep) {
+            filtered += c;
+        }
+    }
+    return filtered;
+}
+
+void TEncoder::WriteSegmentData(const std::u16string& text, TMode mode, int encodingOption,
+                                TBitArray& bits) {
+    const std::size_t length = text.size();
+    if (mode == TMode::qmNumeric) {
+        bits.Reserve(static_cast<int>(length * 10 / 3 + 10));
+        std::size_t i = 0;
+        for (; i + 3 <= length; i += 3) {
+            bits.AppendBits(
+                (text[i] - u'0') * 100 + (text[i + 1] - u'0') * 10 + (text[i + 2] - u'0'), 10);
+        }
+        if (length - i == 2) {
+            bits.AppendBits((text[i] - u'0') * 10 + (text[i + 1] - u'0'), 7);
+        } else if (length - i == 1) {
+            bits.AppendBits(text[i] - u'0', 4);
+        }
+    } else if (mode == TMode::qmAlphanumeric) {
+        bits.Reserve(static_cast<int>(length * 11 / 2 + 11));
+        std::size_t i = 0;
+        for (; i < length; i += 2) {
+            const int first = AlphanumericValue(text[i]);
+            if (first < 0) {
+                m_encoderError = true;
+                return;
+            }
+            if (i + 1 < length) {
+                const int second = AlphanumericValue(text[i + 1]);
+                if (second < 0) {
+                    m_encoderError = true;
+                    return;
+                }
+                bits.AppendBits(first * 45 + second, 11);
+            } else {
+                bits.AppendBits(first, 6);
+            }
+        }
+    } else {
+        std::string bytes;
+        if (encodingOption == qrISO88591) {
+            for (const char16_t c : text) {
+                bytes += static_cast<char>(c & 0xFF);
+            }
+        } else if (encodingOption == qrUTF8NoBOM) {
+            bytes = "\xEF\xBB\xBF" + ToUTF8(text);
+        } else if (encodingOption == qrUTF8BOM) {
+            bytes = ToUTF8(text);
+        }
+        bits.Reserve(static_cast<int>(bytes.size() * 8));
+        for (const char byte : bytes) {
+            bits.AppendBits(static_cast<std::uint8_t>(byte), 8);
+        }
+    }
+}
+
+void TEncoder::WriteCharacterCount(int count, TMode mode, const TVersion& version,
+                                   TBitArray& bits) {
+    const int width = CharacterCountBits(mode, version);
+    if (count > (1 << width) - 1) {
+        m_encoderError = true;
+        return;
+    }
+    bits.AppendBits(count, width);
+}
+
+void TEncoder::PadToCapacity(int dataBytes, TBitArray& bits) {
+    const int capacity = 8 * dataBytes;
+    if (bits.GetSize() > capacity) {
+        m_encoderError = true;
+        return;
+    }
+    for (int i = 0; i < 4 && bits.GetSize() < capacity; ++i) {
+        bits.AppendBit(false);
+    }
+    while (bits.GetSize() % 8 != 0) {
+        bits.AppendBit(false);
+    }
+    const int padBytes = dataBytes - bits.GetSizeInBytes();
+    for (int i = 0; i < padBytes; ++i) {
+        bits.AppendBits(i % 2 == 0 ? 0xEC : 0x11, 8);
+    }
+    if (bits.GetSize() != capacity) {
+        m_encoderError = true;
+    }
+}
+
+void TEncoder::BlockSizes(int totalBytes, int dataBytes, int numBlocks, int blockId,
+                          int& dataInBlock, int& ecInBlock) {
+    if (blockId >= numBlocks) {
+        m_encoderError = true;
+        return;
+    }
+    const int largerBlocks = totalBytes % numBlocks;
+    dataInBlock = dataBytes / numBlocks + (blockId >= numBlocks - largerBlocks ? 1 : 0);
+    ecInBlock = totalBytes / numBlocks - dataBytes / numBlocks;
+}
+
+TByteArray TEncoder::ComputeECBytes(const TByteArray& dataBytes, int numECBytes) {
+    // One encoder per thread keeps its generator cache across symbols.
+    thread_local TReedSolomonEncoder encoder(TGenericGF::QRCodeField256());
+    thread_local std::vector<int> toEncode;
+    toEncode.assign(dataBytes.begin(), dataBytes.end());
+    toEncode.resize(dataBytes.size() + static_cast<std::size_t>(numECBytes), 0);
+    encoder.Encode(toEncode, numECBytes);
+    return TByteArray(toEncode.end() - numECBytes, toEncode.end());
+}
+
+void TEncoder::InterleaveBlocks(const TBitArray& bits, int totalBytes, int dataBytes, int numBlocks,
+                                TBitArray& result) {
+    if (bits.GetSizeInBytes() != dataBytes) {
+        m_encoderError = true;
+        return;
+    }
+    std::vector<TBlockPair> blocks;
+    blocks.reserve(static_cast<std::size_t>(numBlocks));
+    int dataOffset = 0;
+    std::size_t maxDataBytes = 0;
+    std::size_t maxECBytes = 0;
+    for (int block = 0; block < numBlocks; ++block) {
+        int dataInBlock = 0;
+        int ecInBlock = 0;
+        BlockSizes(totalBytes, dataBytes, numBlocks, block, dataInBlock, ecInBlock);
+        TByteArray data(static_cast<std::size_t>(dataInBlock));
+        bits.ToBytes(8 * dataOffset, data, 0, dataInBlock);
+        TByteArray ec = ComputeECBytes(data, ecInBlock);
+        maxDataBytes = std::max(maxDataBytes, data.size());
+        maxECBytes = std::max(maxECBytes, ec.size());
+        blocks.emplace_back(std::move(data), std::move(ec));
+        dataOffset += dataInBlock;
+    }
+    if (dataOffset != dataBytes) {
+        m_encoderError = true;
+        return;
+    }
+    result.Reserve(8 * totalBytes);
+    for (std::size_t i = 0; i < maxDataBytes; ++i) {
+        for (const TBlockPair& block : blocks) {
+            if (i < block.GetDataBytes().size()) {
+                result.AppendBits(block.GetDataBytes()[i], 8);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < maxECBytes; ++i) {
+        for (const TBlockPair& block : blocks) {
+            if (i < block.GetErrorCorrectionBytes().size()) {
+                result.AppendBits(block.GetErrorCorrectionBytes()[i], 8);
+            }
+        }
+    }
+    if (result.GetSizeInBytes() != totalBytes) {
+        m_encoderError = true;
+    }
+}
+
+int TEncoder::SelectMaskPattern(const TBitArray& bits, const TErrorCorrectionLevel& ecLevel,
+                                int version, TByteMatrix& matrix) {
+    TMatrixUtil builder;
+    builder.EmbedFunctionPatterns(ecLevel, version, 0, matrix);
+    TMaskScorer scorer(matrix.Width());
+    scorer.TakeDataCells(matrix);
+    builder.EmbedDataBits(bits, -1, matrix);
+    scorer.TakeModules(matrix);
+
+    int bestPenalty = INT_MAX;
+    int chosen = -1;
+    for (int mask = 0; mask < 8; ++mask) {
+        const int penalty = scorer.Penalty(mask, TMatrixUtil::FormatInfoWord(ecLevel, mask));
+        if (penalty < bestPenalty) {
+            bestPenalty = penalty;
+            chosen = mask;
+        }
+    }
+    return chosen;
+}
+
+void TEncoder::EncodeText(const std::u16string& text, int encodingOption,
+                          const TErrorCorrectionLevel& ecLevel, TQRCode& qrCode) {
+    int option = encodingOption;
+    const TMode mode = SelectMode(text, option);
+    const std::u16string filtered = FilterForMode(text, mode, option);
+    if (filtered.size() > MaxEncodableCodeUnits) {
+        m_encoderError = true;
+        return;
+    }
+    TBitArray dataBits;
+    WriteSegmentData(filtered, mode, option, dataBits);
+    TBitArray header;
+    header.AppendBits(ModeIndicatorBits(mode), 4);
+
+    // Two passes: the width of the count field depends on the version it helps to choose.
+    const int payloadBits = header.GetSize() + dataBits.GetSize();
+    const std::optional<TVersion> provisional = TVersion::ChooseVersion(
+        CharacterCountBits(mode, *TVersion::GetVersionForNumber(1)) + payloadBits, ecLevel);
+    if (!provisional) {
+        m_encoderError = true;
+        return;
+    }
+    const std::optional<TVersion> version =
+        TVersion::ChooseVersion(CharacterCountBits(mode, *provisional) + payloadBits, ecLevel);
+    if (!version) {
+        m_encoderError = true;
+        return;
+    }
+
+    TBitArray headerAndData(header);
+    headerAndData.Reserve(8 * version->GetTotalCodewords());
+    const int count =
+        mode == TMode::qmByte ? dataBits.GetSizeInBytes() : static_cast<int>(filtered.size());
+    WriteCharacterCount(count, mode, *version, headerAndData);
+    headerAndData.AppendBitArray(dataBits);
+
+    const TECBlocks& ecBlocks = version->GetECBlocksForLevel(ecLevel);
+    const int totalBytes = version->GetTotalCodewords();
+    const int dataBytes = totalBytes - ecBlocks.GetTotalECCodewords();
+    PadToCapacity(dataBytes, headerAndData);
+    TBitArray finalBits;
+    InterleaveBlocks(headerAndData, totalBytes, dataBytes, ecBlocks.GetNumBlocks(), finalBits);
+
+    qrCode.SetECLevel(ecLevel);
+    qrCode.SetMode(mode);
+    qrCode.SetVersion(version->VersionNumber());
+
+    const int dimension = version->GetDimensionForVersion();
+    TByteMatrix scratch(dimension, dimension);
+    qrCode.SetMaskPattern(SelectMaskPattern(finalBits, ecLevel, qrCode.Version(), scratch));
+    auto matrix = std::make_unique<TByteMatrix>(dimension, dimension);
+    TMatrixUtil builder;
+    builder.BuildMatrix(finalBits, ecLevel, qrCode.Version(), qrCode.MaskPattern(), *matrix);
+    qrCode.SetMatrix(std::move(matrix));
+}
+
+} // namespace jurix
