@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace jurix {
@@ -17,6 +18,8 @@ public:
     int GetSize() const { return m_size; }
     int GetSizeInBytes() const { return (m_size + 7) / 8; }
     int GetWordCount() const { return static_cast<int>(m_bits.size()); }
+    // The storage words: bit i is bit i % 32 of word i / 32.
+    std::span<const std::uint32_t> GetBits() const { return m_bits; }
 
     bool Get(int i) const { return (m_bits[static_cast<std::size_t>(i) / 32] >> (i % 32)) & 1U; }
 
@@ -33,7 +36,12 @@ public:
     void Reserve(int numBits) { m_bits.reserve(static_cast<std::size_t>(numBits + 31) / 32); }
 
 private:
-    void EnsureCapacity(int numBits);
+    void EnsureCapacity(int numBits) {
+        if (static_cast<std::size_t>(numBits + 31) / 32 > m_bits.size()) {
+            Grow(numBits);
+        }
+    }
+    void Grow(int numBits);
 
     std::vector<std::uint32_t> m_bits;
     int m_size = 0;

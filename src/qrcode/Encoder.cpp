@@ -3,8 +3,10 @@
 #include "MaskPenalty.h"
 #include "MatrixUtil.h"
 #include "ReedSolomonEncoder.h"
+#include "SymbolTemplate.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace jurix {
@@ -270,25 +272,34 @@ void TEncoder::InterleaveBlocks(const TBitArray& bits, int totalBytes, int dataB
     }
 }
 
-int TEncoder::SelectMaskPattern(const TBitArray& bits, const TErrorCorrectionLevel& ecLevel,
-                                int version, TByteMatrix& matrix) {
-    TMatrixUtil builder;
-    builder.EmbedFunctionPatterns(ecLevel, version, 0, matrix);
-    TMaskScorer scorer(matrix.Width());
-    scorer.TakeDataCells(matrix);
-    builder.EmbedDataBits(bits, -1, matrix);
-    scorer.TakeModules(matrix);
-
+int TEncoder::SelectMaskPattern(const TMaskScorer& scorer, const TErrorCorrectionLevel& ecLevel) {
+    // The format words of the four level codes, worked out once.
+    static const std::array<std::array<int, 8>, 4> FormatWords = [] {
+        std::array<std::array<int, 8>, 4> words{};
+        for (int bits = 0; bits < 4; ++bits) {
+            for (int mask = 0; mask < 8; ++mask) {
+                words[static_cast<std::size_t>(bits)][static_cast<std::size_t>(mask)] =
+                    TMatrixUtil::FormatInfoWord(TErrorCorrectionLevel(bits), mask);
+            }
+        }
+        return words;
+    }();
+    const auto& formatWords = FormatWords[static_cast<std::size_t>(ecLevel.Bits() & 3)];
     int bestPenalty = INT_MAX;
     int chosen = -1;
     for (int mask = 0; mask < 8; ++mask) {
-        const int penalty = scorer.Penalty(mask, TMatrixUtil::FormatInfoWord(ecLevel, mask));
+        const int penalty = scorer.Penalty(mask, formatWords[static_cast<std::size_t>(mask)]);
         if (penalty < bestPenalty) {
             bestPenalty = penalty;
             chosen = mask;
         }
     }
     return chosen;
+}
+
+int TEncoder::SelectMaskPattern(const TBitArray& bits, const TErrorCorrectionLevel& ecLevel,
+                                int version) {
+    return SelectMaskPattern(TMaskScorer(SymbolTemplate(version), bits), ecLevel);
 }
 
 void TEncoder::EncodeText(const std::u16string& text, int encodingOption,
@@ -338,12 +349,17 @@ void TEncoder::EncodeText(const std::u16string& text, int encodingOption,
     qrCode.SetMode(mode);
     qrCode.SetVersion(version->VersionNumber());
 
+    // The matrix is built once, unmasked, as bit planes; each mask is scored on those and the
+    // winner rendered. The result is the matrix the builder gives for that mask.
+    const TMaskScorer scorer(SymbolTemplate(qrCode.Version()), finalBits);
+    if (!scorer.AllBitsPlaced()) {
+        m_encoderError = true;
+    }
+    const int mask = SelectMaskPattern(scorer, ecLevel);
+    qrCode.SetMaskPattern(mask);
     const int dimension = version->GetDimensionForVersion();
-    TByteMatrix scratch(dimension, dimension);
-    qrCode.SetMaskPattern(SelectMaskPattern(finalBits, ecLevel, qrCode.Version(), scratch));
     auto matrix = std::make_unique<TByteMatrix>(dimension, dimension);
-    TMatrixUtil builder;
-    builder.BuildMatrix(finalBits, ecLevel, qrCode.Version(), qrCode.MaskPattern(), *matrix);
+    scorer.Render(mask, TMatrixUtil::FormatInfoWord(ecLevel, mask), *matrix);
     qrCode.SetMatrix(std::move(matrix));
 }
 

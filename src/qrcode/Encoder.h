@@ -2,6 +2,7 @@
 
 #include "BitArray.h"
 #include "ByteMatrix.h"
+#include "MaskPenalty.h"
 #include "Mode.h"
 #include "QRCode.h"
 #include "Version.h"
@@ -38,7 +39,8 @@ public:
 
     // The mask with the lowest penalty, the lowest number winning ties.
     static int SelectMaskPattern(const TBitArray& bits, const TErrorCorrectionLevel& ecLevel,
-                                 int version, TByteMatrix& matrix);
+                                 int version);
+    static int SelectMaskPattern(const TMaskScorer& scorer, const TErrorCorrectionLevel& ecLevel);
 
 private:
     bool m_encoderError = false;

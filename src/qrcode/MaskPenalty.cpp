@@ -2,6 +2,9 @@
 
 #include "MaskUtil.h"
 #include "MatrixUtil.h"
+#include "SymbolTemplate.h"
+
+#include <algorithm>
 
 #include <bit>
 #include <cmath>
@@ -44,7 +47,8 @@ constexpr MaskLines MakeMaskLines() {
 constexpr MaskLines MaskTable = MakeMaskLines();
 
 // The bits of a line that lie inside a matrix of the given size.
-template <int W> std::array<Word, W> ValidBits(int size) {
+template <int W>
+[[gnu::always_inline]] inline std::array<Word, W> ValidBits(int size) {
     std::array<Word, W> valid{};
     for (int k = 0; k < W; ++k) {
         const int bits = size - 64 * k;
@@ -54,14 +58,16 @@ template <int W> std::array<Word, W> ValidBits(int size) {
 }
 
 // Line k shifted so that bit b holds what was bit b + 1, across word boundaries.
-template <int W> Word ShiftedByOne(const Line& line, int k) {
+template <int W>
+[[gnu::always_inline]] inline Word ShiftedByOne(const Line& line, int k) {
     const Word next = k + 1 < W ? line[static_cast<std::size_t>(k) + 1] << 63 : 0;
     return (line[static_cast<std::size_t>(k)] >> 1) | next;
 }
 
 // Rules 1 and 3 along the line index, for every bit position at once. Run on the rows this
 // scores the columns; run on the columns it scores the rows.
-template <int W> int ScoreAlongLines(const std::array<Line, TModulePlanes::MaxSize>& lines, int n) {
+template <int W>
+[[gnu::always_inline]] inline int ScoreAlongLines(const std::array<Line, TModulePlanes::MaxSize>& lines, int n) {
     const std::array<Word, W> valid = ValidBits<W>(n);
     // equal[i]: cells i and i + 1 of a column have the same colour.
     std::array<Line, TModulePlanes::MaxSize> equal;
@@ -105,7 +111,8 @@ template <int W> int ScoreAlongLines(const std::array<Line, TModulePlanes::MaxSi
 }
 
 // Rule 2: every 2 x 2 square of one colour, overlapping ones included.
-template <int W> int ScoreBlocks(const std::array<Line, TModulePlanes::MaxSize>& rows, int n) {
+template <int W>
+[[gnu::always_inline]] inline int ScoreBlocks(const std::array<Line, TModulePlanes::MaxSize>& rows, int n) {
     const std::array<Word, W> valid = ValidBits<W>(n - 1);
     int blocks = 0;
     for (int y = 0; y + 1 < n; ++y) {
@@ -123,7 +130,8 @@ template <int W> int ScoreBlocks(const std::array<Line, TModulePlanes::MaxSize>&
 }
 
 // Rule 4: 1 point when the share of dark modules is below 25 % or above 75 %.
-template <int W> int ScoreBalance(const std::array<Line, TModulePlanes::MaxSize>& rows, int n) {
+template <int W>
+[[gnu::always_inline]] inline int ScoreBalance(const std::array<Line, TModulePlanes::MaxSize>& rows, int n) {
     int dark = 0;
     for (int y = 0; y < n; ++y) {
         for (int k = 0; k < W; ++k) {
@@ -135,6 +143,7 @@ template <int W> int ScoreBalance(const std::array<Line, TModulePlanes::MaxSize>
 }
 
 template <int W>
+[[gnu::always_inline]] inline
 int ScorePlanes(const std::array<Line, TModulePlanes::MaxSize>& rows,
                 const std::array<Line, TModulePlanes::MaxSize>& columns, int n) {
     return ScoreAlongLines<W>(columns, n) + ScoreAlongLines<W>(rows, n) + ScoreBlocks<W>(rows, n) +
@@ -150,6 +159,12 @@ TModulePlanes::TModulePlanes(int size) : m_size(size) {
     }
 }
 
+TModulePlanes::TModulePlanes(const TModulePlanes& other) : m_size(other.m_size) {
+    const auto lines = static_cast<std::ptrdiff_t>(m_size);
+    std::copy(other.m_rows.begin(), other.m_rows.begin() + lines, m_rows.begin());
+    std::copy(other.m_columns.begin(), other.m_columns.begin() + lines, m_columns.begin());
+}
+
 TModulePlanes::TModulePlanes(const TByteMatrix& matrix) : TModulePlanes(matrix.Width()) {
     for (int y = 0; y < m_size; ++y) {
         const std::uint8_t* row = matrix.Row(y);
@@ -161,7 +176,8 @@ TModulePlanes::TModulePlanes(const TByteMatrix& matrix) : TModulePlanes(matrix.W
     }
 }
 
-int TModulePlanes::Penalty() const {
+// Scoring is mostly population counts: use the processor's instruction where it has one.
+__attribute__((target_clones("popcnt", "default"))) int TModulePlanes::Penalty() const {
     if (m_size <= 64) {
         return ScorePlanes<1>(m_rows, m_columns, m_size);
     }
@@ -175,50 +191,41 @@ int MaskPenalty(const TByteMatrix& matrix) {
     return TModulePlanes(matrix).Penalty();
 }
 
-void TMaskScorer::TakeDataCells(const TByteMatrix& functionPatterns) {
-    const int n = m_dataCells.Size();
-    for (int y = 0; y < n; ++y) {
-        const std::uint8_t* row = functionPatterns.Row(y);
-        for (int x = 0; x < n; ++x) {
-            if (row[x] == TByteMatrix::Empty) {
-                m_dataCells.SetDark(x, y);
+TMaskScorer::TMaskScorer(const TSymbolTemplate& symbol, const TBitArray& dataBits)
+    : m_symbol(&symbol), m_unmasked(symbol.functionModules),
+      m_allBitsPlaced(static_cast<std::size_t>(dataBits.GetSize()) <= symbol.order.size()) {
+    const int n = m_unmasked.Size();
+    const std::size_t bits =
+        std::min(static_cast<std::size_t>(dataBits.GetSize()), symbol.order.size());
+    // Only the dark bits need placing: walk the set bits word by word.
+    const std::span<const std::uint32_t> words = dataBits.GetBits();
+    for (std::size_t w = 0; w * 32 < bits; ++w) {
+        std::uint32_t word = words[w];
+        while (word != 0) {
+            const std::size_t i = w * 32 + static_cast<std::size_t>(std::countr_zero(word));
+            word &= word - 1;
+            if (i >= bits) {
+                break;
             }
+            const auto cell = static_cast<int>(symbol.order[i]);
+            m_unmasked.SetDark(cell % n, cell / n);
         }
     }
 }
 
-void TMaskScorer::TakeModules(const TByteMatrix& unmasked) {
-    const int n = m_base.Size();
-    for (int y = 0; y < n; ++y) {
-        const std::uint8_t* row = unmasked.Row(y);
-        for (int x = 0; x < n; ++x) {
-            if (row[x] == 1) {
-                m_base.SetDark(x, y);
-            }
-        }
-    }
-    // The format cells change with the mask: they are written anew for each one.
-    for (int bit = 0; bit < 15; ++bit) {
-        for (const TCell& cell : TMatrixUtil::FormatInfoCells(bit, n)) {
-            const auto w = static_cast<std::size_t>(cell.x / 64);
-            m_base.Row(cell.y)[w] &= ~(Word{1} << (cell.x % 64));
-            m_base.Column(cell.x)[static_cast<std::size_t>(cell.y / 64)] &=
-                ~(Word{1} << (cell.y % 64));
-        }
-    }
-}
-
-int TMaskScorer::Penalty(int maskPattern, int formatWord) const {
-    const int n = m_base.Size();
+void TMaskScorer::Mask(int maskPattern, int formatWord, TModulePlanes& masked) const {
+    const int n = m_unmasked.Size();
+    const auto words = static_cast<std::size_t>(m_unmasked.Words());
+    const TModulePlanes& data = m_symbol->dataCells;
     const auto& alongRows = MaskTable.alongRows[static_cast<std::size_t>(maskPattern)];
     const auto& alongColumns = MaskTable.alongColumns[static_cast<std::size_t>(maskPattern)];
-    TModulePlanes masked(n);
-    for (int i = 0; i < n; ++i) {
-        const Line& maskRow = alongRows[static_cast<std::size_t>(i % MaskPeriod)];
-        const Line& maskColumn = alongColumns[static_cast<std::size_t>(i % MaskPeriod)];
-        for (std::size_t k = 0; k < TModulePlanes::MaxWords; ++k) {
-            masked.Row(i)[k] = m_base.Row(i)[k] ^ (m_dataCells.Row(i)[k] & maskRow[k]);
-            masked.Column(i)[k] = m_base.Column(i)[k] ^ (m_dataCells.Column(i)[k] & maskColumn[k]);
+    int period = 0; // i % 12
+    for (int i = 0; i < n; ++i, period = period + 1 == MaskPeriod ? 0 : period + 1) {
+        const Line& maskRow = alongRows[static_cast<std::size_t>(period)];
+        const Line& maskColumn = alongColumns[static_cast<std::size_t>(period)];
+        for (std::size_t k = 0; k < words; ++k) {
+            masked.Row(i)[k] = m_unmasked.Row(i)[k] ^ (data.Row(i)[k] & maskRow[k]);
+            masked.Column(i)[k] = m_unmasked.Column(i)[k] ^ (data.Column(i)[k] & maskColumn[k]);
         }
     }
     for (int bit = 0; bit < 15; ++bit) {
@@ -228,7 +235,25 @@ int TMaskScorer::Penalty(int maskPattern, int formatWord) const {
             }
         }
     }
+}
+
+int TMaskScorer::Penalty(int maskPattern, int formatWord) const {
+    TModulePlanes masked(m_unmasked.Size(), TModulePlanes::Unset{});
+    Mask(maskPattern, formatWord, masked);
     return masked.Penalty();
+}
+
+void TMaskScorer::Render(int maskPattern, int formatWord, TByteMatrix& matrix) const {
+    TModulePlanes masked(m_unmasked.Size(), TModulePlanes::Unset{});
+    Mask(maskPattern, formatWord, masked);
+    const int n = m_unmasked.Size();
+    std::uint8_t* cell = matrix.GetArray().data();
+    for (int y = 0; y < n; ++y) {
+        const Line& row = masked.Row(y);
+        for (int x = 0; x < n; ++x) {
+            *cell++ = static_cast<std::uint8_t>((row[static_cast<std::size_t>(x / 64)] >> (x % 64)) & 1U);
+        }
+    }
 }
 
 } // namespace jurix

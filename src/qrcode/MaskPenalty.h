@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BitArray.h"
 #include "ByteMatrix.h"
 
 #include <array>
@@ -17,12 +18,23 @@ public:
 
     // All modules light. Only the lines of the given size are touched.
     explicit TModulePlanes(int size);
+    // Lines left unset, for a caller that writes every line in use itself.
+    struct Unset {};
+    TModulePlanes(int size, Unset) : m_size(size) {}
+    // Words per line in use.
+    int Words() const { return (m_size + 63) / 64; }
     explicit TModulePlanes(const TByteMatrix& matrix); // dark cells (value 1) become set bits
+    // Copies only the lines in use; the others are never read.
+    TModulePlanes(const TModulePlanes& other);
+    TModulePlanes& operator=(const TModulePlanes&) = delete;
 
     int Size() const { return m_size; }
     void SetDark(int x, int y) {
         Set(m_rows, y, x);
         Set(m_columns, x, y);
+    }
+    bool IsDark(int x, int y) const {
+        return (m_rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x / 64)] >> (x % 64)) & 1U;
     }
     Line& Row(int y) { return m_rows[static_cast<std::size_t>(y)]; }
     Line& Column(int x) { return m_columns[static_cast<std::size_t>(x)]; }
@@ -48,23 +60,28 @@ private:
 // modules are dark.
 int MaskPenalty(const TByteMatrix& matrix);
 
-// Scores the eight masked forms of one symbol without building the matrix eight times: masking
-// only inverts data cells, so each form is the unmasked symbol with the mask pattern xored onto
-// its data cells and the mask's own format word written.
+struct TSymbolTemplate;
+
+// The eight masked forms of one symbol, scored without building the matrix eight times:
+// masking only inverts data cells, so each form is the unmasked symbol with the mask pattern
+// xored onto its data cells and the mask's own format word written.
 class TMaskScorer {
 public:
-    explicit TMaskScorer(int size) : m_base(size), m_dataCells(size) {}
+    TMaskScorer(const TSymbolTemplate& symbol, const TBitArray& dataBits);
 
-    // The matrix with every function pattern placed: its empty cells are the data cells.
-    void TakeDataCells(const TByteMatrix& functionPatterns);
-    // The same matrix with the data placed unmasked.
-    void TakeModules(const TByteMatrix& unmasked);
+    // False when the symbol has fewer data cells than there are bits.
+    bool AllBitsPlaced() const { return m_allBitsPlaced; }
     // formatWord: the 15-bit format information of this mask, bit 0 the least significant.
     int Penalty(int maskPattern, int formatWord) const;
+    // The finished matrix with this mask.
+    void Render(int maskPattern, int formatWord, TByteMatrix& matrix) const;
 
 private:
-    TModulePlanes m_base;
-    TModulePlanes m_dataCells;
+    void Mask(int maskPattern, int formatWord, TModulePlanes& masked) const;
+
+    const TSymbolTemplate* m_symbol;
+    TModulePlanes m_unmasked;
+    bool m_allBitsPlaced;
 };
 
 } // namespace jurix

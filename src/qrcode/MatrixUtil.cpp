@@ -168,39 +168,18 @@ void TMatrixUtil::EmbedVersionInfo(int version, TByteMatrix& matrix) {
 }
 
 void TMatrixUtil::EmbedDataBits(const TBitArray& dataBits, int maskPattern, TByteMatrix& matrix) {
-    const int w = matrix.Width();
-    const int h = matrix.Height();
     const int total = dataBits.GetSize();
     int bitIndex = 0;
-    int direction = -1;
-    int x = w - 1;
-    int y = h - 1;
-    while (x > 0) {
-        if (x == 6) {
-            x = 5; // the vertical timing column
+    // Each cell is tested before it is written, so writing while walking changes nothing.
+    ForEachDataCell(matrix, [&](int x, int y) {
+        bool bit = bitIndex < total && dataBits.Get(bitIndex);
+        ++bitIndex;
+        if (maskPattern != -1 && TMaskUtil::GetDataMaskBit(maskPattern, x, y)) {
+            bit = !bit;
         }
-        while (y >= 0 && y < h) {
-            for (int i = 0; i < 2; ++i) {
-                const int xx = x - i;
-                if (!IsEmpty(matrix, xx, y)) {
-                    continue;
-                }
-                bool bit = false;
-                if (bitIndex < total) {
-                    bit = dataBits.Get(bitIndex++);
-                }
-                if (maskPattern != -1 && TMaskUtil::GetDataMaskBit(maskPattern, xx, y)) {
-                    bit = !bit;
-                }
-                matrix.SetBoolean(xx, y, bit);
-            }
-            y += direction;
-        }
-        direction = -direction;
-        y += direction;
-        x -= 2;
-    }
-    if (bitIndex != total) {
+        matrix.SetBoolean(x, y, bit);
+    });
+    if (bitIndex < total) {
         m_matrixUtilError = true;
     }
 }

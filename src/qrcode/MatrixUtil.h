@@ -28,6 +28,33 @@ public:
     // The data bits in the two-column zigzag from the bottom right; -1 leaves them unmasked.
     void EmbedDataBits(const TBitArray& dataBits, int maskPattern, TByteMatrix& matrix);
 
+    // Visits the empty cells in the order the data bits fill them: two-column strips from the
+    // right, upwards and downwards in turn, the vertical timing column skipped.
+    template <typename Visit> static void ForEachDataCell(const TByteMatrix& matrix, Visit visit) {
+        const int w = matrix.Width();
+        const int h = matrix.Height();
+        int direction = -1;
+        int x = w - 1;
+        int y = h - 1;
+        while (x > 0) {
+            if (x == 6) {
+                x = 5;
+            }
+            while (y >= 0 && y < h) {
+                const std::uint8_t* row = matrix.Row(y);
+                for (int xx = x; xx >= x - 1; --xx) {
+                    if (row[xx] == TByteMatrix::Empty) {
+                        visit(xx, y);
+                    }
+                }
+                y += direction;
+            }
+            direction = -direction;
+            y += direction;
+            x -= 2;
+        }
+    }
+
     // The 15-bit format word, most significant bit first: level and mask, BCH(15,5), xor 0x5412.
     static void FormatInfoBits(const TErrorCorrectionLevel& ecLevel, int maskPattern,
                                TBitArray& bits);

@@ -9,7 +9,9 @@ TReedSolomonEncoder::TReedSolomonEncoder(const TGenericGF& field) : m_field(&fie
     m_generatorLogs.emplace_back();
     // Exponents of a sum of two logarithms, without the modulo in the inner loop.
     const int order = field.GetSize() - 1;
-    m_doubledExp.resize(static_cast<std::size_t>(2 * order));
+    // Logs of zero coefficients point past the doubled table into a tail of zeros.
+    m_zeroLog = 2 * order;
+    m_doubledExp.assign(static_cast<std::size_t>(3 * order), 0);
     for (int i = 0; i < 2 * order; ++i) {
         m_doubledExp[static_cast<std::size_t>(i)] = field.Exp(i % order);
     }
@@ -22,7 +24,7 @@ const TGenericGFPoly& TReedSolomonEncoder::BuildGenerator(int degree) {
         m_cachedGenerators.push_back(*m_cachedGenerators.back().Multiply(factor));
         std::vector<int> logs;
         for (const int c : m_cachedGenerators.back().Coefficients()) {
-            logs.push_back(c == 0 ? -1 : m_field->Log(c));
+            logs.push_back(c == 0 ? m_zeroLog : m_field->Log(c));
         }
         m_generatorLogs.push_back(std::move(logs));
     }
@@ -38,24 +40,23 @@ void TReedSolomonEncoder::Encode(std::span<int> toEncode, int ecBytes) {
         return;
     }
     BuildGenerator(ecBytes);
-    const std::vector<int>& generator = m_generatorLogs[static_cast<std::size_t>(ecBytes)];
-    std::span<int> remainder = toEncode.subspan(static_cast<std::size_t>(dataBytes));
-    std::fill(remainder.begin(), remainder.end(), 0);
+    const int* generator = m_generatorLogs[static_cast<std::size_t>(ecBytes)].data() + 1;
+    const int* exp = m_doubledExp.data();
+    int* remainder = toEncode.data() + dataBytes;
+    std::fill(remainder, remainder + ecBytes, 0);
+    const int last = ecBytes - 1;
     for (int i = 0; i < dataBytes; ++i) {
         const int feedback = toEncode[static_cast<std::size_t>(i)] ^ remainder[0];
-        std::copy(remainder.begin() + 1, remainder.end(), remainder.begin());
-        remainder.back() = 0;
         if (feedback == 0) {
+            std::copy(remainder + 1, remainder + ecBytes, remainder);
+            remainder[last] = 0;
             continue;
         }
         const int feedbackLog = m_field->Log(feedback);
-        for (int j = 0; j < ecBytes; ++j) {
-            const int coefficientLog = generator[static_cast<std::size_t>(j) + 1];
-            if (coefficientLog >= 0) {
-                remainder[static_cast<std::size_t>(j)] ^=
-                    m_doubledExp[static_cast<std::size_t>(feedbackLog + coefficientLog)];
-            }
+        for (int j = 0; j < last; ++j) {
+            remainder[j] = remainder[j + 1] ^ exp[feedbackLog + generator[j]];
         }
+        remainder[last] = exp[feedbackLog + generator[last]];
     }
 }
 

@@ -23,6 +23,7 @@ private:
     // The generators' coefficients as logarithms, so that encoding is one table look-up per term.
     std::vector<std::vector<int>> m_generatorLogs;
     std::vector<int> m_doubledExp;
+    int m_zeroLog = 0;
 };
 
 } // namespace jurix

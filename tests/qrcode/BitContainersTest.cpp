@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace jurix {
 namespace {
 
@@ -57,6 +59,48 @@ TEST(BitArray, GrowsAcrossWordsAndAppendsOtherArrays) {
     }
     EXPECT_EQ(first.GetSize(), 70); // the source is unchanged
     EXPECT_EQ(combined.GetWordCount(), 3);
+}
+
+// Word-wise appends against a plain list of bits.
+TEST(BitArray, AppendsMatchAPlainListOfBits) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 50; ++round) {
+        TBitArray bits;
+        std::vector<bool> model;
+        for (int step = 0; step < 40; ++step) {
+            const int kind = static_cast<int>(random() % 3);
+            if (kind == 0) {
+                const bool bit = random() % 2 == 1;
+                bits.AppendBit(bit);
+                model.push_back(bit);
+            } else if (kind == 1) {
+                const int numBits = static_cast<int>(random() % 17);
+                const int value = static_cast<int>(random() & 0xFFFF);
+                bits.AppendBits(value, numBits);
+                for (int b = numBits - 1; b >= 0; --b) {
+                    model.push_back(((value >> b) & 1) != 0);
+                }
+            } else {
+                TBitArray other;
+                const int count = static_cast<int>(random() % 70);
+                for (int i = 0; i < count; ++i) {
+                    const bool bit = random() % 2 == 1;
+                    other.AppendBit(bit);
+                    model.push_back(bit);
+                }
+                bits.AppendBitArray(other);
+            }
+        }
+        ASSERT_EQ(bits.GetSize(), static_cast<int>(model.size()));
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            ASSERT_EQ(bits.Get(static_cast<int>(i)), model[i]) << i;
+        }
+        TByteArray bytes(static_cast<std::size_t>(bits.GetSizeInBytes()));
+        bits.ToBytes(0, bytes, 0, bits.GetSizeInBytes());
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            EXPECT_EQ(((bytes[i / 8] >> (7 - i % 8)) & 1) != 0, model[i]);
+        }
+    }
 }
 
 TEST(BitArray, XorCombinesArraysOfTheSameWordCountOnly) {

@@ -219,8 +219,33 @@ TEST(MaskChoice, PicksTheFirstLowestPenaltyOfTheBuiltSymbols) {
                 bestPenalty = penalty;
             }
         }
-        TByteMatrix scratch(n, n);
-        EXPECT_EQ(TEncoder::SelectMaskPattern(bits, L, version, scratch), best) << version;
+        EXPECT_EQ(TEncoder::SelectMaskPattern(bits, L, version), best) << version;
+    }
+}
+
+// The finished symbol is rendered from bit planes; it must be the matrix the builder makes
+// with the chosen mask.
+TEST(MaskChoice, FinishedSymbolIsTheBuildersMatrix) {
+    std::mt19937 random(5);
+    for (int round = 0; round < 60; ++round) {
+        std::u16string text(1 + random() % (round < 30 ? 120 : 1400), u' ');
+        for (char16_t& c : text) {
+            c = static_cast<char16_t>(0x20 + random() % 0x300);
+        }
+        const TQRCode symbol = testing::Encode(text, static_cast<int>(random() % 6));
+        ASSERT_NE(symbol.Matrix(), nullptr);
+        TBitArray bits;
+        for (const int codeword : testing::ReadCodewords(symbol)) {
+            bits.AppendBits(codeword, 8);
+        }
+        const int n = symbol.Matrix()->Width();
+        TByteMatrix built(n, n);
+        TMatrixUtil builder;
+        builder.BuildMatrix(bits, L, symbol.Version(), symbol.MaskPattern(), built);
+        EXPECT_FALSE(builder.MatrixUtilError());
+        EXPECT_TRUE(std::equal(built.GetArray().begin(), built.GetArray().end(),
+                               symbol.Matrix()->GetArray().begin()))
+            << "version " << symbol.Version();
     }
 }
 
