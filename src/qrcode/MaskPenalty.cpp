@@ -47,8 +47,7 @@ constexpr MaskLines MakeMaskLines() {
 constexpr MaskLines MaskTable = MakeMaskLines();
 
 // The bits of a line that lie inside a matrix of the given size.
-template <int W>
-[[gnu::always_inline]] inline std::array<Word, W> ValidBits(int size) {
+template <int W> [[gnu::always_inline]] inline std::array<Word, W> ValidBits(int size) {
     std::array<Word, W> valid{};
     for (int k = 0; k < W; ++k) {
         const int bits = size - 64 * k;
@@ -58,8 +57,7 @@ template <int W>
 }
 
 // Line k shifted so that bit b holds what was bit b + 1, across word boundaries.
-template <int W>
-[[gnu::always_inline]] inline Word ShiftedByOne(const Line& line, int k) {
+template <int W> [[gnu::always_inline]] inline Word ShiftedByOne(const Line& line, int k) {
     const Word next = k + 1 < W ? line[static_cast<std::size_t>(k) + 1] << 63 : 0;
     return (line[static_cast<std::size_t>(k)] >> 1) | next;
 }
@@ -67,7 +65,8 @@ template <int W>
 // Rules 1 and 3 along the line index, for every bit position at once. Run on the rows this
 // scores the columns; run on the columns it scores the rows.
 template <int W>
-[[gnu::always_inline]] inline int ScoreAlongLines(const std::array<Line, TModulePlanes::MaxSize>& lines, int n) {
+[[gnu::always_inline]] inline int
+ScoreAlongLines(const std::array<Line, TModulePlanes::MaxSize>& lines, int n) {
     const std::array<Word, W> valid = ValidBits<W>(n);
     // equal[i]: cells i and i + 1 of a column have the same colour.
     std::array<Line, TModulePlanes::MaxSize> equal;
@@ -112,7 +111,8 @@ template <int W>
 
 // Rule 2: every 2 x 2 square of one colour, overlapping ones included.
 template <int W>
-[[gnu::always_inline]] inline int ScoreBlocks(const std::array<Line, TModulePlanes::MaxSize>& rows, int n) {
+[[gnu::always_inline]] inline int ScoreBlocks(const std::array<Line, TModulePlanes::MaxSize>& rows,
+                                              int n) {
     const std::array<Word, W> valid = ValidBits<W>(n - 1);
     int blocks = 0;
     for (int y = 0; y + 1 < n; ++y) {
@@ -131,7 +131,8 @@ template <int W>
 
 // Rule 4: 1 point when the share of dark modules is below 25 % or above 75 %.
 template <int W>
-[[gnu::always_inline]] inline int ScoreBalance(const std::array<Line, TModulePlanes::MaxSize>& rows, int n) {
+[[gnu::always_inline]] inline int ScoreBalance(const std::array<Line, TModulePlanes::MaxSize>& rows,
+                                               int n) {
     int dark = 0;
     for (int y = 0; y < n; ++y) {
         for (int k = 0; k < W; ++k) {
@@ -143,9 +144,9 @@ template <int W>
 }
 
 template <int W>
-[[gnu::always_inline]] inline
-int ScorePlanes(const std::array<Line, TModulePlanes::MaxSize>& rows,
-                const std::array<Line, TModulePlanes::MaxSize>& columns, int n) {
+[[gnu::always_inline]] inline int
+ScorePlanes(const std::array<Line, TModulePlanes::MaxSize>& rows,
+            const std::array<Line, TModulePlanes::MaxSize>& columns, int n) {
     return ScoreAlongLines<W>(columns, n) + ScoreAlongLines<W>(rows, n) + ScoreBlocks<W>(rows, n) +
            ScoreBalance<W>(rows, n);
 }
@@ -251,7 +252,8 @@ void TMaskScorer::Render(int maskPattern, int formatWord, TByteMatrix& matrix) c
     for (int y = 0; y < n; ++y) {
         const Line& row = masked.Row(y);
         for (int x = 0; x < n; ++x) {
-            *cell++ = static_cast<std::uint8_t>((row[static_cast<std::size_t>(x / 64)] >> (x % 64)) & 1U);
+            *cell++ =
+                static_cast<std::uint8_t>((row[static_cast<std::size_t>(x / 64)] >> (x % 64)) & 1U);
         }
     }
 }

@@ -34,7 +34,8 @@ public:
         Set(m_columns, x, y);
     }
     bool IsDark(int x, int y) const {
-        return (m_rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x / 64)] >> (x % 64)) & 1U;
+        return (m_rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x / 64)] >> (x % 64)) &
+               1U;
     }
     Line& Row(int y) { return m_rows[static_cast<std::size_t>(y)]; }
     Line& Column(int x) { return m_columns[static_cast<std::size_t>(x)]; }
