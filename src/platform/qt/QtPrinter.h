@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Printer.h"
+#include "platform/qt/QtCanvas.h"
+
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string_view>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+class QSaveFile;
+
+namespace jurix {
+
+// The printers as Qt lists them (through CUPS), plus one built-in printer that writes an A4
+// PDF file. The PDF printer is always last in the list and is the default when the system has
+// no printer of its own.
+class QtPrinter final : public Printer {
+public:
+    static constexpr std::u16string_view PdfPrinterName = u"PDF-Datei";
+    static constexpr int PdfDefaultResolution = 600;
+
+    QtPrinter();
+    ~QtPrinter() override;
+    QtPrinter(const QtPrinter&) = delete;
+    QtPrinter& operator=(const QtPrinter&) = delete;
+
+    // The file the PDF printer writes; it is replaced only when a job ends without error.
+    void setPdfFileName(const QString& fileName) { m_pdfFileName = fileName; }
+    // Pixels per inch for the next job; 0 keeps the device's own (600 for the PDF printer).
+    void setResolution(int dpi) { m_resolution = dpi; }
+    int pdfPrinterIndex() const { return static_cast<int>(m_names.size()) - 1; }
+    // Position of a printer by its name, letter case ignored; -1 when it is not installed.
+    int indexOf(const std::u16string& name) const;
+
+    std::vector<std::u16string> printers() const override;
+    int printerIndex() const override { return m_current; }
+    void setPrinterIndex(int index) override;
+
+    void setTitle(const std::u16string& title) override;
+    void beginDoc() override;
+    void endPage() override;
+    void startPage() override;
+    void endDoc() override;
+    void abortDoc() override;
+    bool printing() const override { return m_painter.isActive(); }
+    Canvas& canvas() override { return m_canvas; }
+
+private:
+    bool currentIsPdf() const { return m_current == pdfPrinterIndex(); }
+    QPagedPaintDevice* openPdf();
+    QPagedPaintDevice* openSystemPrinter();
+    void releaseJob();
+
+    QStringList m_names;
+    int m_default = 0;
+    int m_current = 0;
+    QString m_title;
+    QString m_pdfFileName;
+    int m_resolution = 0;
+
+    std::unique_ptr<QSaveFile> m_pdfFile;
+    std::unique_ptr<QPdfWriter> m_pdfWriter;
+    std::unique_ptr<QPrinter> m_systemPrinter;
+    QPagedPaintDevice* m_device = nullptr;
+    QPainter m_painter;
+    QtCanvas m_canvas;
+    bool m_pageOpen = false;
+};
+
+} // namespace jurix

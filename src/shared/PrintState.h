@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+namespace jurix {
+
+// The print state of the label printing and of the test print: the printer's densities, the
+// sheet geometry and label cursor of the current run, and the offsets of the current printer.
+// There is one of it for the program.
+struct PrintState {
+    // Pixels per inch of the open job's device; whole numbers, taken when a job begins.
+    double AufloesungX = 0;
+    double AufloesungY = 0;
+
+    // Label cursor: row and column of the current label, counted from 1; a column of 0 means
+    // that the next label takes the first column.
+    std::int32_t EtikettZeile = 0;
+    std::int32_t EtikettSpalte = 0;
+    std::int32_t ZeilenProBogen = 0;
+    std::int32_t SpaltenProBogen = 0;
+    // Top-left corner of the current label, millimetres.
+    double EtikettY = 0;
+    double EtikettX = 0;
+    // Sheet geometry, millimetres.
+    double SpaltenAbstand = 0;
+    double ZeilenAbstand = 0;
+    double RandOben = 0;
+    double RandLinks = 0;
+    // Offsets of the current printer, whole millimetres: positive moves right and down.
+    std::int16_t VersatzX = 0;
+    std::int16_t VersatzY = 0;
+};
+
+// The millimetre rule: m millimetres become Round(m / 25.4 × density) device units. The
+// quotient comes first and everything is done in extended precision, so that results agree to
+// the last unit with the positions the labels were designed for; halves go to the even
+// neighbour. Sum a position in millimetres before converting it once, and convert a length on
+// its own, never as the difference of two converted positions.
+std::int32_t millimetreToDevice(long double millimetres, long double density);
+
+inline std::int32_t horizontalToDevice(const PrintState& state, long double millimetres) {
+    return millimetreToDevice(millimetres, state.AufloesungX);
+}
+
+inline std::int32_t verticalToDevice(const PrintState& state, long double millimetres) {
+    return millimetreToDevice(millimetres, state.AufloesungY);
+}
+
+// The current label's origin from the cursor, the sheet geometry and the offsets.
+void berechneEtikettPosition(PrintState& state);
+
+} // namespace jurix
