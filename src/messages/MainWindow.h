@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace jurix {
+
+// The program's main window, over which its dialogs centre themselves and whose font size the
+// message dialog takes. The main window registers itself when it is created; until then, and
+// after it is gone, dialogs centre on the screen.
+void setMainWindow(QWidget* mainWindow);
+QWidget* mainWindow();
+
+} // namespace jurix

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "messages/SchalterKind.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace jurix {
+
+// Shows one message in the program's own message dialog, modally, and returns the result code
+// of the button that closed it (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No,
+// 12 All).
+//
+// hinweistext: Windows-1252 bytes, lines separated by line feeds.
+// anzahlSchalter: 1 to 3 buttons; defaultSchalter: the button to focus.
+// schalterKind1 to schalterKind3: the buttons' kinds; schalterKind4 is not used.
+// hinweisArt: 'C' question, 'E' error, 'I' note, 'W' warning; anything else is neutral.
+//
+// The usual error report: ZeigeHinweis(text, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
+// TSchalterKind::Custom, TSchalterKind::Custom, 'E').
+std::uint16_t ZeigeHinweis(const std::string& hinweistext, std::uint8_t anzahlSchalter,
+                           std::uint8_t defaultSchalter, TSchalterKind schalterKind1,
+                           TSchalterKind schalterKind2, TSchalterKind schalterKind3,
+                           TSchalterKind schalterKind4, char hinweisArt);
+
+// The same for wide text, which is first converted to Windows-1252 as every message is.
+std::uint16_t ZeigeHinweis(std::u16string_view hinweistext, std::uint8_t anzahlSchalter,
+                           std::uint8_t defaultSchalter, TSchalterKind schalterKind1,
+                           TSchalterKind schalterKind2, TSchalterKind schalterKind3,
+                           TSchalterKind schalterKind4, char hinweisArt);
+
+} // namespace jurix
