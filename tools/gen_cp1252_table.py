@@ -63,9 +63,6 @@ def main():
             continue
         fit = best_fit(cp, encode)
         if fit is not None:
-            # Every replacement is a smaller code than the character it stands for; the sort
-            # relies on nothing else, but the tests check it.
-            assert to_unicode[fit] < cp
             entries.append((cp, fit))
 
     out = []

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/TextFile.h"
+#include "table/TableEditor.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jurix {
+
+// The rows of an import that lost data without a word from the import's own rules: lines cut
+// at 255 characters (or whose closing ";" no longer fitted), and characters the code page
+// lacks that were replaced. The window and the command-line tool warn once about them.
+struct ImportReport {
+    std::vector<int> cutRows;
+    std::vector<int> replacedRows;
+
+    bool empty() const { return cutRows.empty() && replacedRows.empty(); }
+};
+
+// Whether a line's raw bytes count as UTF-8: at least one byte from 0x80, and from the first
+// such byte on only complete UTF-8 sequences (the lead byte 0xED takes any two following bytes).
+bool isUtf8Line(std::string_view bytes);
+
+// The first pass: reads the file's lines (their first 255 bytes) until one counts as UTF-8.
+bool PruefeUTF8Datei(TextFiles& files, const std::string& path);
+
+// Fills columns 1 to 11 of a row from one line of the file, already in the code page and cut
+// to 255 characters. Returns false when the line was too long for its closing ";", so that
+// its last field was lost.
+bool fillRowFromLine(std::string_view datenzeile, TableRow& row);
+
+// The import: cleans the table, then appends one row per line of the file and selects row 1.
+// A file failure raises FileError; the rows appended before it stay.
+ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::string& path);
+
+// The warning about an import's lost data, empty when there is none.
+std::u16string importWarning(const ImportReport& report);
+
+} // namespace jurix

@@ -1,0 +1,43 @@
+#include "table/TableCleaning.h"
+
+#include "shared/Trim.h"
+
+namespace jurix {
+
+void Loesche_AEBlancs_in_Tabelle(JudgeTable& table) {
+    for (int r = 1; r <= table.lastRow(); ++r) {
+        TableRow& row = table.row(r);
+        for (std::size_t c = 1; c < ColumnCount; ++c) {
+            const std::u16string_view trimmed = trim(row[c]);
+            if (trimmed.size() != row[c].size()) {
+                row[c] = std::u16string(trimmed);
+            }
+        }
+    }
+}
+
+bool isBlankRow(const TableRow& row) {
+    for (int c = col::Familienname; c <= col::LizenzNr; ++c) {
+        if (!row[static_cast<std::size_t>(c)].empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void LoescheLeerzeilen(TableEditor& editor) {
+    // Deleting the blank rows one by one from the last up leaves the others in their order
+    // and the numbers in place; doing it in one pass keeps large tables fast.
+    editor.table().deleteRowsIf(isBlankRow);
+    TableView& view = editor.view();
+    if (editor.table().dataRowCount() == 0) {
+        view.currentRow = 0;
+        view.focus = FocusRequest::Ende;
+        editor.MerkeZelle(view.TabellenSpalte, 0);
+    } else {
+        view.currentRow = 1;
+        editor.MerkeZelle(view.currentColumn, 1);
+    }
+}
+
+} // namespace jurix

@@ -1,0 +1,201 @@
+#include "table/TableEditor.h"
+
+#include "shared/AnsiText.h"
+#include "shared/Trim.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace jurix {
+namespace {
+
+char16_t toLowerAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+}
+
+} // namespace
+
+bool isAcceptedClubNumber(std::u16string_view text) {
+    if (text.empty()) {
+        return true;
+    }
+    // Read as the integer conversion reads it: an optional sign, then decimal digits, within
+    // 32 bits. Whatever it rejects counts as -1 and is refused like every negative number.
+    bool negative = false;
+    if (text.front() == u'+' || text.front() == u'-') {
+        negative = text.front() == u'-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return false;
+    }
+    std::int64_t value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+        value = value * 10 + (c - u'0');
+        if (value > std::numeric_limits<std::int32_t>::max() + std::int64_t{1}) {
+            return false;
+        }
+    }
+    if (negative) {
+        return value == 0;
+    }
+    return value <= std::numeric_limits<std::int32_t>::max();
+}
+
+TableEditor::TableEditor() {
+    resetToOneFreshRow();
+}
+
+void TableEditor::resetToOneFreshRow() {
+    m_table = JudgeTable();
+    m_view = TableView();
+    m_view.TabellenSpalte = 1;
+    m_view.TabellenZeile = 0;
+    ZeileEinfuegenClick();
+    m_view.TabellenZeile = 2;
+    ZeileLoeschenClick();
+    m_view.currentColumn = 1;
+    m_view.currentRow = 1;
+    MerkeZelle(1, 1);
+}
+
+std::u16string TableEditor::deleteCaption(int row) {
+    const std::string digits = std::to_string(row);
+    std::u16string caption(DeleteCaptionStart);
+    caption.append(digits.begin(), digits.end());
+    caption += DeleteCaptionEnd;
+    return caption;
+}
+
+void TableEditor::updateDeleteButton(int namedRow) {
+    m_view.deleteCaption = deleteCaption(namedRow);
+    m_view.deleteVisible = m_table.dataRowCount() >= 2;
+}
+
+void TableEditor::MerkeZelle(int aCol, int aRow) {
+    const bool known = aRow >= 0 && aRow < m_table.rowCount() && aCol >= 0 && aCol < ColumnCount;
+    m_view.Label1 = known ? m_table.cell(aCol, aRow) : std::u16string();
+    m_view.TabellenZeile = aRow;
+    m_view.TabellenSpalte = aCol;
+    m_view.insertCaption = InsertCaption;
+    m_view.insertVisible = true;
+    updateDeleteButton(m_view.TabellenZeile);
+}
+
+void TableEditor::keepCurrentRowInTable() {
+    const int last = m_table.lastRow();
+    m_view.currentRow = last < 1 ? 0 : std::clamp(m_view.currentRow, 1, last);
+}
+
+void TableEditor::ZeileEinfuegenClick() {
+    const int row = std::clamp(m_view.TabellenZeile, 0, m_table.lastRow());
+    m_table.insertNewRowBelow(row);
+    keepCurrentRowInTable();
+    updateDeleteButton(m_view.currentRow);
+}
+
+void TableEditor::ZeileLoeschenClick() {
+    const int row = m_view.TabellenZeile;
+    if (!m_table.isDataRow(row)) {
+        return;
+    }
+    m_table.deleteRow(row);
+    keepCurrentRowInTable();
+    if (m_view.TabellenZeile > m_table.lastRow()) {
+        m_view.TabellenZeile = m_table.lastRow();
+    }
+    if (m_view.TabellenZeile < 1) {
+        m_view.focus = FocusRequest::Ende;
+    }
+    MerkeZelle(m_view.TabellenSpalte, m_view.TabellenZeile);
+}
+
+bool TableEditor::leaveCell(int column, int row) {
+    // Every cell the user leaves passes through a 255-character single-byte string.
+    std::u16string text(trim(throughShortString(m_table.cell(column, row))));
+    bool accepted = true;
+    if (column == col::VereinsId) {
+        accepted = isAcceptedClubNumber(text);
+    } else if (column >= col::FirstQualification && column <= col::LastQualification) {
+        const bool hasJ = std::any_of(text.begin(), text.end(),
+                                      [](char16_t c) { return toLowerAscii(c) == u'j'; });
+        text = hasJ ? Ja : Nein;
+        if (column == col::SCH && hasJ) {
+            // A referee ("SCH") is qualified for the three duties below it as well.
+            m_table.setCell(col::WKR, row, std::u16string(Ja));
+            m_table.setCell(col::ST, row, std::u16string(Ja));
+            m_table.setCell(col::AW, row, std::u16string(Ja));
+        }
+    } else if (column == col::MWD) {
+        const char16_t first = text.empty() ? u' ' : text.front();
+        switch (first) {
+        case u'D':
+        case u'd':
+            text = u"D";
+            break;
+        case u'M':
+        case u'm':
+            text = u"M";
+            break;
+        case u'W':
+        case u'w':
+            text = u"W";
+            break;
+        default:
+            text.clear();
+            accepted = false;
+            break;
+        }
+    }
+    m_table.setCell(column, row, std::move(text));
+    return accepted;
+}
+
+bool TableEditor::StringGrid1SelectCell(int aCol, int aRow) {
+    bool canSelect = true;
+    if (m_table.isDataCell(m_view.currentColumn, m_view.currentRow)) {
+        canSelect = leaveCell(m_view.currentColumn, m_view.currentRow);
+    }
+    // Also after a refused move: the target becomes the remembered cell, so a deletion then
+    // acts on the target's row.
+    MerkeZelle(aCol, aRow);
+    if (canSelect) {
+        m_view.currentColumn = aCol;
+        m_view.currentRow = aRow;
+    }
+    return canSelect;
+}
+
+void TableEditor::StringGrid1KeyDown(int key) {
+    if (key == EscKey && m_table.isDataCell(m_view.TabellenSpalte, m_view.TabellenZeile)) {
+        m_table.setCell(m_view.TabellenSpalte, m_view.TabellenZeile, m_view.Label1);
+    }
+}
+
+void TableEditor::StringGrid1MouseDown(MouseButton button, int aCol, int aRow) {
+    if (button != MouseButton::Right || !m_table.isDataRow(aRow) ||
+        aCol < col::FirstQualification || aCol > col::MWD) {
+        return;
+    }
+    const std::u16string& text = m_table.cell(aCol, aRow);
+    std::u16string next;
+    if (aCol == col::MWD) {
+        const char16_t first = text.empty() ? u'\0' : text.front();
+        next = first == u'M' ? u"W" : first == u'W' ? u"D" : u"M";
+    } else {
+        next = text.find(Ja) != std::u16string::npos ? Nein : Ja;
+    }
+    m_table.setCell(aCol, aRow, std::move(next));
+}
+
+FocusRequest TableEditor::takeFocusRequest() {
+    const FocusRequest request = m_view.focus;
+    m_view.focus = FocusRequest::None;
+    return request;
+}
+
+} // namespace jurix
