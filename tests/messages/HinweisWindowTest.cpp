@@ -65,6 +65,20 @@ TEST_F(HinweisWindow, TheUsualErrorFocusesOkIgnoresEscAndAnswersOneOnEnter) {
     EXPECT_EQ(result, 1);
 }
 
+TEST_F(HinweisWindow, AnswersWhileTheMainWindowIsDisabled) {
+    // The print run disables the main window; a message it shows must still take input.
+    m_main.setEnabled(false);
+    std::uint16_t result = 0;
+    whileShown(
+        [&] { result = ZeigeHinweis("x", 1, 1, K::OK, K::Custom, K::Custom, K::Custom, 'E'); },
+        [](THinweis& dialog) {
+            EXPECT_TRUE(dialog.isEnabled());
+            press(dialog, Qt::Key_Return);
+        });
+    EXPECT_EQ(result, 1);
+    m_main.setEnabled(true);
+}
+
 TEST_F(HinweisWindow, ScaledDialogIsCentredOverTheMainWindowInItsFont) {
     THinweis dialog(&m_main);
     dialog.Scalieren();
