@@ -5,6 +5,16 @@
 
 namespace jurix {
 
+long double roundHalfEven(long double value) {
+    // Whatever rounding mode the floating-point unit is in.
+    const long double below = std::floor(value);
+    const long double fraction = value - below;
+    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(below, 2.0L) != 0)) {
+        return below + 1;
+    }
+    return below;
+}
+
 std::int32_t millimetreToDevice(long double millimetres, long double density) {
     constexpr long double MillimetresPerInch = 25.4L;
     const long double units = millimetres / MillimetresPerInch * density;
@@ -19,14 +29,7 @@ std::int32_t millimetreToDevice(long double millimetres, long double density) {
     if (units >= Highest) {
         return std::numeric_limits<std::int32_t>::max();
     }
-    // Halves to the even neighbour, whatever rounding mode the floating-point unit is in.
-    const long double below = std::floor(units);
-    const long double fraction = units - below;
-    long double rounded = below;
-    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(below, 2.0L) != 0)) {
-        rounded = below + 1;
-    }
-    return static_cast<std::int32_t>(rounded);
+    return static_cast<std::int32_t>(roundHalfEven(units));
 }
 
 void berechneEtikettPosition(PrintState& state) {

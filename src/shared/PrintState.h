@@ -31,6 +31,9 @@ struct PrintState {
     std::int16_t VersatzY = 0;
 };
 
+// To the nearest whole number, an exact half to the even neighbour (2.5 gives 2, 3.5 gives 4).
+long double roundHalfEven(long double value);
+
 // The millimetre rule: m millimetres become Round(m / 25.4 × density) device units. The
 // quotient comes first and everything is done in extended precision, so that results agree to
 // the last unit with the positions the labels were designed for; halves go to the even
