@@ -1,0 +1,33 @@
+#include "printing/RowChecks.h"
+
+#include "printing/QrPayload.h"
+
+namespace jurix {
+
+std::optional<std::string> pruefeZeilen(const JudgeTable& tabelle) {
+    for (int r = 1; r <= tabelle.lastRow(); ++r) {
+        const TableRow& row = tabelle.row(r);
+        const std::string zeile = std::to_string(r);
+        for (int c = 1; c < ColumnCount; ++c) {
+            if (row[static_cast<std::size_t>(c)].empty()) {
+                return std::string(MeldungUnvollstaendig) + zeile;
+            }
+        }
+        // The five cells joined: "j" at the end of one and "a" at the start of the next count.
+        std::u16string qualifikationen;
+        for (int c = col::FirstQualification; c <= col::LastQualification; ++c) {
+            qualifikationen += row[static_cast<std::size_t>(c)];
+        }
+        if (qualifikationen.find(Ja) == std::u16string::npos) {
+            return std::string(MeldungQualifikationStart) + zeile +
+                   std::string(MeldungQualifikationEnde);
+        }
+        // Ours: a row whose code no symbol holds would print a label without code.
+        if (!payloadFitsSymbol(qrPayload(row))) {
+            return std::string(MeldungZuLangStart) + zeile + std::string(MeldungZuLangEnde);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace jurix

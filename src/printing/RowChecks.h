@@ -1,0 +1,23 @@
+#pragma once
+
+#include "table/JudgeTable.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jurix {
+
+// The print run's checks of the trimmed table, row by row from row 1: the first fault's
+// message (UTF-8), or none.
+inline constexpr std::string_view MeldungUnvollstaendig = "Unvollständige Daten\n\nin Zeile ";
+inline constexpr std::string_view MeldungQualifikationStart = "In Zeile ";
+inline constexpr std::string_view MeldungQualifikationEnde =
+    "\n\nmuss mind. 1. Qualifikation\nmit \"ja\" angegeben werden.";
+inline constexpr std::string_view MeldungZuLangStart = "Die Daten in Zeile ";
+inline constexpr std::string_view MeldungZuLangEnde =
+    " sind zu lang für einen QR-Code.\n\nBitte kürzen Sie die Einträge dieser Zeile.";
+
+std::optional<std::string> pruefeZeilen(const JudgeTable& tabelle);
+
+} // namespace jurix
