@@ -13,7 +13,10 @@ constexpr std::string_view Usage =
     "Befehle:\n"
     "  qr      [--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
     "          [--quiet-zone N] [--format text|svg|png] [--scale N] [--output DATEI]\n"
-    "          (TEXT | --text-file DATEI)\n";
+    "          (TEXT | --text-file DATEI)\n"
+    "  payload IN.csv\n"
+    "  check   IN.csv\n"
+    "  export  IN.csv -o OUT.csv [--sort]\n";
 
 } // namespace
 
@@ -29,6 +32,15 @@ int main(int argc, char** argv) {
     try {
         if (command == "qr") {
             return RunQrCommand(rest);
+        }
+        if (command == "payload") {
+            return RunPayloadCommand(rest);
+        }
+        if (command == "check") {
+            return RunCheckCommand(rest);
+        }
+        if (command == "export") {
+            return RunExportCommand(rest);
         }
         std::cerr << "Unbekannter Befehl: " << command << "\n" << Usage;
         return ExitUsage;

@@ -1,0 +1,24 @@
+// jurix-qr-cli check: the print run's checks of every row; "OK" or the first fault.
+#include "CliSupport.h"
+#include "Commands.h"
+#include "TableLoading.h"
+
+#include "printing/RowChecks.h"
+#include "table/TableCleaning.h"
+
+#include <iostream>
+
+namespace jurix::cli {
+
+int RunCheckCommand(std::span<char* const> args) {
+    TableEditor editor = LoadTable(InputPath(args));
+    Loesche_AEBlancs_in_Tabelle(editor.table());
+    if (const auto fault = pruefeZeilen(editor.table())) {
+        std::cerr << *fault << "\n";
+        return ExitRefused;
+    }
+    std::cout << "OK\n" << std::flush;
+    return ExitOk;
+}
+
+} // namespace jurix::cli

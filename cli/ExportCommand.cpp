@@ -1,0 +1,67 @@
+// jurix-qr-cli export: reads IN.csv, optionally sorts it, and saves it as the desktop program
+// does.
+#include "CliSupport.h"
+#include "Commands.h"
+#include "TableLoading.h"
+
+#include "platform/LocalTextFiles.h"
+#include "shared/FileError.h"
+#include "table/CsvExport.h"
+#include "table/RowSort.h"
+
+#include <stdexcept>
+
+namespace jurix::cli {
+namespace {
+
+struct ExportOptions {
+    std::string input;
+    std::string output;
+    bool sort = false;
+};
+
+ExportOptions ParseOptions(std::span<char* const> args) {
+    ExportOptions options;
+    ArgumentReader reader(args);
+    while (!reader.AtEnd()) {
+        const std::string_view arg = reader.Next();
+        if (arg == "-o" || arg == "--output") {
+            options.output = reader.Value(arg);
+        } else if (arg == "--sort") {
+            options.sort = true;
+        } else if (arg.size() > 1 && arg.starts_with("-")) {
+            throw UsageError("Unbekannte Option: " + std::string(arg));
+        } else if (!options.input.empty()) {
+            throw UsageError("Bitte genau eine CSV-Datei angeben.");
+        } else {
+            options.input = arg;
+        }
+    }
+    if (options.input.empty()) {
+        throw UsageError("Es fehlt die CSV-Datei.");
+    }
+    if (options.output.empty()) {
+        throw UsageError("Es fehlt die Zieldatei (-o DATEI).");
+    }
+    return options;
+}
+
+} // namespace
+
+int RunExportCommand(std::span<char* const> args) {
+    const ExportOptions options = ParseOptions(args);
+    TableEditor editor = LoadTable(options.input);
+    if (options.sort) {
+        sortRows(editor.table());
+    }
+    LocalTextFiles files;
+    try {
+        SchreibeCSVDatei(editor, files, options.output);
+    } catch (const FileError& error) {
+        throw std::runtime_error("\"" + options.output +
+                                 "\" kann nicht geschrieben werden: " + error.what());
+    }
+    return ExitOk;
+}
+
+} // namespace jurix::cli

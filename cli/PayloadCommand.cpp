@@ -1,0 +1,25 @@
+// jurix-qr-cli payload: the text of every data row's QR code, one per line.
+#include "CliSupport.h"
+#include "Commands.h"
+#include "TableLoading.h"
+
+#include "printing/QrPayload.h"
+#include "table/TableCleaning.h"
+
+#include <iostream>
+
+namespace jurix::cli {
+
+int RunPayloadCommand(std::span<char* const> args) {
+    TableEditor editor = LoadTable(InputPath(args));
+    // The cells as the print run encodes them: trimmed first.
+    Loesche_AEBlancs_in_Tabelle(editor.table());
+    const JudgeTable& table = editor.table();
+    for (int r = 1; r <= table.lastRow(); ++r) {
+        std::cout << ToUtf8(qrPayload(table.row(r))) << "\n";
+    }
+    std::cout << std::flush;
+    return ExitOk;
+}
+
+} // namespace jurix::cli

@@ -1,0 +1,55 @@
+#include "TableLoading.h"
+
+#include "CliSupport.h"
+
+#include "platform/LocalTextFiles.h"
+#include "shared/FileError.h"
+#include "shared/Utf8.h"
+#include "table/CsvImport.h"
+
+#include <iostream>
+#include <stdexcept>
+
+namespace jurix::cli {
+
+TableEditor LoadTable(const std::string& path) {
+    TableEditor editor;
+    LocalTextFiles files;
+    ImportReport report;
+    try {
+        report = LiesCSVDatei(editor, files, path);
+    } catch (const FileError& error) {
+        throw std::runtime_error("\"" + path + "\" kann nicht gelesen werden: " + error.what());
+    }
+    if (!report.empty()) {
+        std::cerr << ToUtf8(importWarning(report)) << "\n";
+    }
+    return editor;
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string out;
+    appendUtf8(text, out);
+    return out;
+}
+
+std::string InputPath(std::span<char* const> args) {
+    ArgumentReader reader(args);
+    std::string path;
+    while (!reader.AtEnd()) {
+        const std::string_view arg = reader.Next();
+        if (arg.size() > 1 && arg.starts_with("-")) {
+            throw UsageError("Unbekannte Option: " + std::string(arg));
+        }
+        if (!path.empty()) {
+            throw UsageError("Bitte genau eine CSV-Datei angeben.");
+        }
+        path = arg;
+    }
+    if (path.empty()) {
+        throw UsageError("Es fehlt die CSV-Datei.");
+    }
+    return path;
+}
+
+} // namespace jurix::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "table/TableEditor.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace jurix::cli {
+
+// Reads IN.csv as the desktop program imports it right after start, so the table holds the
+// file's rows. The warning about cut lines or replaced characters goes to standard error; a
+// file failure raises an error with the file's name.
+TableEditor LoadTable(const std::string& path);
+
+std::string ToUtf8(std::u16string_view text);
+
+// The one positional argument IN.csv of a command that takes nothing else but the given flag.
+std::string InputPath(std::span<char* const> args);
+
+} // namespace jurix::cli
