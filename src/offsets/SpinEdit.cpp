@@ -1,0 +1,23 @@
+#include "offsets/SpinEdit.h"
+
+#include "offsets/SetupWerte.h"
+
+#include <QLineEdit>
+
+namespace jurix {
+
+SpinEdit::SpinEdit(const QColor& farbe, QWidget* parent) : QSpinBox(parent) {
+    // Only the text is read-only: the field itself must stay steppable.
+    lineEdit()->setReadOnly(true);
+    setSingleStep(1);
+    setAccelerated(false);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, farbe);
+    setPalette(palette);
+}
+
+QString SpinEdit::textFromValue(int value) const {
+    return QString::fromStdU16String(dreistellig(value));
+}
+
+} // namespace jurix
