@@ -54,6 +54,11 @@ private:
     bool m_replaced = false;
 };
 
+// Whether the text comes back unchanged from a single-byte string of that capacity: no longer
+// than it, every character one the code page has. Cheaper than the round trip.
+bool survivesShortString(std::u16string_view text,
+                         std::size_t capacity = ShortString::CellCapacity);
+
 // Wide text as it comes back from a 255-character single-byte string: cut to 255 characters,
 // characters the code page lacks replaced.
 std::u16string throughShortString(std::u16string_view text,

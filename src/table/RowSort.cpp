@@ -187,55 +187,49 @@ private:
         }
     }
 
-    // Position, within the subtree, of the upper row of its first pair out of order.
-    int firstDescentIn(int t) {
-        const Node& node = at(t);
-        const int leftSize = size(node.left);
-        if (node.left != None && at(node.left).hasDescent) {
-            return firstDescentIn(node.left);
-        }
-        if (node.left != None && at(node.left).lastKey > node.key) {
-            return leftSize - 1;
-        }
-        if (node.right != None && node.key > at(node.right).firstKey) {
-            return leftSize;
-        }
-        return leftSize + 1 + firstDescentIn(node.right);
-    }
-
-    int firstDescentFrom(int position) {
-        int before = None;
-        int rest = None;
-        split(m_root, position, before, rest);
-        const int found =
-            rest != None && at(rest).hasDescent ? position + firstDescentIn(rest) : None;
-        m_root = merge(before, rest);
-        return found;
-    }
-
-    // Position of the last row with a key of at most key in the subtree, or None.
-    int rightmostNotGreaterIn(int t, int key) {
-        if (t == None || at(t).minKey > key) {
+    // The upper row's position of the first pair out of order whose upper row is at from or
+    // later, within the subtree t whose first row is at position base; None when there is none.
+    // Subtrees that lie wholly before from are skipped, the others answer from their summary.
+    int firstDescent(int t, int base, int from) {
+        if (t == None || base + size(t) - 2 < from || (base >= from && !at(t).hasDescent)) {
             return None;
         }
         const Node& node = at(t);
-        if (node.right != None && at(node.right).minKey <= key) {
-            return size(node.left) + 1 + rightmostNotGreaterIn(node.right, key);
+        const int position = base + size(node.left);
+        const int inLeft = firstDescent(node.left, base, from);
+        if (inLeft != None) {
+            return inLeft;
         }
-        if (node.key <= key) {
-            return size(node.left);
+        if (node.left != None && position - 1 >= from && at(node.left).lastKey > node.key) {
+            return position - 1;
         }
-        return rightmostNotGreaterIn(node.left, key);
+        if (node.right != None && position >= from && node.key > at(node.right).firstKey) {
+            return position;
+        }
+        return firstDescent(node.right, position + 1, from);
     }
 
-    int rightmostNotGreater(int end, int key) {
-        int before = None;
-        int rest = None;
-        split(m_root, end, before, rest);
-        const int found = rightmostNotGreaterIn(before, key);
-        m_root = merge(before, rest);
-        return found;
+    int firstDescentFrom(int from) { return firstDescent(m_root, 0, from); }
+
+    // The position of the last row before end with a key of at most key, within the subtree t
+    // whose first row is at position base; None when there is none.
+    int rightmostNotGreater(int t, int base, int end, int key) {
+        if (t == None || base >= end || at(t).minKey > key) {
+            return None;
+        }
+        const Node& node = at(t);
+        const int position = base + size(node.left);
+        const int inRight = rightmostNotGreater(node.right, position + 1, end, key);
+        if (inRight != None) {
+            return inRight;
+        }
+        if (position < end && node.key <= key) {
+            return position;
+        }
+        return rightmostNotGreater(node.left, base, end, key);
     }
+
+    int rightmostNotGreater(int end, int key) { return rightmostNotGreater(m_root, 0, end, key); }
 
     // The row at from rises to position to; the rows it passes go through the buffer.
     void moveUp(int from, int to) {
@@ -335,11 +329,11 @@ void sortRows(JudgeTable& table) {
         const TableRow& row = table.row(r);
         const std::u16string club = clubPartOfKey(row[col::Verein]);
         texts.push_back(club + row[col::Familienname] + row[col::Vorname]);
-        std::u16string after = club + throughShortString(row[col::Familienname]) +
-                               throughShortString(row[col::Vorname]);
-        if (after != texts.back()) {
+        if (!survivesShortString(row[col::Familienname]) ||
+            !survivesShortString(row[col::Vorname])) {
             keyChanges[static_cast<std::size_t>(r - 1)] = true;
-            texts.push_back(std::move(after));
+            texts.push_back(club + throughShortString(row[col::Familienname]) +
+                            throughShortString(row[col::Vorname]));
         }
     }
     const std::vector<int> ranks = ranksOf(texts);
@@ -371,7 +365,9 @@ void sortRows(JudgeTable& table) {
         JudgeTable::moveCells(target, rows[from]);
         if (converted[from]) {
             for (std::size_t c = 1; c < ColumnCount; ++c) {
-                target[c] = throughShortString(target[c]);
+                if (!survivesShortString(target[c])) {
+                    target[c] = throughShortString(target[c]);
+                }
             }
         }
     }
