@@ -10,5 +10,6 @@ int RunQrCommand(std::span<char* const> args);
 int RunPayloadCommand(std::span<char* const> args);
 int RunCheckCommand(std::span<char* const> args);
 int RunExportCommand(std::span<char* const> args);
+int RunLabelsCommand(std::span<char* const> args);
 
 } // namespace jurix::cli

@@ -16,7 +16,9 @@ constexpr std::string_view Usage =
     "          (TEXT | --text-file DATEI)\n"
     "  payload IN.csv\n"
     "  check   IN.csv\n"
-    "  export  IN.csv -o OUT.csv [--sort]\n";
+    "  export  IN.csv -o OUT.csv [--sort]\n"
+    "  labels  IN.csv (-o OUT.pdf | --printer NAME) [--sheet avery|herma] [--start N]\n"
+    "          [--club-break] [--dpi N] [--offsets DATEI]\n";
 
 } // namespace
 
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
         }
         if (command == "export") {
             return RunExportCommand(rest);
+        }
+        if (command == "labels") {
+            return RunLabelsCommand(rest);
         }
         std::cerr << "Unbekannter Befehl: " << command << "\n" << Usage;
         return ExitUsage;

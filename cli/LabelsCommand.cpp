@@ -1,0 +1,213 @@
+// jurix-qr-cli labels: prints every row of a CSV file as label sheets, to a PDF file or to an
+// installed printer, as the desktop program's print run would.
+#include "CliSupport.h"
+#include "Commands.h"
+#include "TableLoading.h"
+
+#include "platform/qt/QtPrinter.h"
+#include "printing/Etikettendruck.h"
+#include "printing/RowChecks.h"
+#include "shared/FileError.h"
+#include "shared/PrintState.h"
+#include "shared/Versatzdatei.h"
+#include "table/TableCleaning.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+namespace jurix::cli {
+namespace {
+
+constexpr std::string_view MeldungNichtKalibriert =
+    "Der Drucker \"%1\" ist noch nicht kalibriert.\n"
+    "Bitte stellen Sie zuerst im Programm mit \"kalibrieren\" seine Verschiebung ein.";
+constexpr std::string_view MeldungDruckerFehlt = "Der Drucker \"%1\" ist nicht installiert.";
+constexpr std::string_view MeldungAusgabedateiFehlt =
+    "Der Drucker \"%1\" braucht eine Ausgabedatei (-o).";
+
+struct LabelsOptions {
+    std::string input;
+    std::string output;
+    std::string printer;
+    bool havePrinter = false;
+    DruckAuswahl auswahl;
+    int dpi = 0;
+    std::string offsets = std::string(VersatzdateiName);
+};
+
+LabelsOptions parseOptions(std::span<char* const> args) {
+    LabelsOptions options;
+    ArgumentReader reader(args);
+    while (!reader.AtEnd()) {
+        const std::string_view arg = reader.Next();
+        if (arg == "-o" || arg == "--output") {
+            options.output = reader.Value(arg);
+        } else if (arg == "--printer") {
+            options.printer = reader.Value(arg);
+            options.havePrinter = true;
+        } else if (arg == "--sheet") {
+            const std::string sheet = reader.Value(arg);
+            if (sheet == "avery") {
+                options.auswahl.format = FormatAvery;
+            } else if (sheet == "herma") {
+                options.auswahl.format = FormatHerma;
+            } else {
+                throw UsageError("Unbekanntes Etikettenformat: \"" + sheet +
+                                 "\" (erlaubt: avery, herma).");
+            }
+        } else if (arg == "--start") {
+            options.auswahl.startEtikett = ParseInt(reader.Value(arg), arg, 1, 14);
+        } else if (arg == "--club-break") {
+            options.auswahl.seitenwechselBeiVerein = true;
+        } else if (arg == "--dpi") {
+            options.dpi = ParseInt(reader.Value(arg), arg, 72, 2400);
+        } else if (arg == "--offsets") {
+            options.offsets = reader.Value(arg);
+        } else if (arg.size() > 1 && arg.starts_with("-")) {
+            throw UsageError("Unbekannte Option: " + std::string(arg));
+        } else if (options.input.empty()) {
+            options.input = std::string(arg);
+        } else {
+            throw UsageError("Bitte genau eine CSV-Datei angeben.");
+        }
+    }
+    if (options.input.empty()) {
+        throw UsageError("Es fehlt die CSV-Datei.");
+    }
+    if (options.output.empty() && !options.havePrinter) {
+        throw UsageError("Bitte eine PDF-Datei mit -o oder einen Drucker mit --printer angeben.");
+    }
+    // The start label stays within the sheet, as the start field of the window does.
+    const StartEtikett start =
+        EtikettenformatChange(options.auswahl.format, options.auswahl.startEtikett);
+    if (start.value != options.auswahl.startEtikett) {
+        throw UsageError("Ungültiger Wert für --start: \"" +
+                         std::to_string(options.auswahl.startEtikett) + "\" (erlaubt: 1 bis " +
+                         std::to_string(start.maximum) + ").");
+    }
+    return options;
+}
+
+std::string withName(std::string_view text, const std::u16string& name) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+        .arg(QString::fromStdU16String(name))
+        .toStdString();
+}
+
+// Chooses the printer; with -o alone the built-in PDF printer.
+std::u16string choosePrinter(QtPrinter& printer, const LabelsOptions& options) {
+    int index = printer.pdfPrinterIndex();
+    if (options.havePrinter) {
+        const std::u16string wanted = QString::fromStdString(options.printer).toStdU16String();
+        index = printer.indexOf(wanted);
+        if (index < 0) {
+            throw UsageError(withName(MeldungDruckerFehlt, wanted));
+        }
+    }
+    if (index == printer.pdfPrinterIndex() && options.output.empty()) {
+        throw UsageError(withName(MeldungAusgabedateiFehlt, printer.printers()[index]));
+    }
+    if (index != printer.pdfPrinterIndex() && !options.output.empty()) {
+        throw UsageError("-o gilt nur für den PDF-Drucker, nicht für \"" + options.printer + "\".");
+    }
+    printer.setPrinterIndex(index);
+    printer.setPdfFileName(QString::fromStdString(options.output));
+    printer.setResolution(options.dpi);
+    return printer.printers()[static_cast<std::size_t>(index)];
+}
+
+// The stored offsets of the printer; a missing file holds none.
+std::optional<TDruckerEintrag> storedOffsets(const std::u16string& printerName,
+                                             const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return std::nullopt;
+    }
+    return ermittleVersatz(printerName, path, nullptr);
+}
+
+// A progress line on standard error, once a run has taken a few seconds.
+class ProgressLine final : public DruckFortschritt {
+public:
+    void beginne(int anzahl) override {
+        m_total = anzahl;
+        m_start = Clock::now();
+        m_lastReport = m_start;
+    }
+    void setzePosition(int position) override {
+        const auto now = Clock::now();
+        if (now - m_start < QuietPeriod || now - m_lastReport < Interval) {
+            return;
+        }
+        m_lastReport = now;
+        m_shown = true;
+        std::cerr << "Etikett " << position << " von " << m_total << " ...\n";
+    }
+    void verarbeiteEreignisse() override {}
+    void beende() override {
+        if (m_shown) {
+            std::cerr << m_total << " Etiketten gedruckt.\n";
+        }
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto QuietPeriod = std::chrono::seconds(3);
+    static constexpr auto Interval = std::chrono::seconds(1);
+
+    int m_total = 0;
+    Clock::time_point m_start;
+    Clock::time_point m_lastReport;
+    bool m_shown = false;
+};
+
+} // namespace
+
+int RunLabelsCommand(std::span<char* const> args) {
+    const LabelsOptions options = parseOptions(args);
+
+    // The command never shows a window; fonts and printers still need the application object.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "jurix-qr-cli";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    TableEditor editor = LoadTable(options.input);
+    JudgeTable& table = editor.table();
+    Loesche_AEBlancs_in_Tabelle(table);
+    if (const auto fault = pruefeZeilen(table)) {
+        std::cerr << *fault << "\n";
+        return ExitRefused;
+    }
+
+    QtPrinter printer;
+    const std::u16string printerName = choosePrinter(printer, options);
+    const std::optional<TDruckerEintrag> offsets = storedOffsets(printerName, options.offsets);
+    // A PDF file needs no calibration; a real printer does.
+    if (!offsets && options.output.empty()) {
+        std::cerr << withName(MeldungNichtKalibriert, printerName) << "\n";
+        return ExitRefused;
+    }
+    PrintState state;
+    if (offsets) {
+        state.VersatzX = offsets->VersatzHorizontal;
+        state.VersatzY = offsets->VersatzVertikal;
+    }
+
+    ProgressLine progress;
+    const DruckErgebnis result = druckeEtiketten(table, printer, state, options.auswahl, progress);
+    if (result.art != DruckErgebnis::Art::Gedruckt) {
+        std::cerr << result.meldung << "\n";
+        return ExitUsage;
+    }
+    return ExitOk;
+}
+
+} // namespace jurix::cli

@@ -1,0 +1,173 @@
+#include "printing/Etikettendruck.h"
+
+#include "printing/EtikettLayout.h"
+#include "printing/ModuleBitmap.h"
+#include "printing/RowChecks.h"
+#include "printing/Seitenplan.h"
+#include "shared/AnsiText.h"
+#include "shared/Versatzdatei.h"
+#include "table/JudgeTable.h"
+#include "table/TableCleaning.h"
+
+namespace jurix {
+
+namespace {
+
+constexpr int KalibrierungOK = 1;
+
+// The enlargement of a code before it is stretched onto the label: a whole multiple of the
+// module count, about half the width of the printed square.
+int vergroesserung(int bitmapBreite, int zielBreite) {
+    if (bitmapBreite >= zielBreite) {
+        // More modules than pixels in 22 mm: the code goes on as it is rather than leaving the
+        // previous label's code in the copy.
+        return 1;
+    }
+    const long double faktor = roundHalfEven(static_cast<long double>(zielBreite) /
+                                             (2.0L * static_cast<long double>(bitmapBreite)));
+    return std::max(1, static_cast<int>(faktor));
+}
+
+// One run over the table: the print state, the club of the last label and the two code
+// bitmaps, as the main window keeps them.
+class Etikettenlauf {
+public:
+    Etikettenlauf(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
+                  const DruckAuswahl& auswahl, DruckFortschritt& fortschritt)
+        : m_tabelle(tabelle), m_drucker(drucker), m_state(state), m_auswahl(auswahl),
+          m_fortschritt(fortschritt) {}
+
+    void drucke() {
+        m_drucker.setTitle(std::u16string(DruckauftragTitel));
+        m_fortschritt.verarbeiteEreignisse();
+        m_drucker.beginDoc();
+        m_altVerein = std::string(KeinVerein);
+        Canvas& canvas = m_drucker.canvas();
+        canvas.setFont(etikettSchrift());
+        canvas.setTransparentBackground();
+        m_fortschritt.verarbeiteEreignisse();
+        m_state.AufloesungX = canvas.pixelsPerInchX();
+        m_state.AufloesungY = canvas.pixelsPerInchY();
+        for (int zeile = 1; zeile <= m_tabelle.dataRowCount(); ++zeile) {
+            m_fortschritt.setzePosition(zeile);
+            Ausdruck(zeile);
+        }
+        m_drucker.endDoc();
+    }
+
+private:
+    void Ausdruck(int zeile) {
+        const TableRow& row = m_tabelle.row(zeile);
+        const ShortString verein(row[col::Verein]);
+        if (etikettWeiter(m_state, m_auswahl.seitenwechselBeiVerein, verein.bytes(), m_altVerein)) {
+            m_drucker.endPage();
+            m_drucker.startPage();
+        }
+        Canvas& canvas = m_drucker.canvas();
+        druckeEtikettTexte(canvas, m_state,
+                           {row[col::Familienname], row[col::Vorname], row[col::Verein]});
+        m_QRCodeBitmap = Erstelle_QR_Code(row);
+        m_fortschritt.verarbeiteEreignisse();
+        Drucke_Image(canvas);
+    }
+
+    void Drucke_Image(Canvas& canvas) {
+        const int w = m_QRCodeBitmap.width();
+        const int h = m_QRCodeBitmap.height();
+        if (w <= 0 || h <= 0) {
+            // No symbol: the checks refuse such rows before the job begins.
+            return;
+        }
+        const DeviceRect ziel = codeRechteck(m_state);
+        const int k = vergroesserung(w, ziel.width);
+        m_QRCodeBitmapNeu.setSize(k * w, k * h);
+        for (int r = 0; r < h; ++r) {
+            for (int c = 0; c < w; ++c) {
+                const std::uint32_t pixel = m_QRCodeBitmap.pixel(c, r);
+                for (int j = 0; j < k; ++j) {
+                    for (int i = 0; i < k; ++i) {
+                        m_QRCodeBitmapNeu.setPixel(k * c + i, k * r + j, pixel);
+                    }
+                }
+            }
+        }
+        canvas.stretchDraw(ziel, {m_QRCodeBitmapNeu.width(), m_QRCodeBitmapNeu.height(),
+                                  m_QRCodeBitmapNeu.pixels()});
+    }
+
+    const JudgeTable& m_tabelle;
+    Printer& m_drucker;
+    PrintState& m_state;
+    const DruckAuswahl& m_auswahl;
+    DruckFortschritt& m_fortschritt;
+    std::string m_altVerein;
+    ModuleBitmap m_QRCodeBitmap;
+    ModuleBitmap m_QRCodeBitmapNeu;
+};
+
+// Ends the progress display whichever way the job ends.
+class FortschrittsAnzeige {
+public:
+    FortschrittsAnzeige(DruckFortschritt& fortschritt, int anzahl) : m_fortschritt(fortschritt) {
+        m_fortschritt.beginne(anzahl);
+    }
+    FortschrittsAnzeige(const FortschrittsAnzeige&) = delete;
+    FortschrittsAnzeige& operator=(const FortschrittsAnzeige&) = delete;
+    ~FortschrittsAnzeige() { m_fortschritt.beende(); }
+
+private:
+    DruckFortschritt& m_fortschritt;
+};
+
+} // namespace
+
+std::optional<TDruckerEintrag> ermittleVersatz(std::u16string_view druckerName,
+                                               const std::string& versatzdatei,
+                                               const Kalibrierung& kalibrieren) {
+    while (true) {
+        if (auto fund = sucheDrucker(druckerName, versatzdatei)) {
+            return fund->eintrag;
+        }
+        if (!kalibrieren || kalibrieren() != KalibrierungOK) {
+            return std::nullopt;
+        }
+    }
+}
+
+DruckErgebnis druckeEtiketten(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
+                              const DruckAuswahl& auswahl, DruckFortschritt& fortschritt) {
+    FortschrittsAnzeige anzeige(fortschritt, tabelle.dataRowCount());
+    fortschritt.setzePosition(0);
+    uebernehmeFormat(state, Etikettenformate.at(static_cast<std::size_t>(auswahl.format)));
+    setzeStartEtikett(state, auswahl.startEtikett);
+    try {
+        Etikettenlauf(tabelle, drucker, state, auswahl, fortschritt).drucke();
+    } catch (const std::exception& error) {
+        // Nothing of a broken job goes to the printer.
+        drucker.abortDoc();
+        return {DruckErgebnis::Art::Fehlgeschlagen,
+                std::string(MeldungDruckAbgebrochen) + error.what()};
+    }
+    return {};
+}
+
+DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, PrintState& state,
+                                    std::u16string_view druckerName, const DruckAuswahl& auswahl,
+                                    const std::string& versatzdatei,
+                                    const Kalibrierung& kalibrieren,
+                                    DruckFortschritt& fortschritt) {
+    Loesche_AEBlancs_in_Tabelle(tabelle);
+    if (auto fehler = pruefeZeilen(tabelle)) {
+        return {DruckErgebnis::Art::Abgelehnt, *fehler};
+    }
+    const std::optional<TDruckerEintrag> versatz =
+        ermittleVersatz(druckerName, versatzdatei, kalibrieren);
+    if (!versatz) {
+        return {DruckErgebnis::Art::OhneVersatz, {}};
+    }
+    state.VersatzX = versatz->VersatzHorizontal;
+    state.VersatzY = versatz->VersatzVertikal;
+    return druckeEtiketten(tabelle, drucker, state, auswahl, fortschritt);
+}
+
+} // namespace jurix

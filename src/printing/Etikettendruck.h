@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/Printer.h"
+#include "printing/Etikettenformat.h"
+#include "shared/DruckerEintrag.h"
+#include "shared/PrintState.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jurix {
+
+class JudgeTable;
+
+inline constexpr std::u16string_view DruckauftragTitel = u"Kampfrichter QR-Aufkleber";
+inline constexpr std::string_view MeldungDruckAbgebrochen = "Der Druck wurde abgebrochen:\n\n";
+
+// What the window does while labels print. The window takes no input from beginne() to
+// beende(); beende() comes after every run that got that far, also after a failure.
+class DruckFortschritt {
+public:
+    virtual ~DruckFortschritt() = default;
+
+    // The progress display runs from 0 to `anzahl` and is shown.
+    virtual void beginne(int anzahl) = 0;
+    virtual void setzePosition(int position) = 0;
+    // Lets pending window messages run, so that the progress display repaints.
+    virtual void verarbeiteEreignisse() = 0;
+    // Hides the progress display and takes input again.
+    virtual void beende() = 0;
+};
+
+// The calibration entry: opens the offset setup dialog and returns its result, 1 for "OK".
+using Kalibrierung = std::function<int()>;
+
+// The choices of a run, as the main window shows them.
+struct DruckAuswahl {
+    int format = FormatAvery;
+    int startEtikett = 1;
+    bool seitenwechselBeiVerein = false;
+};
+
+// How a run ended.
+struct DruckErgebnis {
+    enum class Art {
+        Gedruckt,
+        // A row failed the checks; `meldung` is the message for it.
+        Abgelehnt,
+        // No offsets for the printer and the setup dialog was not confirmed: nothing to say.
+        OhneVersatz,
+        // The printer or the drawing failed during the job; it was abandoned.
+        Fehlgeschlagen,
+    };
+    Art art = Art::Gedruckt;
+    // UTF-8.
+    std::string meldung;
+};
+
+// The offsets of a printer from the offset file at `versatzdatei`. Without a record the
+// calibration entry is asked and, after its "OK", the file is searched again; any other answer
+// gives none. A failure of the file raises FileError.
+std::optional<TDruckerEintrag> ermittleVersatz(std::u16string_view druckerName,
+                                               const std::string& versatzdatei,
+                                               const Kalibrierung& kalibrieren);
+
+// The printing part of a run, once the table is checked and the offsets are known: the job
+// on the printer's current printer, one label per data row in table order. A failure during
+// the job abandons it and is reported in the result; the progress display is ended in every
+// case.
+DruckErgebnis druckeEtiketten(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
+                              const DruckAuswahl& auswahl, DruckFortschritt& fortschritt);
+
+// The whole print command: cleans and checks the table, finds the offsets of `druckerName`
+// (the printer the list shows, which must be the printer's current one) and prints. A failure
+// of the offset file raises FileError before anything is printed.
+DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, PrintState& state,
+                                    std::u16string_view druckerName, const DruckAuswahl& auswahl,
+                                    const std::string& versatzdatei,
+                                    const Kalibrierung& kalibrieren, DruckFortschritt& fortschritt);
+
+} // namespace jurix
