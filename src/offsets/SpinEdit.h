@@ -13,6 +13,8 @@ public:
 
 protected:
     QString textFromValue(int value) const override;
+    // Judges the text without trimming it, so that the leading blanks stay.
+    QValidator::State validate(QString& input, int& pos) const override;
 };
 
 } // namespace jurix
