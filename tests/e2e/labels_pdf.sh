@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Prints the sample judges with `jurix-qr-cli labels` to PDF files and checks the sheets with
+# real readers (label_sheet_check): every code decodes to its row's payload, the codes' edges
+# and the texts stand where the layout puts them, and the page count is right.
+set -euo pipefail
+cli=$1
+check=$2
+sample=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A run in this folder finds no offset file of the caller's.
+cd "$work"
+failures=0
+count=0
+
+"$cli" payload "$sample" >sample.payloads 2>/dev/null
+"$cli" export "$sample" -o sorted.csv --sort 2>/dev/null
+"$cli" payload sorted.csv >sorted.payloads 2>/dev/null
+
+# labels NAME CSV PAYLOADS [OPTIONS ...]: the options go to both programs.
+labels() {
+    local name=$1 csv=$2 payloads=$3
+    shift 3
+    count=$((count + 1))
+    if ! "$cli" labels "$csv" -o "$name.pdf" "$@" 2>"$name.err"; then
+        echo "FAIL $name: jurix-qr-cli labels failed: $(cat "$name.err")"
+        failures=$((failures + 1))
+        return
+    fi
+    if ! "$check" --pdf "$name.pdf" --payloads "$payloads" "$@" >"$name.out"; then
+        echo "FAIL $name:"
+        cat "$name.out"
+        failures=$((failures + 1))
+        return
+    fi
+    echo "ok   $name: $(tail -n 1 "$name.out")"
+}
+
+labels "AVERY from label 1" "$sample" sample.payloads
+labels "AVERY from label 12 at 300 dpi" "$sample" sample.payloads --start 12 --dpi 300
+labels "HERMA from label 5" "$sample" sample.payloads --sheet herma --start 5
+labels "AVERY, new sheet for every club" "$sample" sample.payloads --club-break
+labels "sorted, AVERY, new sheet for every club" sorted.csv sorted.payloads --club-break
+labels "sorted, HERMA from label 14, new sheet for every club" sorted.csv sorted.payloads \
+    --sheet herma --start 14 --club-break
+
+# The PDF printer's offsets come from the offset file: 3 mm right, 2 mm up.
+count=$((count + 1))
+{
+    printf '\x00\x00\x09PDF-Datei'
+    printf '%41s' ''
+    printf '\x03\x00\xfe\xff'
+} >Klebra.ini
+"$cli" labels "$sample" -o offsets.pdf
+if "$check" --pdf offsets.pdf --payloads sample.payloads --origin-mm 3,-2 >offsets.out; then
+    echo "ok   offsets of the PDF printer: $(tail -n 1 offsets.out)"
+else
+    echo "FAIL offsets of the PDF printer:"; cat offsets.out; failures=$((failures + 1))
+fi
+rm Klebra.ini
+
+# Arial is embedded as the metric twin the machine has.
+count=$((count + 1))
+if pdffonts "AVERY from label 1.pdf" | grep -qE '^LiberationSans +CID TrueType +Identity-H +yes'; then
+    echo "ok   font embedded"
+else
+    echo "FAIL font not embedded:"; pdffonts "AVERY from label 1.pdf"; failures=$((failures + 1))
+fi
+
+# A row the checks refuse: exit code 1, the message on standard error, no file.
+count=$((count + 1))
+printf 'Muster;Erika;SV Beispiel;321;654;nein;nein;nein;nein;nein;W;\n' >refused.csv
+status=0
+"$cli" labels refused.csv -o refused.pdf 2>refused.err || status=$?
+if [ "$status" -eq 1 ] && grep -q 'muss mind. 1. Qualifikation' refused.err && [ ! -e refused.pdf ]; then
+    echo "ok   refused row"
+else
+    echo "FAIL refused row: exit $status, $(cat refused.err)"; failures=$((failures + 1))
+fi
+
+echo "$((count - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
