@@ -9,8 +9,9 @@ namespace jurix {
 // Appends the UTF-8 form of wide text; a lone surrogate becomes U+FFFD.
 void appendUtf8(std::u16string_view text, std::string& out);
 
-// Decodes UTF-8 to wide text. Each ill-formed sequence (a stray byte, a sequence cut short,
-// an overlong form, an encoded surrogate) becomes one U+FFFD.
+// Decodes UTF-8 to wide text. Whatever is not well-formed becomes U+FFFD: the longest start of
+// a sequence that could still have been valid (a sequence cut short) once, every other byte
+// (a stray follower, the bytes of an overlong form or an encoded surrogate) once each.
 std::u16string decodeUtf8(std::string_view bytes);
 
 } // namespace jurix
