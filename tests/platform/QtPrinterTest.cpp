@@ -185,6 +185,46 @@ TEST_F(CanvasImage, BitmapsStayCrisp) {
     }
 }
 
+// The module pattern of a 3 x 3 code enlarged by k, with one pixel changed if asked.
+std::vector<std::uint32_t> enlargedPattern(int k, int brokenPixel = -1) {
+    const int modules[3][3] = {{1, 0, 1}, {0, 1, 1}, {1, 1, 0}};
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < 3 * k; ++y) {
+        for (int x = 0; x < 3 * k; ++x) {
+            pixels.push_back(modules[y / k][x / k] ? 0x000000 : 0xFFFFFF);
+        }
+    }
+    if (brokenPixel >= 0) {
+        pixels[static_cast<std::size_t>(brokenPixel)] ^= 0xFFFFFF;
+    }
+    return pixels;
+}
+
+TEST(MonoImage, KeepsEachBlockOnceAndNothingElse) {
+    struct Case {
+        int k;
+        int brokenPixel;
+        int expectedSide;
+    };
+    // A changed pixel inside a block (not on the first row or column) must keep every pixel.
+    const Case cases[] = {{1, -1, 3}, {4, -1, 3}, {7, -1, 3}, {4, 4 * 12 + 5, 12}, {2, 0, 6}};
+    for (const Case& c : cases) {
+        const std::vector<std::uint32_t> pixels = enlargedPattern(c.k, c.brokenPixel);
+        const BitmapView view{3 * c.k, 3 * c.k, pixels};
+        const QImage image = QtCanvas::monoImage(view);
+        ASSERT_EQ(image.width(), c.expectedSide) << c.k << " " << c.brokenPixel;
+        ASSERT_EQ(image.height(), c.expectedSide);
+        const int scale = 3 * c.k / c.expectedSide;
+        for (int y = 0; y < view.height; ++y) {
+            for (int x = 0; x < view.width; ++x) {
+                const bool dark = pixels[static_cast<std::size_t>(y * view.width + x)] == 0;
+                EXPECT_EQ(image.pixel(x / scale, y / scale) == qRgb(0, 0, 0), dark)
+                    << c.k << ": " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(CanvasImage, TextHangsBelowItsPoint) {
     CanvasFont font;
     font.sizePoints = 13;

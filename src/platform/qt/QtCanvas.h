@@ -3,9 +3,9 @@
 #include "platform/Canvas.h"
 
 #include <QFont>
-#include <QFontMetricsF>
+#include <QImage>
 
-#include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -30,15 +30,27 @@ public:
     void drawLine(int x1, int y1, int x2, int y2) override;
     void stretchDraw(const DeviceRect& target, const BitmapView& bitmap) override;
 
+    // The bitmap as a one-bit image for the device. A bitmap made of equal square blocks
+    // (an enlarged code) becomes one pixel per block: stretched into the same rectangle it
+    // looks the same, and the device gets a fraction of the data.
+    static QImage monoImage(const BitmapView& bitmap);
+
 private:
-    void applyFont();
+    // A label switches between two sizes all the time; resolving a font is what costs.
+    struct ResolvedFont {
+        CanvasFont font;
+        QFont qfont;
+        double ascent = 0;
+    };
+    const ResolvedFont& resolve(const CanvasFont& font);
 
     QPainter* m_painter = nullptr;
     int m_dpiX = 0;
     int m_dpiY = 0;
     CanvasFont m_font;
+    const ResolvedFont* m_current = nullptr;
+    std::vector<ResolvedFont> m_fonts;
     TextAlign m_align = TextAlign::LeftTop;
-    std::optional<QFontMetricsF> m_metrics;
 };
 
 } // namespace jurix
