@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
 #include <numeric>
 
 namespace jurix {
@@ -55,11 +56,23 @@ int candidateBlockSize(const BitmapView& bitmap) {
 }
 
 bool madeOfBlocks(const BitmapView& bitmap, int size) {
+    const auto width = static_cast<std::size_t>(bitmap.width);
     for (int y = 0; y < bitmap.height; ++y) {
-        const int blockTop = y - y % size;
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (at(bitmap, x, y) != at(bitmap, x - x % size, blockTop)) {
+        const std::uint32_t* row = bitmap.pixels.data() + static_cast<std::size_t>(y) * width;
+        const int inBlock = y % size;
+        if (inBlock != 0) {
+            // The rows inside a block repeat its first row.
+            if (!std::equal(row, row + width, row - static_cast<std::size_t>(inBlock) * width)) {
                 return false;
+            }
+            continue;
+        }
+        for (int blockLeft = 0; blockLeft < bitmap.width; blockLeft += size) {
+            const std::uint32_t value = row[blockLeft];
+            for (int x = blockLeft + 1; x < blockLeft + size; ++x) {
+                if (row[x] != value) {
+                    return false;
+                }
             }
         }
     }
