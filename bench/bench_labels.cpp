@@ -32,8 +32,8 @@ fs::path writeJudges(const fs::path& folder, int count) {
     std::ofstream out(path, std::ios::binary);
     for (int i = 0; i < count; ++i) {
         out << surnames[i % 10] << ";" << firstNames[(i / 10) % 8] << ";" << clubs[(i / 80) % 5]
-            << ";" << 1000 + i % 97 << ";KR-2020-" << i << ";ja;nein;" << (i % 3 == 0 ? "ja" : "nein")
-            << ";nein;ja;" << (i % 2 == 0 ? "W" : "M") << ";\n";
+            << ";" << 1000 + i % 97 << ";KR-2020-" << i << ";ja;nein;"
+            << (i % 3 == 0 ? "ja" : "nein") << ";nein;ja;" << (i % 2 == 0 ? "W" : "M") << ";\n";
     }
     return path;
 }

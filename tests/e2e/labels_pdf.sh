@@ -78,5 +78,25 @@ else
     echo "FAIL refused row: exit $status, $(cat refused.err)"; failures=$((failures + 1))
 fi
 
+# Usage errors: exit code 2 and a German message, no file.
+# usage NAME EXPECTED-TEXT ARGUMENTS ...
+usage() {
+    local name=$1 text=$2
+    shift 2
+    count=$((count + 1))
+    status=0
+    "$cli" labels "$@" 2>usage.err || status=$?
+    if [ "$status" -eq 2 ] && grep -qF -- "$text" usage.err && [ ! -e usage.pdf ]; then
+        echo "ok   $name"
+    else
+        echo "FAIL $name: exit $status, $(head -n 1 usage.err)"; failures=$((failures + 1))
+    fi
+}
+usage "start label beyond the sheet" "erlaubt: 1 bis 12" "$sample" -o usage.pdf --start 13
+usage "unknown sheet" "Unbekanntes Etikettenformat" "$sample" -o usage.pdf --sheet zweckform
+usage "no target" "-o" "$sample"
+usage "printer not installed" "ist nicht installiert" "$sample" --printer "Kein Drucker"
+usage "missing CSV file" "kampfrichter-fehlt.csv" kampfrichter-fehlt.csv -o usage.pdf
+
 echo "$((count - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

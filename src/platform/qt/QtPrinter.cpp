@@ -85,7 +85,6 @@ void QtPrinter::beginDoc() {
              currentIsPdf() ? m_pdfFileName : name);
     }
     m_canvas.attach(m_painter);
-    m_pageOpen = true;
 }
 
 QPagedPaintDevice* QtPrinter::openPdf() {
@@ -121,10 +120,10 @@ QPagedPaintDevice* QtPrinter::openSystemPrinter() {
 }
 
 void QtPrinter::endPage() {
+    // Qt closes a page only when the next one begins (or the job ends).
     if (!printing()) {
         throw PrinterError(MessageNoJob);
     }
-    m_pageOpen = false;
 }
 
 void QtPrinter::startPage() {
@@ -134,7 +133,6 @@ void QtPrinter::startPage() {
     if (!m_device->newPage()) {
         fail(MessagePageFailed, m_names[m_current]);
     }
-    m_pageOpen = true;
 }
 
 void QtPrinter::endDoc() {
@@ -175,7 +173,6 @@ void QtPrinter::releaseJob() {
     m_pdfWriter.reset();
     m_pdfFile.reset();
     m_systemPrinter.reset();
-    m_pageOpen = false;
 }
 
 } // namespace jurix

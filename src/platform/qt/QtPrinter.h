@@ -70,7 +70,6 @@ private:
     QPagedPaintDevice* m_device = nullptr;
     QPainter m_painter;
     QtCanvas m_canvas;
-    bool m_pageOpen = false;
 };
 
 } // namespace jurix
