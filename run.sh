@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs and shows what the QR encoder draws.
+# Installs what is missing, builds the programs and starts the desktop program. Without a
+# display it prints the sample judges' labels to a PDF file instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -7,6 +8,22 @@ scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
 
-text=${1:-'KAMPFRICHTER;3;Muster;Erika;SV Beispiel;654;321;WKR ST;W;#;'}
-echo "QR-Code für: $text"
-build/bin/jurix-qr-cli qr --encoding utf8nobom "$text"
+# The desktop program keeps its offset file "Klebra.ini" in its working folder and opens its
+# help pages from there.
+run_dir=build/run
+mkdir -p "$run_dir"
+cp help/*.htm "$run_dir"/
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    pdf="$run_dir/kampfrichter-etiketten.pdf"
+    echo "Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt):"
+    echo "jurix-qr braucht einen. Stattdessen druckt jurix-qr-cli die Etiketten von"
+    echo "examples/kampfrichter.csv in eine PDF-Datei."
+    build/bin/jurix-qr-cli labels examples/kampfrichter.csv -o "$pdf" --offsets "$run_dir/Klebra.ini"
+    echo "Etiketten: $pdf"
+    exit 0
+fi
+
+echo "Starte jurix-qr im Arbeitsordner $run_dir"
+cd "$run_dir"
+exec ../bin/jurix-qr

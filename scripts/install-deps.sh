@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 poppler-utils zbar-tools
+    qt6-translations-l10n
 )
 packages+=("$@")
 

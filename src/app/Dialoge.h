@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace jurix {
+
+// The main window's dialogs with the platform: choosing files and printers, and the standard
+// error box. The window reaches them only through this interface, so tests can answer them
+// without a display.
+class Dialoge {
+public:
+    virtual ~Dialoge() = default;
+
+    // The CSV file to import; nothing when the user cancels.
+    virtual std::optional<QString> csvOeffnen(QWidget* parent) = 0;
+    // The file to export to; nothing when the user cancels.
+    virtual std::optional<QString> csvSpeichern(QWidget* parent) = 0;
+    // Where a printer that writes a file puts the labels; nothing when the user cancels.
+    virtual std::optional<QString> pdfSpeichern(QWidget* parent) = 0;
+    // The system's printer setup, opened on `drucker`: the printer chosen there, or nothing
+    // when the user cancels.
+    virtual std::optional<QString> druckerEinrichten(QWidget* parent, const QString& drucker) = 0;
+    // A failure that ends a user action, with the text the user reads.
+    virtual void zeigeFehler(QWidget* parent, const QString& text) = 0;
+};
+
+} // namespace jurix

@@ -1,0 +1,662 @@
+#include "app/Unit1.h"
+
+#include "app/Dialoge.h"
+#include "app/JudgeTableModel.h"
+#include "app/Schaltbilder.h"
+#include "app/StringGrid.h"
+#include "messages/HinweisBilder.h"
+#include "messages/MainWindow.h"
+#include "messages/StarteHilfe.h"
+#include "messages/ZeigeHinweis.h"
+#include "platform/Printer.h"
+#include "platform/TextFile.h"
+#include "printing/Etikettenformat.h"
+#include "shared/FileError.h"
+#include "shared/Versatzdatei.h"
+#include "shared/WindowScaling.h"
+#include "table/CsvExport.h"
+#include "table/CsvImport.h"
+#include "table/RowSort.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace jurix {
+
+namespace {
+
+// The window as it was designed, in pixels at 96 dots per inch, before the scaling.
+constexpr int kEntwurfBreite = 827;
+constexpr int kEntwurfHoehe = 418;
+constexpr int kEntwurfLinks = 11;
+constexpr int kEntwurfOben = 16;
+constexpr int kSchriftPunkte = 8;
+constexpr int kEntwurfSpaltenbreite = 40;
+constexpr int kEntwurfZeilenhoehe = 16;
+
+// The judge table's column widths in pixels; final, they are not scaled again.
+constexpr int kSpaltenbreiten[ColumnCount] = {48, 224, 224, 272, 96, 115, 48, 48, 48, 48, 48, 48};
+
+constexpr char16_t kLabel2Text[] = u"Wechsel \"MWD\" oder \"ja / nein\" auch mit Rechtsklick ";
+constexpr char16_t kSchalterDateiText[] = u"csv-Datei\neinlesen";
+constexpr char16_t kSchalterSpeichernText[] = u"csv-Datei\nspeichern";
+constexpr char16_t kSchalterSortierenText[] = u"Liste\nsortieren";
+constexpr char16_t kZeileEinfuegenEntwurf[] = u"neue Zeile einfügen";
+constexpr char16_t kGruppeDruckerText[] = u" Drucker ";
+constexpr char16_t kLabel7Text[] = u" Name";
+constexpr char16_t kLabel6Text[] = u" Kopien";
+constexpr char16_t kSchalterDruckerText[] = u"Setup";
+constexpr char16_t kSchalterKalibrierenText[] = u"kalibrieren";
+constexpr char16_t kGroupBox1Text[] = u" QR-Etiketten ";
+constexpr char16_t kEtikettenformatEntwurf[] = u"Etikettenformat:   AVERY Zweckform 3659";
+constexpr char16_t kEtikettenformatText[] = u"Etiketten-\nformat";
+constexpr char16_t kSeitenwechselText[] = u" Seitenwechsel bei Vereinswechsel";
+constexpr char16_t kStartNrEntwurf[] = u"Start mit Etikett Nr.";
+constexpr char16_t kStartNrText[] = u"Start mit\nEtikett Nr.";
+constexpr char16_t kAusdruckEntwurf[] = u"Etiketten drucken";
+constexpr char16_t kAusdruckText[] = u"Etiketten";
+constexpr char16_t kSchalterOKText[] = u"Ende";
+constexpr char16_t kHelpBtnText[] = u"Hilfe";
+constexpr char16_t kDummyMemoText[] = u"Ausdruck auf\nAVERY Zweckform 3659";
+
+const QColor kHinweisBlau(0, 84, 227);
+// Side of a picture button's picture, in pixels.
+constexpr int kBildSeite = 22;
+
+QString qs(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont entwurfsSchrift(bool fett) {
+    QFont schrift(QStringLiteral("Arial"), kSchriftPunkte, fett ? QFont::Bold : QFont::Normal);
+    // Arial where it is installed, else its metric twin.
+    schrift.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    return schrift;
+}
+
+// Labels lie under the controls they overlap and never take their clicks.
+QLabel* beschriftung(QWidget* eltern, const char* name, std::u16string_view text) {
+    auto* label = new QLabel(qs(text), eltern);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* schalter(QWidget* eltern, const char* name, std::u16string_view text,
+                      const QIcon& bild = {}) {
+    auto* knopf = new QPushButton(bild, qs(text), eltern);
+    knopf->setObjectName(QString::fromLatin1(name));
+    knopf->setIconSize(QSize(kBildSeite, kBildSeite));
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
+// Half of a difference, truncated, as the label group's alignment counts.
+int halbe(int differenz) {
+    return differenz / 2;
+}
+
+// The path of a chosen file in the file system's own encoding.
+std::string dateiPfad(const QString& datei) {
+    return QFile::encodeName(datei).toStdString();
+}
+
+// Stops the window's redrawing for a long change of the table and repaints it once at the end.
+class ZeichnenAus {
+public:
+    explicit ZeichnenAus(QWidget& fenster) : m_fenster(fenster) {
+        m_fenster.setUpdatesEnabled(false);
+    }
+    ~ZeichnenAus() {
+        m_fenster.setUpdatesEnabled(true);
+        m_fenster.update();
+    }
+    ZeichnenAus(const ZeichnenAus&) = delete;
+    ZeichnenAus& operator=(const ZeichnenAus&) = delete;
+
+private:
+    QWidget& m_fenster;
+};
+
+} // namespace
+
+TQRDruck::TQRDruck(Printer& drucker, Shell& shell, Dialoge& dialoge, TextFiles& dateien,
+                   QWidget* parent)
+    : QWidget(parent), m_drucker(drucker), m_shell(shell), m_dialoge(dialoge), m_dateien(dateien) {
+    setObjectName(QStringLiteral("QRDruck"));
+    setWindowTitle(qs(Fenstertitel));
+    setFont(entwurfsSchrift(true));
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, Qt::white);
+    farben.setColor(QPalette::WindowText, Qt::black);
+    setPalette(farben);
+    setAutoFillBackground(true);
+
+    // Until the first activation the grid shows the row it was designed with.
+    m_editor.table() = JudgeTable();
+    erstelleSteuerelemente();
+    verbindeEreignisse();
+
+    setFixedSize(kEntwurfBreite, kEntwurfHoehe);
+    move(kEntwurfLinks, kEntwurfOben);
+    setMainWindow(this);
+}
+
+TQRDruck::~TQRDruck() {
+    if (mainWindow() == this) {
+        setMainWindow(nullptr);
+    }
+}
+
+void TQRDruck::entwurf(QWidget* steuerelement, const WindowRect& grenzen, bool eigeneSchrift) {
+    steuerelement->setGeometry(grenzen.left, grenzen.top, grenzen.width, grenzen.height);
+    m_entwurf.push_back(
+        {steuerelement, grenzen.left, grenzen.top, grenzen.width, grenzen.height, eigeneSchrift});
+}
+
+void TQRDruck::erstelleSteuerelemente() {
+    // Hidden helpers first, so that the visible controls lie above them.
+    Label1 = beschriftung(this, "Label1", u"Label1");
+    entwurf(Label1, {120, 280, 69, 30});
+    Label1->hide();
+    Label12 = beschriftung(this, "Label12", u"Label12");
+    entwurf(Label12, {16, 359, 42, 14});
+    Label12->hide();
+    PaintBox1 = new QWidget(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    entwurf(PaintBox1, {359, 288, 105, 105});
+    PaintBox1->hide();
+    DummyMemo1 = new QPlainTextEdit(qs(kDummyMemoText), this);
+    DummyMemo1->setObjectName(QStringLiteral("DummyMemo1"));
+    DummyMemo1->setFont(entwurfsSchrift(false));
+    entwurf(DummyMemo1, {332, 324, 169, 49}, true);
+    DummyMemo1->setEnabled(false);
+    DummyMemo1->hide();
+
+    Label2 = beschriftung(this, "Label2", kLabel2Text);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label2->setFont(entwurfsSchrift(true));
+    QPalette blau = Label2->palette();
+    blau.setColor(QPalette::WindowText, kHinweisBlau);
+    Label2->setPalette(blau);
+    entwurf(Label2, {508, 238, 311, 14}, true);
+
+    m_modell = new JudgeTableModel(m_editor, this);
+    StringGrid1 = new StringGrid(this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setModel(m_modell);
+    for (int spalte = 0; spalte < ColumnCount; ++spalte) {
+        StringGrid1->setColWidth(spalte, kEntwurfSpaltenbreite);
+    }
+    StringGrid1->setDefaultRowHeight(kEntwurfZeilenhoehe);
+    entwurf(StringGrid1, {8, 8, 811, 229});
+
+    const QStyle* stil = style();
+    SchalterDatei = schalter(this, "SchalterDatei", kSchalterDateiText,
+                             stil->standardIcon(QStyle::SP_DialogOpenButton));
+    entwurf(SchalterDatei, {32, 263, 101, 31});
+    SchalterSpeichern = schalter(this, "SchalterSpeichern", kSchalterSpeichernText,
+                                 stil->standardIcon(QStyle::SP_DialogSaveButton));
+    entwurf(SchalterSpeichern, {139, 263, 101, 31});
+    SchalterSortieren = schalter(this, "SchalterSortieren", kSchalterSortierenText,
+                                 schaltbildIcon(Schaltbild::Sortieren));
+    entwurf(SchalterSortieren, {363, 263, 101, 31});
+    ZeileEinfuegen = schalter(this, "ZeileEinfuegen", kZeileEinfuegenEntwurf,
+                              schaltbildIcon(Schaltbild::ZeileNeu));
+    entwurf(ZeileEinfuegen, {587, 263, 101, 31});
+    ZeileLoeschen = schalter(this, "ZeileLoeschen", TableEditor::deleteCaption(1),
+                             schaltbildIcon(Schaltbild::ZeileWeg));
+    entwurf(ZeileLoeschen, {694, 263, 101, 31});
+    ZeileLoeschen->hide();
+
+    erstelleGruppeDrucker();
+    erstelleGruppeEtiketten();
+
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setOrientation(Qt::Vertical);
+    Gauge1->setTextVisible(false);
+    entwurf(Gauge1, {353, 311, 50, 94});
+    Gauge1->hide();
+}
+
+void TQRDruck::erstelleGruppeDrucker() {
+    GruppeDrucker = new QGroupBox(qs(kGruppeDruckerText), this);
+    GruppeDrucker->setObjectName(QStringLiteral("GruppeDrucker"));
+    entwurf(GruppeDrucker, {47, 304, 289, 103});
+    Label7 = beschriftung(GruppeDrucker, "Label7", kLabel7Text);
+    entwurf(Label7, {8, 25, 49, 21});
+    Label6 = beschriftung(GruppeDrucker, "Label6", kLabel6Text);
+    entwurf(Label6, {8, 65, 41, 14});
+    Label6->setEnabled(false);
+
+    ComboBoxDrucker = new QComboBox(GruppeDrucker);
+    ComboBoxDrucker->setObjectName(QStringLiteral("ComboBoxDrucker"));
+    ComboBoxDrucker->setEditable(false);
+    ComboBoxDrucker->setMaxVisibleItems(4);
+    entwurf(ComboBoxDrucker, {64, 24, 217, 22});
+
+    Kopien = new QSpinBox(GruppeDrucker);
+    Kopien->setObjectName(QStringLiteral("Kopien"));
+    Kopien->setRange(1, 999);
+    Kopien->setValue(1);
+    Kopien->setEnabled(false);
+    entwurf(Kopien, {64, 62, 49, 23});
+
+    SchalterDrucker = schalter(GruppeDrucker, "SchalterDrucker", kSchalterDruckerText);
+    entwurf(SchalterDrucker, {127, 62, 75, 22});
+    Schalter_kalibrieren =
+        schalter(GruppeDrucker, "Schalter_kalibrieren", kSchalterKalibrierenText);
+    entwurf(Schalter_kalibrieren, {206, 62, 75, 22});
+}
+
+void TQRDruck::erstelleGruppeEtiketten() {
+    GroupBox1 = new QGroupBox(qs(kGroupBox1Text), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    entwurf(GroupBox1, {410, 304, 369, 103});
+    L_Etikettenformat = beschriftung(GroupBox1, "L_Etikettenformat", kEtikettenformatEntwurf);
+    entwurf(L_Etikettenformat, {12, 20, 250, 14});
+    Label_Start_Nr = beschriftung(GroupBox1, "Label_Start_Nr", kStartNrEntwurf);
+    Label_Start_Nr->setWordWrap(true);
+    entwurf(Label_Start_Nr, {12, 66, 102, 27});
+
+    Etikettenformat = new QComboBox(GroupBox1);
+    Etikettenformat->setObjectName(QStringLiteral("Etikettenformat"));
+    for (const auto& format : Etikettenformate) {
+        Etikettenformat->addItem(qs(format.text));
+    }
+    entwurf(Etikettenformat, {74, 22, 167, 22});
+
+    CheckSeitenwechsel = new QCheckBox(qs(kSeitenwechselText), GroupBox1);
+    CheckSeitenwechsel->setObjectName(QStringLiteral("CheckSeitenwechsel"));
+    entwurf(CheckSeitenwechsel, {12, 47, 237, 17});
+
+    Spin_Start_Nr = new QSpinBox(GroupBox1);
+    Spin_Start_Nr->setObjectName(QStringLiteral("Spin_Start_Nr"));
+    Spin_Start_Nr->setRange(1, 12);
+    Spin_Start_Nr->setValue(1);
+    entwurf(Spin_Start_Nr, {74, 67, 49, 23});
+
+    SchalterAusdruck = schalter(GroupBox1, "SchalterAusdruck", kAusdruckEntwurf,
+                                schaltbildIcon(Schaltbild::Etiketten));
+    entwurf(SchalterAusdruck, {150, 64, 81, 29});
+    SchalterOK =
+        schalter(GroupBox1, "SchalterOK", kSchalterOKText, schalterGlyphIcon(SchalterGlyph::Close));
+    entwurf(SchalterOK, {272, 20, 81, 29});
+    HelpBtn = schalter(GroupBox1, "HelpBtn", kHelpBtnText,
+                       schalterGlyphIcon(SchalterGlyph::QuestionMark));
+    entwurf(HelpBtn, {272, 64, 81, 29});
+
+    // The labels lie under the fields they overlap.
+    L_Etikettenformat->lower();
+    Label_Start_Nr->lower();
+}
+
+void TQRDruck::verbindeEreignisse() {
+    StringGrid1->OnSelectCell = [this](int aCol, int aRow, bool& canSelect) {
+        StringGrid1SelectCell(aCol, aRow, canSelect);
+    };
+    StringGrid1->OnKeyDown = [this](int key) {
+        StringGrid1KeyDown(key);
+    };
+    StringGrid1->OnMouseDown = [this](MouseButton button, int aCol, int aRow) {
+        StringGrid1MouseDown(button, aCol, aRow);
+    };
+    connect(SchalterDatei, &QPushButton::clicked, this, [this] { SchalterDateiClick(); });
+    connect(SchalterSpeichern, &QPushButton::clicked, this, [this] { SchalterSpeichernClick(); });
+    connect(SchalterSortieren, &QPushButton::clicked, this, [this] { SchalterSortierenClick(); });
+    connect(ZeileEinfuegen, &QPushButton::clicked, this, [this] { ZeileEinfuegenClick(); });
+    connect(ZeileLoeschen, &QPushButton::clicked, this, [this] { ZeileLoeschenClick(); });
+    connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+    connect(SchalterDrucker, &QPushButton::clicked, this, [this] { SchalterDruckerClick(); });
+    // Only a choice of the user changes the printer; the window's own selections do not.
+    connect(ComboBoxDrucker, &QComboBox::activated, this, [this] { ComboBoxDruckerChange(); });
+    connect(Etikettenformat, &QComboBox::activated, this, [this] { EtikettenformatChange(); });
+}
+
+void TQRDruck::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A desktop without a window manager may never activate the window; its first showing
+    // then counts as the first activation.
+    if (!m_aktiviert) {
+        QMetaObject::invokeMethod(
+            this, [this] { FormActivate(); }, Qt::QueuedConnection);
+    }
+}
+
+void TQRDruck::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_aktiviert) {
+        FormActivate();
+    }
+}
+
+void TQRDruck::FormActivate() {
+    // Twice would scale the window once more and replace the first judge with a fresh row.
+    if (m_aktiviert) {
+        return;
+    }
+    m_aktiviert = true;
+    try {
+        Scalieren();
+    } catch (const std::exception& fehler) {
+        m_dialoge.zeigeFehler(this, QString::fromUtf8(fehler.what()));
+        return;
+    }
+    fuelleDruckerliste();
+    SetzeDrucker();
+    const std::vector<std::u16string> namen = m_drucker.printers();
+    const int aktuell = m_drucker.printerIndex();
+    Label12->setText(aktuell >= 0 && aktuell < static_cast<int>(namen.size())
+                         ? qs(namen[static_cast<std::size_t>(aktuell)])
+                         : QString());
+    waehleDruckerEintrag(Label12->text());
+
+    m_editor.resetToOneFreshRow();
+    tabelleNeuZeigen();
+    StringGrid1->setFocus();
+    SchalterOK->setFocus();
+}
+
+void TQRDruck::Scalieren() {
+    // The convention every window follows: controls and their own fonts by 1024/640, the
+    // window by 1.6, centred on the screen, its font by 1024/640 truncated.
+    for (const Entwurf& e : m_entwurf) {
+        const WindowRect neu = scaleControlBounds({e.left, e.top, e.width, e.height});
+        e.steuerelement->setGeometry(neu.left, neu.top, neu.width, neu.height);
+        if (e.eigeneSchrift) {
+            QFont schrift = e.steuerelement->font();
+            schrift.setPointSize(scaleControlFontSize(schrift.pointSize()));
+            e.steuerelement->setFont(schrift);
+        }
+    }
+    const QSize rahmen = frameGeometry().size() - size();
+    setFixedSize(scaleWindowLength(kEntwurfBreite), scaleWindowLength(kEntwurfHoehe));
+    if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
+        const QRect flaeche = bildschirm->geometry();
+        const WindowPoint ort =
+            centreWindowOn({flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()},
+                           width() + rahmen.width(), height() + rahmen.height());
+        move(ort.left, ort.top);
+    }
+    QFont schrift = font();
+    schrift.setPointSize(scaleWindowFontSize(kSchriftPunkte));
+    setFont(schrift);
+
+    // The grid: final column widths, the captions and the first number, taller rows.
+    for (int spalte = 0; spalte < ColumnCount; ++spalte) {
+        StringGrid1->setColWidth(spalte, kSpaltenbreiten[spalte]);
+    }
+    m_editor.table().setCell(col::Nummer, 1, rowNumberText(1));
+    m_modell->neuLaden();
+    StringGrid1->setDefaultRowHeight(scaleWindowLength(StringGrid1->defaultRowHeight()));
+
+    ZeileEinfuegen->setText(qs(TableEditor::InsertCaption));
+    SchalterDatei->setText(qs(kSchalterDateiText));
+    SchalterSpeichern->setText(qs(kSchalterSpeichernText));
+    SchalterSortieren->setText(qs(kSchalterSortierenText));
+    SchalterAusdruck->setText(qs(kAusdruckText));
+    Label_Start_Nr->setText(qs(kStartNrText));
+    L_Etikettenformat->setText(qs(kEtikettenformatText));
+    richteEtikettenGruppeAus();
+
+    Etikettenformat->setCurrentIndex(FormatAvery);
+    EtikettenformatChange();
+
+    sichereVersatzdatei();
+}
+
+void TQRDruck::richteEtikettenGruppeAus() {
+    const QRect ausdruck = SchalterAusdruck->geometry();
+    L_Etikettenformat->resize(L_Etikettenformat->width(), Label_Start_Nr->height());
+    Spin_Start_Nr->move(Spin_Start_Nr->x(),
+                        ausdruck.y() + halbe(ausdruck.height() - Spin_Start_Nr->height()));
+    Label_Start_Nr->move(Label_Start_Nr->x(),
+                         ausdruck.y() + halbe(ausdruck.height() - Label_Start_Nr->height()));
+    const QRect format = Etikettenformat->geometry();
+    L_Etikettenformat->move(L_Etikettenformat->x(),
+                            format.y() + halbe(format.height() - L_Etikettenformat->height()));
+    // Centred in the gap between the two labels; a half goes to the even neighbour.
+    const int unterkante = L_Etikettenformat->y() + L_Etikettenformat->height();
+    const double mitte = (unterkante + Label_Start_Nr->y() - CheckSeitenwechsel->height()) / 2.0;
+    CheckSeitenwechsel->move(CheckSeitenwechsel->x(), static_cast<int>(std::nearbyint(mitte)));
+}
+
+void TQRDruck::EtikettenformatChange() {
+    const StartEtikett start =
+        jurix::EtikettenformatChange(Etikettenformat->currentIndex(), Spin_Start_Nr->value());
+    Spin_Start_Nr->setMaximum(start.maximum);
+    Spin_Start_Nr->setValue(start.value);
+}
+
+void TQRDruck::SchalterOKClick() {
+    // Ends the program at once: nothing is asked and nothing is saved.
+    close();
+}
+
+void TQRDruck::handlung(const std::function<void()>& aktion) {
+    try {
+        aktion();
+    } catch (const std::exception& fehler) {
+        m_dialoge.zeigeFehler(this, QString::fromUtf8(fehler.what()));
+    }
+}
+
+void TQRDruck::tabelleNeuZeigen() {
+    const int senkrecht = StringGrid1->verticalScrollBar()->value();
+    const int waagerecht = StringGrid1->horizontalScrollBar()->value();
+    m_modell->neuLaden();
+    const TableView& ansicht = m_editor.view();
+    StringGrid1->setzeAktuelleZelle(ansicht.currentColumn, ansicht.currentRow);
+    StringGrid1->verticalScrollBar()->setValue(senkrecht);
+    StringGrid1->horizontalScrollBar()->setValue(waagerecht);
+    zeigeZeilenSchalter();
+    folgeFokus();
+}
+
+void TQRDruck::zeigeZeilenSchalter() {
+    const TableView& ansicht = m_editor.view();
+    ZeileEinfuegen->setText(qs(ansicht.insertCaption));
+    ZeileEinfuegen->setVisible(ansicht.insertVisible);
+    ZeileLoeschen->setText(qs(ansicht.deleteCaption));
+    ZeileLoeschen->setVisible(ansicht.deleteVisible);
+    Label1->setText(qs(ansicht.Label1));
+}
+
+void TQRDruck::folgeFokus() {
+    switch (m_editor.takeFocusRequest()) {
+    case FocusRequest::Table:
+        StringGrid1->setFocus();
+        break;
+    case FocusRequest::Ende:
+        SchalterOK->setFocus();
+        break;
+    case FocusRequest::None:
+        break;
+    }
+}
+
+void TQRDruck::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
+    // The grid knows which cell is being left.
+    TableView& ansicht = m_editor.view();
+    ansicht.currentColumn = StringGrid1->Col();
+    ansicht.currentRow = StringGrid1->Row();
+    const int verlassen = ansicht.currentRow;
+    canSelect = m_editor.StringGrid1SelectCell(aCol, aRow);
+    m_modell->zeileGeaendert(verlassen);
+    zeigeZeilenSchalter();
+}
+
+void TQRDruck::StringGrid1KeyDown(int key) {
+    m_editor.StringGrid1KeyDown(key);
+    m_modell->zeileGeaendert(m_editor.view().TabellenZeile);
+}
+
+void TQRDruck::StringGrid1MouseDown(MouseButton button, int aCol, int aRow) {
+    m_editor.StringGrid1MouseDown(button, aCol, aRow);
+    m_modell->zeileGeaendert(aRow);
+}
+
+void TQRDruck::ZeileEinfuegenClick() {
+    StringGrid1->uebernehmeEditor();
+    m_editor.ZeileEinfuegenClick();
+    tabelleNeuZeigen();
+}
+
+void TQRDruck::ZeileLoeschenClick() {
+    StringGrid1->uebernehmeEditor();
+    m_editor.ZeileLoeschenClick();
+    tabelleNeuZeigen();
+}
+
+void TQRDruck::SchalterDateiClick() {
+    StringGrid1->uebernehmeEditor();
+    const std::optional<QString> datei = m_dialoge.csvOeffnen(this);
+    if (datei) {
+        LiesCSVDatei(*datei);
+    }
+}
+
+void TQRDruck::LiesCSVDatei(const QString& datei) {
+    ImportReport bericht;
+    handlung([&] {
+        // Rows read before a failure stay, and the window is drawing again before the error
+        // box shows.
+        ZeichnenAus aus(*this);
+        try {
+            bericht = jurix::LiesCSVDatei(m_editor, m_dateien, dateiPfad(datei));
+        } catch (...) {
+            tabelleNeuZeigen();
+            throw;
+        }
+        tabelleNeuZeigen();
+        StringGrid1->scrollToTop();
+        QCoreApplication::processEvents();
+    });
+    // Lines that lost characters get one warning, so nothing is lost unnoticed.
+    const std::u16string warnung = importWarning(bericht);
+    if (!warnung.empty()) {
+        ZeigeHinweis(warnung, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
+                     TSchalterKind::Custom, hinweisArt::Warnung);
+    }
+}
+
+void TQRDruck::BedienungFreigeben(bool frei) {
+    for (QWidget* steuerelement :
+         {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(SchalterDatei),
+          static_cast<QWidget*>(SchalterSpeichern), static_cast<QWidget*>(SchalterSortieren),
+          static_cast<QWidget*>(ZeileEinfuegen), static_cast<QWidget*>(ZeileLoeschen),
+          static_cast<QWidget*>(GruppeDrucker), static_cast<QWidget*>(GroupBox1)}) {
+        steuerelement->setEnabled(frei);
+    }
+    QCoreApplication::processEvents();
+}
+
+void TQRDruck::SchalterSortierenClick() {
+    StringGrid1->uebernehmeEditor();
+    BedienungFreigeben(false);
+    {
+        ZeichnenAus aus(*this);
+        sortRows(m_editor.table());
+        tabelleNeuZeigen();
+    }
+    BedienungFreigeben(true);
+}
+
+void TQRDruck::SchalterSpeichernClick() {
+    StringGrid1->uebernehmeEditor();
+    const std::optional<QString> datei = m_dialoge.csvSpeichern(this);
+    if (datei) {
+        SchreibeCSVDatei(*datei);
+    }
+}
+
+void TQRDruck::SchreibeCSVDatei(const QString& datei) {
+    handlung([&] {
+        // The cleaning of the table stays, also when writing fails.
+        ZeichnenAus aus(*this);
+        try {
+            jurix::SchreibeCSVDatei(m_editor, m_dateien, dateiPfad(datei));
+        } catch (...) {
+            tabelleNeuZeigen();
+            throw;
+        }
+        tabelleNeuZeigen();
+    });
+}
+
+void TQRDruck::fuelleDruckerliste() {
+    QStringList namen;
+    for (const std::u16string& name : m_drucker.printers()) {
+        namen << qs(name);
+    }
+    std::stable_sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    ComboBoxDrucker->clear();
+    ComboBoxDrucker->addItems(namen);
+    ComboBoxDrucker->setCurrentIndex(-1);
+}
+
+int TQRDruck::druckerPosition(const QString& name) const {
+    const std::vector<std::u16string> namen = m_drucker.printers();
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (qs(namen[i]).compare(name, Qt::CaseInsensitive) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void TQRDruck::waehleDruckerEintrag(const QString& name) {
+    ComboBoxDrucker->setCurrentIndex(ComboBoxDrucker->findText(name, Qt::MatchFixedString));
+}
+
+void TQRDruck::SetzeDrucker() {
+    Kopien->setValue(1);
+    const std::vector<std::u16string> namen = m_drucker.printers();
+    const int aktuell = m_drucker.printerIndex();
+    if (aktuell < 0 || aktuell >= static_cast<int>(namen.size())) {
+        ComboBoxDrucker->setCurrentIndex(-1);
+        return;
+    }
+    waehleDruckerEintrag(qs(namen[static_cast<std::size_t>(aktuell)]));
+}
+
+void TQRDruck::ComboBoxDruckerChange() {
+    // Positions are whole numbers of any size, so list and printer stay in step for any
+    // number of printers.
+    m_drucker.setPrinterIndex(druckerPosition(ComboBoxDrucker->currentText()));
+}
+
+void TQRDruck::SchalterDruckerClick() {
+    const std::optional<QString> gewaehlt =
+        m_dialoge.druckerEinrichten(this, ComboBoxDrucker->currentText());
+    if (!gewaehlt) {
+        return;
+    }
+    m_drucker.setPrinterIndex(druckerPosition(*gewaehlt));
+    SetzeDrucker();
+}
+
+void TQRDruck::HelpBtnClick() {
+    StarteHilfe(kHilfeseiteKampfrichter, m_shell);
+}
+
+} // namespace jurix

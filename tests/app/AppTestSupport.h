@@ -1,0 +1,142 @@
+#pragma once
+
+#include "app/Dialoge.h"
+#include "app/StringGrid.h"
+#include "app/Unit1.h"
+#include "platform/LocalTextFiles.h"
+#include "platform/Shell.h"
+
+#include "RecordingCanvas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jurix::test {
+
+// Answers the window's dialogs from queues, as a user would, and keeps the error boxes.
+class AnswerDialogs final : public Dialoge {
+public:
+    std::optional<QString> csvOeffnen(QWidget*) override { return next(openAnswers); }
+    std::optional<QString> csvSpeichern(QWidget*) override { return next(saveAnswers); }
+    std::optional<QString> pdfSpeichern(QWidget*) override {
+        ++pdfQuestions;
+        return next(pdfAnswers);
+    }
+    std::optional<QString> druckerEinrichten(QWidget*, const QString& drucker) override {
+        setupShownFor.push_back(drucker);
+        return next(setupAnswers);
+    }
+    void zeigeFehler(QWidget*, const QString& text) override { errors.push_back(text); }
+
+    // A null string answers as the user who cancels.
+    std::deque<QString> openAnswers;
+    std::deque<QString> saveAnswers;
+    std::deque<QString> pdfAnswers;
+    std::deque<QString> setupAnswers;
+    std::vector<QString> setupShownFor;
+    std::vector<QString> errors;
+    int pdfQuestions = 0;
+
+private:
+    static std::optional<QString> next(std::deque<QString>& answers) {
+        if (answers.empty()) {
+            ADD_FAILURE() << "a dialog nobody expected";
+            return std::nullopt;
+        }
+        const QString answer = answers.front();
+        answers.pop_front();
+        if (answer.isNull()) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+};
+
+inline const QString Cancel;
+
+class FakeShell final : public Shell {
+public:
+    bool openFile(const std::filesystem::path& file) override {
+        opened.push_back(file);
+        return answer;
+    }
+    bool answer = true;
+    std::vector<std::filesystem::path> opened;
+};
+
+// A main window in a working folder of its own, on a printer list held in memory.
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_oldFolder = QDir::currentPath();
+        QDir::setCurrent(m_folder.path());
+    }
+
+    void TearDown() override {
+        m_window.reset();
+        QDir::setCurrent(m_oldFolder);
+    }
+
+    // Creates the window and shows it; the first activation runs as on the desktop.
+    TQRDruck& open() {
+        m_window = std::make_unique<TQRDruck>(m_printer, m_shell, m_dialogs, m_files);
+        m_window->show();
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        QApplication::processEvents();
+        return *m_window;
+    }
+
+    template <typename T> T* child(const char* name) const {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    StringGrid& grid() const { return *child<StringGrid>("StringGrid1"); }
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+    std::u16string cell(int column, int row) const {
+        return m_window->tabelle().table().cell(column, row);
+    }
+
+    // Types into whatever has the focus, key by key, as the keyboard does.
+    static void type(const QString& text) {
+        for (const QChar c : text) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        }
+    }
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    void clickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
+        StringGrid& g = grid();
+        const QRect rect = g.visualRect(g.model()->index(row - 1, column - 1));
+        QTest::mouseClick(g.viewport(), button, {}, rect.center());
+    }
+
+    void click(const char* button) {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
+
+    QTemporaryDir m_folder;
+    QString m_oldFolder;
+    RecordingPrinter m_printer{{u"Etikettendrucker", u"Büro", u"PDF-Datei"}};
+    FakeShell m_shell;
+    AnswerDialogs m_dialogs;
+    LocalTextFiles m_files;
+    std::unique_ptr<TQRDruck> m_window;
+};
+
+} // namespace jurix::test
