@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "app/Dateidrucker.h"
 #include "app/Dialoge.h"
 #include "app/JudgeTableModel.h"
 #include "app/Schaltbilder.h"
@@ -8,8 +9,10 @@
 #include "messages/MainWindow.h"
 #include "messages/StarteHilfe.h"
 #include "messages/ZeigeHinweis.h"
+#include "offsets/TStartkartenSetup.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
+#include "printing/Etikettendruck.h"
 #include "printing/Etikettenformat.h"
 #include "shared/FileError.h"
 #include "shared/Versatzdatei.h"
@@ -135,9 +138,33 @@ private:
 
 } // namespace
 
-TQRDruck::TQRDruck(Printer& drucker, Shell& shell, Dialoge& dialoge, TextFiles& dateien,
-                   QWidget* parent)
-    : QWidget(parent), m_drucker(drucker), m_shell(shell), m_dialoge(dialoge), m_dateien(dateien) {
+// The progress of a print run: the window takes no input and the vertical bar advances per
+// label.
+class TQRDruck::Fortschritt final : public DruckFortschritt {
+public:
+    explicit Fortschritt(TQRDruck& fenster) : m_fenster(fenster) {}
+
+    void beginne(int anzahl) override {
+        m_fenster.setEnabled(false);
+        m_fenster.Gauge1->setRange(0, anzahl);
+        m_fenster.Gauge1->setValue(0);
+        m_fenster.Gauge1->show();
+    }
+    void setzePosition(int position) override { m_fenster.Gauge1->setValue(position); }
+    void verarbeiteEreignisse() override { QCoreApplication::processEvents(); }
+    void beende() override {
+        m_fenster.Gauge1->hide();
+        m_fenster.setEnabled(true);
+    }
+
+private:
+    TQRDruck& m_fenster;
+};
+
+TQRDruck::TQRDruck(Printer& drucker, Dateidrucker& dateidrucker, Shell& shell, Dialoge& dialoge,
+                   TextFiles& dateien, QWidget* parent)
+    : QWidget(parent), m_drucker(drucker), m_dateidrucker(dateidrucker), m_shell(shell),
+      m_dialoge(dialoge), m_dateien(dateien) {
     setObjectName(QStringLiteral("QRDruck"));
     setWindowTitle(qs(Fenstertitel));
     setFont(entwurfsSchrift(true));
@@ -325,6 +352,9 @@ void TQRDruck::verbindeEreignisse() {
     connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
     connect(SchalterDrucker, &QPushButton::clicked, this, [this] { SchalterDruckerClick(); });
+    connect(Schalter_kalibrieren, &QPushButton::clicked, this,
+            [this] { Schalter_kalibrierenClick(); });
+    connect(SchalterAusdruck, &QPushButton::clicked, this, [this] { SchalterAusdruckClick(); });
     // Only a choice of the user changes the printer; the window's own selections do not.
     connect(ComboBoxDrucker, &QComboBox::activated, this, [this] { ComboBoxDruckerChange(); });
     connect(Etikettenformat, &QComboBox::activated, this, [this] { EtikettenformatChange(); });
@@ -653,6 +683,59 @@ void TQRDruck::SchalterDruckerClick() {
     }
     m_drucker.setPrinterIndex(druckerPosition(*gewaehlt));
     SetzeDrucker();
+}
+
+int TQRDruck::kalibrieren() {
+    // Created for this one use and released when it closes, also after a failure.
+    TStartkartenSetup setup(m_drucker, m_druckZustand, m_shell, std::string(VersatzdateiName),
+                            this);
+    setup.setDruckvorbereitung([this] { return frageDruckdatei(); });
+    setup.Scalieren();
+    return setup.exec();
+}
+
+void TQRDruck::Schalter_kalibrierenClick() {
+    handlung([this] { kalibrieren(); });
+}
+
+bool TQRDruck::frageDruckdatei() {
+    if (!m_dateidrucker.schreibtDatei()) {
+        return true;
+    }
+    const std::optional<QString> datei = m_dialoge.pdfSpeichern(this);
+    if (!datei) {
+        return false;
+    }
+    m_dateidrucker.setzeDatei(*datei);
+    return true;
+}
+
+void TQRDruck::SchalterAusdruckClick() {
+    StringGrid1->uebernehmeEditor();
+    handlung([this] {
+        Fortschritt fortschritt(*this);
+        const DruckAuswahl auswahl{Etikettenformat->currentIndex(), Spin_Start_Nr->value(),
+                                   CheckSeitenwechsel->isChecked()};
+        DruckErgebnis ergebnis;
+        try {
+            ergebnis = jurix::SchalterAusdruckClick(
+                m_editor.table(), m_drucker, m_druckZustand,
+                ComboBoxDrucker->currentText().toStdU16String(), auswahl,
+                std::string(VersatzdateiName), [this] { return kalibrieren(); }, fortschritt,
+                [this] { return frageDruckdatei(); });
+        } catch (...) {
+            // The run trims the cells before anything else.
+            tabelleNeuZeigen();
+            throw;
+        }
+        tabelleNeuZeigen();
+        if (ergebnis.art == DruckErgebnis::Art::Abgelehnt ||
+            ergebnis.art == DruckErgebnis::Art::Fehlgeschlagen) {
+            ZeigeHinweis(QString::fromUtf8(ergebnis.meldung).toStdU16String(), 1, 1,
+                         TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
+                         TSchalterKind::Custom, hinweisArt::Fehler);
+        }
+    });
 }
 
 void TQRDruck::HelpBtnClick() {

@@ -21,6 +21,7 @@ class QSpinBox;
 
 namespace jurix {
 
+class Dateidrucker;
 class Dialoge;
 class JudgeTableModel;
 class Printer;
@@ -38,8 +39,10 @@ public:
     static constexpr std::u16string_view Fenstertitel =
         u"NORVELA   \u2013    QR-Codes f\u00fcr Kampfrichter      (Vers. 3)";
 
-    TQRDruck(Printer& drucker, Shell& shell, Dialoge& dialoge, TextFiles& dateien,
-             QWidget* parent = nullptr);
+    // The window prints on `drucker`'s current printer; `dateidrucker` tells which of its
+    // printers write a file.
+    TQRDruck(Printer& drucker, Dateidrucker& dateidrucker, Shell& shell, Dialoge& dialoge,
+             TextFiles& dateien, QWidget* parent = nullptr);
     ~TQRDruck() override;
 
     // The first activation: scaling, printer list, one fresh row, focus on "Ende". Runs once.
@@ -64,7 +67,11 @@ public:
     void SetzeDrucker();
     void ComboBoxDruckerChange();
     void SchalterDruckerClick();
+    // Opens the offset setup dialog for the current printer and returns its result, 1 for "OK".
+    int kalibrieren();
+    void Schalter_kalibrierenClick();
     void HelpBtnClick();
+    void SchalterAusdruckClick();
 
     TableEditor& tabelle() { return m_editor; }
     PrintState& druckZustand() { return m_druckZustand; }
@@ -80,7 +87,11 @@ private:
     void verbindeEreignisse();
     void entwurf(QWidget* steuerelement, const WindowRect& grenzen, bool eigeneSchrift = false);
     void richteEtikettenGruppeAus();
+    class Fortschritt;
+
     void fuelleDruckerliste();
+    // Where a printer that writes a file puts the next job; false when the user cancels.
+    bool frageDruckdatei();
     int druckerPosition(const QString& name) const;
     void waehleDruckerEintrag(const QString& name);
 
@@ -92,6 +103,7 @@ private:
     void handlung(const std::function<void()>& aktion);
 
     Printer& m_drucker;
+    Dateidrucker& m_dateidrucker;
     Shell& m_shell;
     Dialoge& m_dialoge;
     TextFiles& m_dateien;

@@ -1,5 +1,6 @@
 // jurix-qr: the desktop program. It reads no arguments; it ends with exit code 0 when its
 // main window is closed.
+#include "app/Dateidrucker.h"
 #include "app/QtDialoge.h"
 #include "app/Unit1.h"
 #include "platform/LocalTextFiles.h"
@@ -22,10 +23,11 @@ int main(int argc, char** argv) {
     }
 
     jurix::QtPrinter drucker;
+    jurix::QtDateidrucker dateidrucker(drucker);
     jurix::QtShell shell;
     jurix::QtDialoge dialoge;
     jurix::LocalTextFiles dateien;
-    jurix::TQRDruck fenster(drucker, shell, dialoge, dateien);
+    jurix::TQRDruck fenster(drucker, dateidrucker, shell, dialoge, dateien);
     fenster.show();
     return QApplication::exec();
 }

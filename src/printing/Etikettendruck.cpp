@@ -154,8 +154,8 @@ DruckErgebnis druckeEtiketten(const JudgeTable& tabelle, Printer& drucker, Print
 DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, PrintState& state,
                                     std::u16string_view druckerName, const DruckAuswahl& auswahl,
                                     const std::string& versatzdatei,
-                                    const Kalibrierung& kalibrieren,
-                                    DruckFortschritt& fortschritt) {
+                                    const Kalibrierung& kalibrieren, DruckFortschritt& fortschritt,
+                                    const Druckvorbereitung& vorbereitung) {
     Loesche_AEBlancs_in_Tabelle(tabelle);
     if (auto fehler = pruefeZeilen(tabelle)) {
         return {DruckErgebnis::Art::Abgelehnt, *fehler};
@@ -164,6 +164,9 @@ DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, Print
         ermittleVersatz(druckerName, versatzdatei, kalibrieren);
     if (!versatz) {
         return {DruckErgebnis::Art::OhneVersatz, {}};
+    }
+    if (vorbereitung && !vorbereitung()) {
+        return {DruckErgebnis::Art::Verzichtet, {}};
     }
     state.VersatzX = versatz->VersatzHorizontal;
     state.VersatzY = versatz->VersatzVertikal;

@@ -35,6 +35,10 @@ public:
 // The calibration entry: opens the offset setup dialog and returns its result, 1 for "OK".
 using Kalibrierung = std::function<int()>;
 
+// Asked once the table is checked and the offsets are known, right before the job begins: for
+// instance where a printer that writes a file should put it. false ends the run silently.
+using Druckvorbereitung = std::function<bool()>;
+
 // The choices of a run, as the main window shows them.
 struct DruckAuswahl {
     int format = FormatAvery;
@@ -52,6 +56,8 @@ struct DruckErgebnis {
         OhneVersatz,
         // The printer or the drawing failed during the job; it was abandoned.
         Fehlgeschlagen,
+        // The preparation of the job declined it (the user cancelled): nothing to say.
+        Verzichtet,
     };
     Art art = Art::Gedruckt;
     // UTF-8.
@@ -78,6 +84,7 @@ DruckErgebnis druckeEtiketten(const JudgeTable& tabelle, Printer& drucker, Print
 DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, PrintState& state,
                                     std::u16string_view druckerName, const DruckAuswahl& auswahl,
                                     const std::string& versatzdatei,
-                                    const Kalibrierung& kalibrieren, DruckFortschritt& fortschritt);
+                                    const Kalibrierung& kalibrieren, DruckFortschritt& fortschritt,
+                                    const Druckvorbereitung& vorbereitung = {});
 
 } // namespace jurix

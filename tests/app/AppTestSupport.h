@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Dateidrucker.h"
 #include "app/Dialoge.h"
 #include "app/StringGrid.h"
 #include "app/Unit1.h"
@@ -10,20 +11,43 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace jurix::test {
+
+inline QByteArray readAll(const QString& file) {
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    return f.readAll();
+}
+
+inline void writeFile(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Five judges of three clubs, in no order.
+inline const char* const Judges =
+    "Brandstätter;Jürgen;SV Blautal;4711;KR-12;ja;ja;ja;ja;nein;M;\r\n"
+    "Özkan;Leyla;TSV Grünwiesen;3802;KR-45;ja;ja;nein;nein;nein;W;\r\n"
+    "Acar;Deniz;1. SC Lindenau;6031;KR-11;nein;ja;nein;nein;nein;D;\r\n"
+    "Hoffmann;Greta;SV Blautal;4711;KR-33;ja;ja;ja;nein;ja;W;\r\n"
+    "Adam;Ida;SV Blautal;4711;KR-34;nein;nein;ja;nein;nein;W;\r\n";
 
 // Answers the window's dialogs from queues, as a user would, and keeps the error boxes.
 class AnswerDialogs final : public Dialoge {
@@ -76,6 +100,92 @@ public:
     std::vector<std::filesystem::path> opened;
 };
 
+// Runs `act` on the modal dialog of type T as soon as `show` has it on screen. A dialog that
+// `act` leaves open is closed with code 999, so a fault never hangs the test run.
+template <typename T>
+void whileModal(const std::function<void()>& show, const std::function<void(T&)>& act) {
+    bool seen = false;
+    int attempts = 0;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            if (++attempts > 400) {
+                poll.stop();
+                ADD_FAILURE() << "no dialog shown";
+            }
+            return;
+        }
+        poll.stop();
+        seen = true;
+        act(*dialog);
+        if (dialog->isVisible()) {
+            dialog->done(999);
+        }
+    });
+    poll.start();
+    show();
+    poll.stop();
+    EXPECT_TRUE(seen);
+}
+
+// Hands every call to a RecordingPrinter and lets a test look at the window at each step of
+// the job.
+class WatchedPrinter final : public Printer {
+public:
+    explicit WatchedPrinter(RecordingPrinter& printer) : m_printer(printer) {}
+
+    std::vector<std::u16string> printers() const override { return m_printer.printers(); }
+    int printerIndex() const override { return m_printer.printerIndex(); }
+    void setPrinterIndex(int index) override { m_printer.setPrinterIndex(index); }
+    void setTitle(const std::u16string& title) override { m_printer.setTitle(title); }
+    void beginDoc() override {
+        watch("beginDoc");
+        m_printer.beginDoc();
+    }
+    void endPage() override { m_printer.endPage(); }
+    void startPage() override {
+        watch("startPage");
+        m_printer.startPage();
+    }
+    void endDoc() override {
+        watch("endDoc");
+        m_printer.endDoc();
+    }
+    void abortDoc() override { m_printer.abortDoc(); }
+    bool printing() const override { return m_printer.printing(); }
+    Canvas& canvas() override { return m_printer.canvas(); }
+
+    std::function<void(const char* step)> onStep;
+
+private:
+    void watch(const char* step) {
+        if (onStep) {
+            onStep(step);
+        }
+    }
+    RecordingPrinter& m_printer;
+};
+
+// The printer called "PDF-Datei" writes a file; the window says which.
+class FakeFilePrinter final : public Dateidrucker {
+public:
+    explicit FakeFilePrinter(const Printer& printer) : m_printer(printer) {}
+    bool schreibtDatei() const override {
+        const auto names = m_printer.printers();
+        const int index = m_printer.printerIndex();
+        return index >= 0 && index < static_cast<int>(names.size()) &&
+               names[static_cast<std::size_t>(index)] == u"PDF-Datei";
+    }
+    void setzeDatei(const QString& datei) override { files.push_back(datei); }
+
+    std::vector<QString> files;
+
+private:
+    const Printer& m_printer;
+};
+
 // A main window in a working folder of its own, on a printer list held in memory.
 class MainWindowTest : public testing::Test {
 protected:
@@ -92,7 +202,8 @@ protected:
 
     // Creates the window and shows it; the first activation runs as on the desktop.
     TQRDruck& open() {
-        m_window = std::make_unique<TQRDruck>(m_printer, m_shell, m_dialogs, m_files);
+        m_window = std::make_unique<TQRDruck>(*m_usedPrinter, *m_usedFilePrinter, m_shell,
+                                              m_dialogs, m_files);
         m_window->show();
         m_window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -133,6 +244,10 @@ protected:
     QTemporaryDir m_folder;
     QString m_oldFolder;
     RecordingPrinter m_printer{{u"Etikettendrucker", u"Büro", u"PDF-Datei"}};
+    FakeFilePrinter m_filePrinter{m_printer};
+    // The printers the window gets; a test may put others in place before open().
+    Printer* m_usedPrinter = &m_printer;
+    Dateidrucker* m_usedFilePrinter = &m_filePrinter;
     FakeShell m_shell;
     AnswerDialogs m_dialogs;
     LocalTextFiles m_files;

@@ -21,25 +21,6 @@
 namespace jurix::test {
 namespace {
 
-QByteArray readAll(const QString& file) {
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-    return f.readAll();
-}
-
-void writeFile(const QString& file, const QByteArray& bytes) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// Five judges of three clubs, in no order.
-const char* const Judges = "Brandstätter;Jürgen;SV Blautal;4711;KR-12;ja;ja;ja;ja;nein;M;\r\n"
-                           "Özkan;Leyla;TSV Grünwiesen;3802;KR-45;ja;ja;nein;nein;nein;W;\r\n"
-                           "Acar;Deniz;1. SC Lindenau;6031;KR-11;nein;ja;nein;nein;nein;D;\r\n"
-                           "Hoffmann;Greta;SV Blautal;4711;KR-33;ja;ja;ja;nein;ja;W;\r\n"
-                           "Adam;Ida;SV Blautal;4711;KR-34;nein;nein;ja;nein;nein;W;\r\n";
-
 using Row = std::vector<std::u16string>;
 
 Row rowOf(const TQRDruck& window, int row) {

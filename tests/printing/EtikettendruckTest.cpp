@@ -316,6 +316,31 @@ TEST_F(PrintRun, OffsetsComeFromTheFileOrTheCalibration) {
     EXPECT_EQ(asked, 0);
 }
 
+TEST_F(PrintRun, ThePreparationComesAfterTheChecksAndMayDeclineTheJob) {
+    haengeDruckerAn(u"Etikettendrucker", 0, 0, m_offsets);
+    JudgeTable table = judges(1);
+    int asked = 0;
+    const auto prepare = [&](bool answer) {
+        return [&asked, answer] {
+            ++asked;
+            return answer;
+        };
+    };
+    DruckErgebnis result = SchalterAusdruckClick(table, m_printer, m_state, u"Etikettendrucker", {},
+                                                 m_offsets, nullptr, m_progress, prepare(false));
+    EXPECT_EQ(result.art, DruckErgebnis::Art::Verzichtet);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(m_printer.steps.empty());
+    EXPECT_TRUE(m_progress.log.empty());
+
+    // A table the checks refuse is not asked about.
+    table.setCell(col::Vorname, 1, u"");
+    result = SchalterAusdruckClick(table, m_printer, m_state, u"Etikettendrucker", {}, m_offsets,
+                                   nullptr, m_progress, prepare(true));
+    EXPECT_EQ(result.art, DruckErgebnis::Art::Abgelehnt);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(PrintRun, AMissingOffsetFileEndsBeforeTheJob) {
     fs::remove(m_offsets);
     JudgeTable table = judges(1);
