@@ -188,6 +188,10 @@ TQRDruck::~TQRDruck() {
     if (mainWindow() == this) {
         setMainWindow(nullptr);
     }
+    // The grid and its model read the table, which is gone before the base class would
+    // delete them.
+    delete StringGrid1;
+    delete m_modell;
 }
 
 void TQRDruck::entwurf(QWidget* steuerelement, const WindowRect& grenzen, bool eigeneSchrift) {
