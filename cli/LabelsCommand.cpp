@@ -7,7 +7,6 @@
 #include "platform/qt/QtPrinter.h"
 #include "printing/Etikettendruck.h"
 #include "printing/RowChecks.h"
-#include "shared/FileError.h"
 #include "shared/PrintState.h"
 #include "shared/Versatzdatei.h"
 #include "table/TableCleaning.h"

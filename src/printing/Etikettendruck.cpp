@@ -9,6 +9,8 @@
 #include "table/JudgeTable.h"
 #include "table/TableCleaning.h"
 
+#include <algorithm>
+
 namespace jurix {
 
 namespace {
