@@ -1,6 +1,8 @@
 #include "messages/MainWindow.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 namespace jurix {
@@ -22,6 +24,16 @@ void setMainWindow(QWidget* mainWindow) {
 
 QWidget* mainWindow() {
     return registeredMainWindow().data();
+}
+
+WindowRect dialogCentringArea() {
+    if (const QWidget* main = mainWindow(); main != nullptr && main->isVisible()) {
+        const QRect frame = main->frameGeometry();
+        return {frame.x(), frame.y(), frame.width(), frame.height()};
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 } // namespace jurix

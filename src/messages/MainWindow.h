@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/WindowScaling.h"
+
 class QWidget;
 
 namespace jurix {
@@ -9,5 +11,8 @@ namespace jurix {
 // after it is gone, dialogs centre on the screen.
 void setMainWindow(QWidget* mainWindow);
 QWidget* mainWindow();
+
+// Where a dialog centres itself: the main window's frame while it is shown, else the screen.
+WindowRect dialogCentringArea();
 
 } // namespace jurix

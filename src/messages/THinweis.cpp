@@ -67,16 +67,6 @@ QFrame* bevelledPanel(QWidget* parent, const char* name) {
     return panel;
 }
 
-WindowRect outerRectForCentring() {
-    if (const QWidget* main = mainWindow(); main != nullptr && main->isVisible()) {
-        const QRect frame = main->frameGeometry();
-        return {frame.x(), frame.y(), frame.width(), frame.height()};
-    }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-    return {area.x(), area.y(), area.width(), area.height()};
-}
-
 } // namespace
 
 THinweis::THinweis(QWidget* parent) : QDialog(parent) {
@@ -145,7 +135,7 @@ void THinweis::Scalieren() {
     }
     // The window manager draws the frame, so the client area is what grows by 1.6.
     setFixedSize(scaleWindowLength(kDesignClientWidth), scaleWindowLength(kDesignClientHeight));
-    const WindowPoint place = centreWindowOn(outerRectForCentring(), width(), height());
+    const WindowPoint place = centreWindowOn(dialogCentringArea(), width(), height());
     move(place.left, place.top);
     QFont scaled = font();
     scaled.setPointSize(scaleWindowFontSize(kDesignFontPoints));

@@ -105,16 +105,6 @@ std::u16string aktuellerDruckerName(const Printer& drucker) {
     return namen[static_cast<std::size_t>(index)];
 }
 
-WindowRect fensterFuerZentrierung() {
-    if (const QWidget* main = mainWindow(); main != nullptr && main->isVisible()) {
-        const QRect frame = main->frameGeometry();
-        return {frame.x(), frame.y(), frame.width(), frame.height()};
-    }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-    return {area.x(), area.y(), area.width(), area.height()};
-}
-
 // Enables the dialog again however the test print ends.
 class Sperre {
 public:
@@ -240,7 +230,7 @@ void TStartkartenSetup::Scalieren() {
     }
     // The window manager draws the frame, so the client area is what grows by 1.6.
     setFixedSize(scaleWindowLength(EntwurfBreite), scaleWindowLength(EntwurfHoehe));
-    const WindowPoint ort = centreWindowOn(fensterFuerZentrierung(), width(), height());
+    const WindowPoint ort = centreWindowOn(dialogCentringArea(), width(), height());
     move(ort.left, ort.top);
     QFont schrift = font();
     schrift.setPointSize(scaleWindowFontSize(EntwurfSchrift));

@@ -8,6 +8,7 @@
 #include "platform/Shell.h"
 
 #include "RecordingCanvas.h"
+#include "WhileModal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,36 +100,6 @@ public:
     bool answer = true;
     std::vector<std::filesystem::path> opened;
 };
-
-// Runs `act` on the modal dialog of type T as soon as `show` has it on screen. A dialog that
-// `act` leaves open is closed with code 999, so a fault never hangs the test run.
-template <typename T>
-void whileModal(const std::function<void()>& show, const std::function<void(T&)>& act) {
-    bool seen = false;
-    int attempts = 0;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            if (++attempts > 400) {
-                poll.stop();
-                ADD_FAILURE() << "no dialog shown";
-            }
-            return;
-        }
-        poll.stop();
-        seen = true;
-        act(*dialog);
-        if (dialog->isVisible()) {
-            dialog->done(999);
-        }
-    });
-    poll.start();
-    show();
-    poll.stop();
-    EXPECT_TRUE(seen);
-}
 
 // Hands every call to a RecordingPrinter and lets a test look at the window at each step of
 // the job.
