@@ -71,7 +71,7 @@ std::string meldungBei(const std::function<void()>& ausloeser) {
                        .toStdString();
             hinweis->done(1);
         } else {
-            if (++versuche > 400) {
+            if (++versuche > 2000) { // ten seconds, also on a busy machine
                 poll.stop();
                 ADD_FAILURE() << "no message shown";
             }

@@ -21,7 +21,7 @@ void whileModal(const std::function<void()>& show, const std::function<void(T&)>
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
-            if (++attempts > 400) {
+            if (++attempts > 2000) { // ten seconds, also on a busy machine
                 poll.stop();
                 ADD_FAILURE() << "no dialog shown";
             }
