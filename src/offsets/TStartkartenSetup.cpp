@@ -70,6 +70,12 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+QFont entwurfsSchrift() {
+    QFont schrift(QStringLiteral("Arial"), EntwurfSchrift, QFont::Bold);
+    schrift.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    return schrift;
+}
+
 QRect toQRect(const WindowRect& rect) {
     return {rect.left, rect.top, rect.width, rect.height};
 }
@@ -127,9 +133,7 @@ TStartkartenSetup::TStartkartenSetup(Printer& drucker, PrintState& druckStatus, 
     // A fixed dialog border without a close box: it ends with "OK" or "Abbruch" only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(text(DialogTitel));
-    QFont schrift(QStringLiteral("Arial"), EntwurfSchrift, QFont::Bold);
-    schrift.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    setFont(schrift);
+    setFont(entwurfsSchrift());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::Base, Qt::white);
@@ -175,6 +179,11 @@ void TStartkartenSetup::buildControls() {
     }
     for (QLabel* gruen : {label2, label4}) {
         faerbe(gruen, QPalette::WindowText, SetupGruen);
+    }
+    // Their colour makes the font their own: it no longer follows the dialog's.
+    m_eigeneSchrift = {label1, label3, label2, label4, m_horizontal, m_vertikal};
+    for (QWidget* farbig : m_eigeneSchrift) {
+        farbig->setFont(entwurfsSchrift());
     }
     m_image1 = new AchsenBild(m_gruppeEinstellungen);
     m_image1->setObjectName(QStringLiteral("Image1"));
@@ -227,6 +236,11 @@ void TStartkartenSetup::Scalieren() {
     // Always from the design values, so that scaling twice cannot grow the dialog twice.
     for (const auto& [control, rect] : m_entwurf) {
         control->setGeometry(toQRect(scaleControlBounds(rect)));
+    }
+    for (QWidget* farbig : m_eigeneSchrift) {
+        QFont schrift = farbig->font();
+        schrift.setPointSize(scaleControlFontSize(EntwurfSchrift));
+        farbig->setFont(schrift);
     }
     // The window manager draws the frame, so the client area is what grows by 1.6.
     setFixedSize(scaleWindowLength(EntwurfBreite), scaleWindowLength(EntwurfHoehe));

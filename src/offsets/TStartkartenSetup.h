@@ -98,6 +98,9 @@ private:
 
     // Every control with its design bounds, for the scaling.
     std::vector<std::pair<QWidget*, WindowRect>> m_entwurf;
+    // The coloured labels and fields carry a font of their own, which the scaling grows with
+    // the controls rather than with the dialog.
+    std::vector<QWidget*> m_eigeneSchrift;
 };
 
 } // namespace jurix

@@ -326,6 +326,16 @@ TEST_F(StartkartenSetupTest, ScalingGrowsTheDialogAndCentresItOverTheMainWindow)
     EXPECT_EQ(dialog().size(), QSize(507, 547));
     EXPECT_EQ(feld("horizontal")->geometry(), QRect(128, 38, 78, 37));
     EXPECT_EQ(dialog().font().pointSize(), 12);
+    EXPECT_EQ(dialog().findChild<QLabel*>(QStringLiteral("Label7"))->font().pointSize(), 12);
+    // The red and green controls have fonts of their own, grown with the controls: 8 x 1.6
+    // rounded.
+    for (const char* farbig : {"Label1", "Label2", "Label3", "Label4"}) {
+        const QLabel* label = dialog().findChild<QLabel*>(QString::fromLatin1(farbig));
+        EXPECT_EQ(label->font().pointSize(), 13) << farbig;
+        EXPECT_TRUE(label->font().bold()) << farbig;
+    }
+    EXPECT_EQ(feld("horizontal")->font().pointSize(), 13);
+    EXPECT_EQ(feld("vertikal")->font().pointSize(), 13);
     const QRect aussen = hauptfenster.frameGeometry();
     EXPECT_EQ(dialog().pos(), QPoint(aussen.x() + (aussen.width() - 507) / 2,
                                      aussen.y() + (aussen.height() - 547) / 2));
