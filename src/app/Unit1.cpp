@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -640,8 +641,12 @@ void TQRDruck::fuelleDruckerliste() {
     for (const std::u16string& name : m_drucker.printers()) {
         namen << qs(name);
     }
-    std::stable_sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+    // Alphabetical as a German reader expects it, whatever the system's language: "Über" comes
+    // between "U" and "V", not after "Z", and letter case does not count.
+    QCollator alphabet(QLocale(QLocale::German, QLocale::Germany));
+    alphabet.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(namen.begin(), namen.end(), [&alphabet](const QString& a, const QString& b) {
+        return alphabet.compare(a, b) < 0;
     });
     ComboBoxDrucker->clear();
     ComboBoxDrucker->addItems(namen);

@@ -57,6 +57,21 @@ TEST_F(MainWindowTest, ThePrinterListAndTheCurrentPrinterMoveTogether) {
     EXPECT_EQ(shown(list), "PDF-Datei");
 }
 
+TEST_F(MainWindowTest, ThePrinterListIsAlphabetical) {
+    RecordingPrinter printers({u"Zentrale", u"\u00DCbungsraum", u"laser Halle", u"Bz-Etiketten",
+                               u"b\u00FCro", u"Umkleide"});
+    m_usedPrinter = &printers;
+    open();
+    auto* list = child<QComboBox>("ComboBoxDrucker");
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) {
+        entries << list->itemText(i);
+    }
+    // Umlauts go with their base letter, and letter case does not count.
+    EXPECT_EQ(entries, QStringList({QString::fromUtf8("büro"), "Bz-Etiketten", "laser Halle",
+                                    QString::fromUtf8("Übungsraum"), "Umkleide", "Zentrale"}));
+}
+
 TEST_F(MainWindowTest, ManyPrintersStayInStep) {
     // More than any small position type holds, listed in the reverse of the sorted order.
     std::vector<std::u16string> names;
