@@ -1,21 +1,13 @@
 #include "printing/RowChecks.h"
 
+#include "TableTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace jurix {
 namespace {
 
-JudgeTable tableOf(std::initializer_list<std::vector<std::u16string>> rows) {
-    JudgeTable table;
-    table.deleteRowsIf([](const TableRow&) { return true; });
-    for (const auto& cells : rows) {
-        table.appendNewRow();
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            table.setCell(static_cast<int>(c) + 1, table.lastRow(), cells[c]);
-        }
-    }
-    return table;
-}
+using test::tableOf;
 
 const std::vector<std::u16string> Complete = {u"A",    u"B",    u"C",    u"1",    u"2", u"ja",
                                               u"nein", u"nein", u"nein", u"nein", u"M"};
