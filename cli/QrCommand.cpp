@@ -65,6 +65,9 @@ QrOptions ParseOptions(std::span<char* const> args) {
             options.output = reader.Value(arg);
         } else if (arg == "--text-file") {
             SetText(options, ReadFile(reader.Value(arg)));
+        } else if (arg == "--") {
+            // Everything after "--" is text, also when it begins with a minus sign.
+            SetText(options, reader.Value(arg));
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else {

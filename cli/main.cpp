@@ -13,7 +13,7 @@ constexpr std::string_view Usage =
     "Befehle:\n"
     "  qr      [--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
     "          [--quiet-zone N] [--format text|svg|png] [--scale N] [--output DATEI]\n"
-    "          (TEXT | --text-file DATEI)\n"
+    "          ([--] TEXT | --text-file DATEI)\n"
     "  payload IN.csv\n"
     "  check   IN.csv\n"
     "  export  IN.csv -o OUT.csv [--sort]\n"

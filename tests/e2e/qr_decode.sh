@@ -71,6 +71,14 @@ else
     echo "FAIL text grid of 33 x 33"; failures=$((failures + 1))
 fi
 
+# A text that begins with a minus sign, after "--".
+count=$((count + 1))
+if [ "$("$cli" qr --quiet-zone 0 -- -5 | wc -l)" -eq 21 ]; then
+    echo "ok   text after --"
+else
+    echo "FAIL text after --"; failures=$((failures + 1))
+fi
+
 # One character more than version 40 holds: no symbol, exit code 1.
 count=$((count + 1))
 if "$cli" qr "${digits:0:7089}0" >/dev/null 2>&1; then
