@@ -86,8 +86,8 @@ TableEditor tableOf(int rows) {
     return editor;
 }
 
-void BM_Import100000Lines(benchmark::State& state) {
-    const std::string path = writeCsv("import.csv", 100000);
+// Imports the file into a fresh table once per iteration, then removes it.
+void importRepeatedly(benchmark::State& state, const std::string& path) {
     LocalTextFiles files;
     for (auto _ : state) {
         TableEditor editor;
@@ -95,6 +95,11 @@ void BM_Import100000Lines(benchmark::State& state) {
         benchmark::DoNotOptimize(editor.table().rowCount());
     }
     std::filesystem::remove(path);
+}
+
+void BM_Import100000Lines(benchmark::State& state) {
+    const std::string path = writeCsv("import.csv", 100000);
+    importRepeatedly(state, path);
 }
 BENCHMARK(BM_Import100000Lines)->Unit(benchmark::kMillisecond);
 
@@ -109,13 +114,7 @@ void BM_ImportOneHugeLine(benchmark::State& state) {
             out << chunk;
         }
     }
-    LocalTextFiles files;
-    for (auto _ : state) {
-        TableEditor editor;
-        LiesCSVDatei(editor, files, path);
-        benchmark::DoNotOptimize(editor.table().rowCount());
-    }
-    std::filesystem::remove(path);
+    importRepeatedly(state, path);
 }
 BENCHMARK(BM_ImportOneHugeLine)->Unit(benchmark::kMillisecond);
 
