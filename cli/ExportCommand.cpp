@@ -9,6 +9,7 @@
 #include "table/CsvExport.h"
 #include "table/RowSort.h"
 
+#include <iostream>
 #include <stdexcept>
 
 namespace jurix::cli {
@@ -55,11 +56,16 @@ int RunExportCommand(std::span<char* const> args) {
         sortRows(editor.table());
     }
     LocalTextFiles files;
+    std::vector<int> longRows;
     try {
-        SchreibeCSVDatei(editor, files, options.output);
+        longRows = SchreibeCSVDatei(editor, files, options.output);
     } catch (const FileError& error) {
         throw std::runtime_error("\"" + options.output +
                                  "\" kann nicht geschrieben werden: " + error.what());
+    }
+    const std::u16string warning = exportWarning(longRows);
+    if (!warning.empty()) {
+        std::cerr << ToUtf8(warning) << "\n";
     }
     return ExitOk;
 }

@@ -203,8 +203,9 @@ int RunLabelsCommand(std::span<char* const> args) {
     ProgressLine progress;
     const DruckErgebnis result = druckeEtiketten(table, printer, state, options.auswahl, progress);
     if (result.art != DruckErgebnis::Art::Gedruckt) {
+        // The printer, the print service or the file refused the job: nothing was printed.
         std::cerr << result.meldung << "\n";
-        return ExitUsage;
+        return ExitRefused;
     }
     return ExitOk;
 }

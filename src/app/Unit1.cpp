@@ -623,17 +623,24 @@ void TQRDruck::SchalterSpeichernClick() {
 }
 
 void TQRDruck::SchreibeCSVDatei(const QString& datei) {
+    std::vector<int> langeZeilen;
     handlung([&] {
         // The cleaning of the table stays, also when writing fails.
         ZeichnenAus aus(*this);
         try {
-            jurix::SchreibeCSVDatei(m_editor, m_dateien, dateiPfad(datei));
+            langeZeilen = jurix::SchreibeCSVDatei(m_editor, m_dateien, dateiPfad(datei));
         } catch (...) {
             tabelleNeuZeigen();
             throw;
         }
         tabelleNeuZeigen();
     });
+    // Said once, so that nobody relies on a file that will not read back whole.
+    const std::u16string warnung = exportWarning(langeZeilen);
+    if (!warnung.empty()) {
+        ZeigeHinweis(warnung, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
+                     TSchalterKind::Custom, hinweisArt::Warnung);
+    }
 }
 
 void TQRDruck::fuelleDruckerliste() {
@@ -700,7 +707,18 @@ int TQRDruck::kalibrieren() {
                             this);
     setup.setDruckvorbereitung([this] { return frageDruckdatei(); });
     setup.Scalieren();
-    return setup.exec();
+    const int ergebnis = setup.exec();
+    // Its test page may have found the printer gone.
+    if (!m_drucker.currentInstalled()) {
+        druckerlisteErneuern();
+    }
+    return ergebnis;
+}
+
+void TQRDruck::druckerlisteErneuern() {
+    m_drucker.refreshPrinters();
+    fuelleDruckerliste();
+    SetzeDrucker();
 }
 
 void TQRDruck::Schalter_kalibrierenClick() {
@@ -738,8 +756,12 @@ void TQRDruck::SchalterAusdruckClick() {
             throw;
         }
         tabelleNeuZeigen();
+        if (ergebnis.art == DruckErgebnis::Art::DruckerFehlt) {
+            druckerlisteErneuern();
+        }
         if (ergebnis.art == DruckErgebnis::Art::Abgelehnt ||
-            ergebnis.art == DruckErgebnis::Art::Fehlgeschlagen) {
+            ergebnis.art == DruckErgebnis::Art::Fehlgeschlagen ||
+            ergebnis.art == DruckErgebnis::Art::DruckerFehlt) {
             ZeigeHinweis(QString::fromUtf8(ergebnis.meldung).toStdU16String(), 1, 1,
                          TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                          TSchalterKind::Custom, hinweisArt::Fehler);

@@ -90,6 +90,9 @@ private:
     class Fortschritt;
 
     void fuelleDruckerliste();
+    // After a printer vanished: the platform's list and the window's list read anew, the
+    // current printer shown as the selection rules say.
+    void druckerlisteErneuern();
     // Where a printer that writes a file puts the next job; false when the user cancels.
     bool frageDruckdatei();
     int druckerPosition(const QString& name) const;

@@ -1,5 +1,7 @@
 #include "offsets/Probedruck.h"
 
+#include "shared/Utf8.h"
+
 #include <string>
 
 namespace jurix {
@@ -71,6 +73,20 @@ void schreibeWaagerecht(Canvas& canvas, const PrintState& state) {
     }
 }
 
+std::string druckerFehltText(const Printer& drucker) {
+    const std::vector<std::u16string> namen = drucker.printers();
+    const int index = drucker.printerIndex();
+    std::string name;
+    if (index >= 0 && index < static_cast<int>(namen.size())) {
+        appendUtf8(namen[static_cast<std::size_t>(index)], name);
+    }
+    const std::size_t stelle = ProbedruckDruckerFehlt.find("%1");
+    std::string text(ProbedruckDruckerFehlt.substr(0, stelle));
+    text += name;
+    text += ProbedruckDruckerFehlt.substr(stelle + 2);
+    return text;
+}
+
 } // namespace
 
 void zeichneProbeseite(Canvas& canvas, const PrintState& state) {
@@ -90,6 +106,9 @@ void zeichneProbeseite(Canvas& canvas, const PrintState& state) {
 }
 
 void druckeProbeseite(Printer& drucker, PrintState& state, std::int16_t h, std::int16_t v) {
+    if (!drucker.currentInstalled()) {
+        throw PrinterGoneError(druckerFehltText(drucker));
+    }
     state.VersatzX = h;
     state.VersatzY = v;
     drucker.setTitle(std::u16string(ProbedruckTitel));

@@ -15,6 +15,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The chosen printer is no longer installed: the system's printers can change while the
+// program runs.
+class PrinterGoneError : public PrinterError {
+public:
+    using PrinterError::PrinterError;
+};
+
 // The system's printers and the print job on the current one.
 class Printer {
 public:
@@ -26,6 +33,11 @@ public:
     virtual int printerIndex() const = 0;
     // -1 (or any position outside the list) selects the system's default printer.
     virtual void setPrinterIndex(int index) = 0;
+    // Whether the current printer is still installed; the system is asked anew each time.
+    virtual bool currentInstalled() { return true; }
+    // Reads the installed printers again. The current printer stays current while it is
+    // installed; otherwise the system's default printer becomes the current one.
+    virtual void refreshPrinters() {}
 
     virtual void setTitle(const std::u16string& title) = 0;
     // Starts the job on the current printer; its first page is open. Throws PrinterError.

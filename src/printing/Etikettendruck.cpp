@@ -5,6 +5,7 @@
 #include "printing/RowChecks.h"
 #include "printing/Seitenplan.h"
 #include "shared/AnsiText.h"
+#include "shared/Utf8.h"
 #include "shared/Versatzdatei.h"
 #include "table/JudgeTable.h"
 #include "table/TableCleaning.h"
@@ -121,6 +122,16 @@ private:
     DruckFortschritt& m_fortschritt;
 };
 
+DruckErgebnis druckerFehlt(std::u16string_view druckerName) {
+    std::string name;
+    appendUtf8(druckerName, name);
+    const std::size_t stelle = MeldungDruckerFehlt.find("%1");
+    std::string meldung(MeldungDruckerFehlt.substr(0, stelle));
+    meldung += name;
+    meldung += MeldungDruckerFehlt.substr(stelle + 2);
+    return {DruckErgebnis::Art::DruckerFehlt, meldung};
+}
+
 } // namespace
 
 std::optional<TDruckerEintrag> ermittleVersatz(std::u16string_view druckerName,
@@ -144,6 +155,10 @@ DruckErgebnis druckeEtiketten(const JudgeTable& tabelle, Printer& drucker, Print
     setzeStartEtikett(state, auswahl.startEtikett);
     try {
         Etikettenlauf(tabelle, drucker, state, auswahl, fortschritt).drucke();
+    } catch (const PrinterGoneError& error) {
+        drucker.abortDoc();
+        return {DruckErgebnis::Art::DruckerFehlt,
+                std::string(MeldungDruckAbgebrochen) + error.what()};
     } catch (const std::exception& error) {
         // Nothing of a broken job goes to the printer.
         drucker.abortDoc();
@@ -161,6 +176,10 @@ DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, Print
     Loesche_AEBlancs_in_Tabelle(tabelle);
     if (auto fehler = pruefeZeilen(tabelle)) {
         return {DruckErgebnis::Art::Abgelehnt, *fehler};
+    }
+    // Before the offsets: a printer that is gone needs no calibration.
+    if (!drucker.currentInstalled()) {
+        return druckerFehlt(druckerName);
     }
     const std::optional<TDruckerEintrag> versatz =
         ermittleVersatz(druckerName, versatzdatei, kalibrieren);

@@ -16,6 +16,10 @@ class JudgeTable;
 
 inline constexpr std::u16string_view DruckauftragTitel = u"Kampfrichter QR-Aufkleber";
 inline constexpr std::string_view MeldungDruckAbgebrochen = "Der Druck wurde abgebrochen:\n\n";
+// %1 is the printer's name.
+inline constexpr std::string_view MeldungDruckerFehlt =
+    "Der Drucker \"%1\" ist nicht mehr installiert.\n\n"
+    "Es wurde nichts gedruckt. Die Liste der Drucker ist neu eingelesen.";
 
 // What the window does while labels print. The window takes no input from beginne() to
 // beende(); beende() comes after every run that got that far, also after a failure.
@@ -58,6 +62,9 @@ struct DruckErgebnis {
         Fehlgeschlagen,
         // The preparation of the job declined it (the user cancelled): nothing to say.
         Verzichtet,
+        // The printer was removed after the program listed it; nothing was printed and the
+        // printer list needs reading again.
+        DruckerFehlt,
     };
     Art art = Art::Gedruckt;
     // UTF-8.

@@ -4,6 +4,7 @@
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 #include "table/TableCleaning.h"
+#include "table/ZeilenListe.h"
 
 #include <algorithm>
 
@@ -15,16 +16,12 @@ constexpr std::size_t LineCapacity = ShortString::CellCapacity;
 constexpr std::size_t Utf8LineBytes = 4 * LineCapacity + 3;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t QualificationLookahead = 10;
-constexpr std::size_t ListedRows = 10;
 
 constexpr std::u16string_view WarningStart = u"Beim Einlesen wurden Daten verändert:";
 constexpr std::u16string_view WarningCut =
     u"\nZu lange Zeilen wurden nach 255 Zeichen abgeschnitten: ";
 constexpr std::u16string_view WarningReplaced =
     u"\nZeichen, die der Zeichensatz Windows-1252 nicht kennt, wurden ersetzt: ";
-constexpr std::u16string_view WarningRow = u"Zeile ";
-constexpr std::u16string_view WarningMore = u" und ";
-constexpr std::u16string_view WarningMoreEnd = u" weitere";
 
 bool inRange(unsigned char b, unsigned char low, unsigned char high) {
     return b >= low && b <= high;
@@ -99,27 +96,22 @@ std::u16string genderOf(std::string_view field) {
     }
 }
 
+// The length in bytes of the first `count` characters of UTF-8 text (or of all of it), never
+// ending inside a character: a character starts at every byte that does not continue one.
+std::size_t firstCharactersLength(std::string_view bytes, std::size_t count) {
+    std::size_t started = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if ((b & 0xC0) != 0x80 && started++ == count) {
+            return i;
+        }
+    }
+    return bytes.size();
+}
+
 std::size_t countCharacters(std::u16string_view text) {
     return static_cast<std::size_t>(std::count_if(
         text.begin(), text.end(), [](char16_t c) { return c < 0xDC00 || c > 0xDFFF; }));
-}
-
-std::u16string listRows(const std::vector<int>& rows) {
-    std::u16string text(WarningRow);
-    for (std::size_t i = 0; i < rows.size() && i < ListedRows; ++i) {
-        if (i > 0) {
-            text += u", ";
-        }
-        const std::string digits = std::to_string(rows[i]);
-        text.append(digits.begin(), digits.end());
-    }
-    if (rows.size() > ListedRows) {
-        const std::string more = std::to_string(rows.size() - ListedRows);
-        text += WarningMore;
-        text.append(more.begin(), more.end());
-        text += WarningMoreEnd;
-    }
-    return text;
 }
 
 } // namespace
@@ -156,7 +148,11 @@ bool PruefeUTF8Datei(TextFiles& files, const std::string& path) {
     std::string line;
     bool utf8 = false;
     do {
-        reader->readLine(line, LineCapacity);
+        // The line's first 255 characters decide, as the second pass keeps them: cutting after
+        // 255 bytes would split a character of a long UTF-8 line and take the file for
+        // Windows-1252.
+        reader->readLine(line, Utf8LineBytes);
+        line.resize(firstCharactersLength(line, LineCapacity));
         utf8 = isUtf8Line(line);
     } while (!utf8 && !reader->atEnd());
     reader->close();
@@ -243,11 +239,11 @@ std::u16string importWarning(const ImportReport& report) {
     std::u16string text(WarningStart);
     if (!report.cutRows.empty()) {
         text += WarningCut;
-        text += listRows(report.cutRows);
+        text += zeilenListe(report.cutRows);
     }
     if (!report.replacedRows.empty()) {
         text += WarningReplaced;
-        text += listRows(report.replacedRows);
+        text += zeilenListe(report.replacedRows);
     }
     return text;
 }

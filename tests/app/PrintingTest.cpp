@@ -178,6 +178,52 @@ TEST_F(PrintFromTheWindow, TheWindowRestsWhileLabelsPrintAndWakesAlsoAfterAFailu
     EXPECT_FALSE(gauge->isVisible());
 }
 
+TEST_F(PrintFromTheWindow, AJobThePrintServiceRefusesIsReported) {
+    TQRDruck& window = open();
+    load();
+    haengeDruckerAn(u"Etikettendrucker", 0, 0);
+    m_printer.failEndWith = [] {
+        throw PrinterError("Der Druckdienst hat den Auftrag f\xC3\xBCr den Drucker "
+                           "\"Etikettendrucker\" abgelehnt:\nnot accepting jobs");
+    };
+    QString text;
+    printAndAnswer([&](THinweis& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Fehler");
+        text = dialog.findChild<QTextEdit*>("Textfeld")->toPlainText();
+        jurix::test::press(dialog, Qt::Key_Return);
+    });
+    EXPECT_TRUE(text.contains(QString::fromUtf8(
+        "Der Druck wurde abgebrochen:\n\nDer Druckdienst hat den Auftrag für den Drucker "
+        "\"Etikettendrucker\" abgelehnt:\nnot accepting jobs")))
+        << text.toStdString();
+    EXPECT_EQ(m_printer.steps.back(), "abortDoc");
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(child<QProgressBar>("Gauge1")->isVisible());
+}
+
+TEST_F(PrintFromTheWindow, APrinterRemovedSinceStartIsRefusedAndTheListReadAgain) {
+    open();
+    load();
+    haengeDruckerAn(u"Etikettendrucker", 0, 0);
+    m_printer.removed = {u"Etikettendrucker"};
+    QString text;
+    printAndAnswer([&](THinweis& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Fehler");
+        text = dialog.findChild<QTextEdit*>("Textfeld")->toPlainText();
+        jurix::test::press(dialog, Qt::Key_Return);
+    });
+    EXPECT_TRUE(text.contains("Der Drucker \"Etikettendrucker\" ist nicht mehr installiert."))
+        << text.toStdString();
+    EXPECT_TRUE(m_printer.steps.empty());
+    EXPECT_EQ(m_printer.refreshed, 1);
+    // The list holds what is installed now and shows the printer jobs now go to.
+    auto* list = child<QComboBox>("ComboBoxDrucker");
+    EXPECT_EQ(QStringList({list->itemText(0), list->itemText(1)}),
+              QStringList({QString::fromUtf8("Büro"), "PDF-Datei"}));
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(shown(list), current(m_printer));
+}
+
 // Reads every code on every page of a PDF with a real reader. Each code's data begin with the
 // UTF-8 byte-order mark, which also separates them in the reader's raw output.
 QStringList decodePdf(const QString& pdf, const QString& folder) {

@@ -133,6 +133,19 @@ TEST(Probedruck, APrinterThatCannotBeginRaisesItsError) {
     EXPECT_TRUE(drucker.recording().calls.empty());
 }
 
+TEST(Probedruck, APrinterRemovedSinceItWasListedIsNamedAndNothingPrinted) {
+    RecordingPrinter drucker({u"Etikettendrucker"});
+    drucker.removed = {u"Etikettendrucker"};
+    PrintState state;
+    try {
+        druckeProbeseite(drucker, state, 0, 0);
+        FAIL() << "no error";
+    } catch (const PrinterGoneError& error) {
+        EXPECT_STREQ(error.what(), "Der Drucker \"Etikettendrucker\" ist nicht mehr installiert.");
+    }
+    EXPECT_TRUE(drucker.steps.empty());
+}
+
 TEST(Probedruck, AJobThatFailsAtItsEndIsDroppedAndTheErrorRaised) {
     RecordingPrinter drucker;
     test::PruefDrucker pruef(drucker);

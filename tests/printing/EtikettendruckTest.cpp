@@ -316,6 +316,35 @@ TEST_F(PrintRun, OffsetsComeFromTheFileOrTheCalibration) {
     EXPECT_EQ(asked, 0);
 }
 
+TEST_F(PrintRun, APrinterRemovedSinceItWasListedPrintsNothing) {
+    haengeDruckerAn(u"Etikettendrucker", 0, 0, m_offsets);
+    JudgeTable table = judges(2);
+    m_printer.removed = {u"Etikettendrucker"};
+    int asked = 0;
+    const DruckErgebnis result = print(table, {}, [&] { return ++asked; });
+    EXPECT_EQ(result.art, DruckErgebnis::Art::DruckerFehlt);
+    EXPECT_EQ(result.meldung,
+              "Der Drucker \"Etikettendrucker\" ist nicht mehr installiert.\n\n"
+              "Es wurde nichts gedruckt. Die Liste der Drucker ist neu eingelesen.");
+    // Neither a calibration nor a job, and the progress display never showed.
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(m_printer.steps.empty());
+    EXPECT_TRUE(m_progress.log.empty());
+}
+
+TEST_F(PrintRun, APrinterThatVanishesAtTheStartOfTheJobIsReportedAsGone) {
+    JudgeTable table = judges(1);
+    m_printer.failBeginWith = [] {
+        throw PrinterGoneError("Der Drucker \"X\" ist nicht mehr installiert.");
+    };
+    const DruckErgebnis result = druckeEtiketten(table, m_printer, m_state, {}, m_progress);
+    EXPECT_EQ(result.art, DruckErgebnis::Art::DruckerFehlt);
+    EXPECT_EQ(result.meldung,
+              "Der Druck wurde abgebrochen:\n\nDer Drucker \"X\" ist nicht mehr installiert.");
+    EXPECT_EQ(m_printer.steps, (std::vector<std::string>{"beginDoc", "abortDoc"}));
+    EXPECT_EQ(m_progress.log.back(), "beende");
+}
+
 TEST_F(PrintRun, ThePreparationComesAfterTheChecksAndMayDeclineTheJob) {
     haengeDruckerAn(u"Etikettendrucker", 0, 0, m_offsets);
     JudgeTable table = judges(1);

@@ -3,6 +3,8 @@
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,12 +113,29 @@ public:
     void setPrinterIndex(int index) override {
         m_index = (index >= 0 && index < static_cast<int>(m_names.size())) ? index : 0;
     }
+    // A printer in `removed` has been uninstalled since the list was read.
+    bool currentInstalled() override {
+        return std::find(removed.begin(), removed.end(),
+                         m_names[static_cast<std::size_t>(m_index)]) == removed.end();
+    }
+    void refreshPrinters() override {
+        ++refreshed;
+        const std::u16string current = m_names[static_cast<std::size_t>(m_index)];
+        std::erase_if(m_names, [this](const std::u16string& name) {
+            return std::find(removed.begin(), removed.end(), name) != removed.end();
+        });
+        const auto found = std::find(m_names.begin(), m_names.end(), current);
+        m_index = found != m_names.end() ? static_cast<int>(found - m_names.begin()) : 0;
+    }
 
     void setTitle(const std::u16string& title) override { this->title = title; }
     void beginDoc() override {
         steps.push_back("beginDoc");
         if (failBegin) {
             throw PrinterError("Der Drucker kann den Druckauftrag nicht beginnen.");
+        }
+        if (failBeginWith) {
+            failBeginWith();
         }
         m_printing = true;
         m_canvas = RecordingCanvas(m_canvas.pixelsPerInchX(), m_canvas.pixelsPerInchY());
@@ -133,6 +152,9 @@ public:
     }
     void endDoc() override {
         steps.push_back("endDoc");
+        if (failEndWith) {
+            failEndWith();
+        }
         m_printing = false;
     }
     void abortDoc() override {
@@ -147,8 +169,14 @@ public:
     std::vector<std::string> steps;
     int pages = 0;
     bool failBegin = false;
+    // Throws what a failing start of the job throws, when set.
+    std::function<void()> failBeginWith;
+    // Throws what a refused hand-over of the job throws, when set.
+    std::function<void()> failEndWith;
     // The page whose start fails (0: none).
     int failAtPage = 0;
+    std::vector<std::u16string> removed;
+    int refreshed = 0;
 
 private:
     std::vector<std::u16string> m_names;

@@ -56,6 +56,48 @@ TEST(CsvExport, ReadsBackAsTheSameRows) {
     EXPECT_EQ(test::cellsOf(reread.table(), 2), test::cellsOf(editor.table(), 2));
 }
 
+TEST(CsvExport, LongLinesWithUmlautsReadBackOrAreNamed) {
+    // After the family name the line holds 46 more characters.
+    struct Case {
+        int plain;   // "x" at the start of the family name
+        int umlauts; // "ä" after them, two bytes each in the file
+        bool whole;  // the line holds at most 255 characters
+    };
+    const Case cases[] = {
+        {140, 60, true},  // 246 characters, 307 bytes: byte 255 inside an "ä"
+        {141, 60, true},  // byte 255 right after an "ä"
+        {9, 190, true},   // 436 bytes, 245 characters
+        {149, 60, true},  // exactly 255 characters
+        {150, 60, false}, // 256 characters: the import cuts the last ";"
+        {0, 250, false},  // the cut falls into the given name
+    };
+    LocalTextFiles files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.plain << " x, " << c.umlauts << " umlauts");
+        const std::u16string family = std::u16string(static_cast<std::size_t>(c.plain), u'x') +
+                                      std::u16string(static_cast<std::size_t>(c.umlauts), u'ä');
+        TableEditor editor = editorOf({{family, u"Jürgen", u"SV", u"4711", u"KR-1", u"ja", u"nein",
+                                        u"nein", u"nein", u"nein", u"W"}});
+        test::TempFolder folder;
+        const std::string path = folder.file("out.csv");
+        const std::vector<int> longRows = SchreibeCSVDatei(editor, files, path);
+        EXPECT_EQ(longRows, c.whole ? std::vector<int>{} : std::vector<int>{1});
+        EXPECT_EQ(exportWarning(longRows).empty(), c.whole);
+
+        TableEditor reread;
+        const ImportReport report = LiesCSVDatei(reread, files, path);
+        ASSERT_EQ(reread.table().dataRowCount(), 1);
+        // Every field before the cut stays.
+        EXPECT_EQ(reread.table().cell(col::Familienname, 1), family);
+        if (c.whole) {
+            EXPECT_TRUE(report.empty());
+            EXPECT_EQ(test::cellsOf(reread.table(), 1), test::cellsOf(editor.table(), 1));
+        } else {
+            EXPECT_EQ(report.cutRows, std::vector<int>{1});
+        }
+    }
+}
+
 TEST(CsvExport, ASemicolonInACellShiftsTheFieldsWhenReadBack) {
     test::TempFolder folder;
     const std::string path = folder.file("out.csv");

@@ -203,6 +203,23 @@ TEST(CsvImport, UTF8LinesCountCharactersNotBytes) {
     EXPECT_EQ(report.cutRows, std::vector<int>{2});
 }
 
+TEST(CsvImport, ALongUTF8LineIsNotTakenForWindows1252) {
+    // 248 characters but 309 bytes: byte 255 falls inside an "ä". The line must still count
+    // as UTF-8, and the judge keep every field.
+    std::string family(140, 'x');
+    for (int i = 0; i < 60; ++i) {
+        family += "\xC3\xA4";
+    }
+    ImportReport report;
+    const TableEditor editor =
+        importBytes(family + ";J\xC3\xBCrgen;SV;4711;KR-1;ja;nein;nein;nein;nein;M;\n", &report);
+    ASSERT_EQ(editor.table().dataRowCount(), 1);
+    EXPECT_EQ(test::cellsOf(editor.table(), 1),
+              (Cells{std::u16string(140, u'x') + std::u16string(60, u'ä'), u"Jürgen", u"SV",
+                     u"4711", u"KR-1", u"ja", u"nein", u"nein", u"nein", u"nein", u"M"}));
+    EXPECT_TRUE(report.empty());
+}
+
 TEST(CsvImport, ALineWithoutEndIsNotHeldWhole) {
     // Several megabytes without a line feed: one row, its first fields intact.
     std::string bytes = "Meier;Anna;SV;1;2;ja;";

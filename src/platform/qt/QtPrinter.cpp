@@ -1,10 +1,11 @@
 #include "platform/qt/QtPrinter.h"
 
+#include "platform/qt/SystemPrintJob.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
 
@@ -27,7 +28,13 @@ constexpr const char* MessageNoJob = "Es ist kein Druckauftrag offen.";
 
 } // namespace
 
-QtPrinter::QtPrinter() : m_names(QPrinterInfo::availablePrinterNames()) {
+QtPrinter::QtPrinter() {
+    readPrinters();
+    m_current = m_default;
+}
+
+void QtPrinter::readPrinters() {
+    m_names = QPrinterInfo::availablePrinterNames();
     const QString systemDefault = QPrinterInfo::defaultPrinterName();
     m_names.append(QString::fromStdU16String(std::u16string(PdfPrinterName)));
     if (m_names.size() == 1) {
@@ -39,7 +46,17 @@ QtPrinter::QtPrinter() : m_names(QPrinterInfo::availablePrinterNames()) {
             m_default = 0;
         }
     }
-    m_current = m_default;
+}
+
+bool QtPrinter::currentInstalled() {
+    return currentIsPdf() || SystemPrintJob::installed(m_names[m_current]);
+}
+
+void QtPrinter::refreshPrinters() {
+    const QString current = m_names[m_current];
+    readPrinters();
+    const int index = static_cast<int>(m_names.indexOf(current));
+    m_current = index >= 0 ? index : m_default;
 }
 
 QtPrinter::~QtPrinter() {
@@ -108,15 +125,8 @@ QPagedPaintDevice* QtPrinter::openPdf() {
 }
 
 QPagedPaintDevice* QtPrinter::openSystemPrinter() {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(m_names[m_current]);
-    m_systemPrinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    // Positions count from the corner of the printable area, as the offsets expect.
-    m_systemPrinter->setFullPage(false);
-    m_systemPrinter->setDocName(m_title);
-    if (m_resolution > 0) {
-        m_systemPrinter->setResolution(m_resolution);
-    }
-    return m_systemPrinter.get();
+    m_systemJob = std::make_unique<SystemPrintJob>(m_names[m_current], m_title, m_resolution);
+    return m_systemJob->device();
 }
 
 void QtPrinter::endPage() {
@@ -147,6 +157,14 @@ void QtPrinter::endDoc() {
     }
     const QString name = m_pdfFile ? m_pdfFileName : m_names[m_current];
     const bool wasPdf = m_pdfFile != nullptr;
+    if (ok && m_systemJob) {
+        try {
+            m_systemJob->submit();
+        } catch (...) {
+            releaseJob();
+            throw;
+        }
+    }
     releaseJob();
     if (!ok) {
         fail(wasPdf ? MessagePdfNotWritable : MessageEndFailed, name);
@@ -156,8 +174,8 @@ void QtPrinter::endDoc() {
 void QtPrinter::abortDoc() {
     if (m_painter.isActive()) {
         m_canvas.detach();
-        if (m_systemPrinter) {
-            m_systemPrinter->abort();
+        if (m_systemJob) {
+            m_systemJob->abort();
         }
         m_painter.end();
     }
@@ -172,7 +190,7 @@ void QtPrinter::releaseJob() {
     m_device = nullptr;
     m_pdfWriter.reset();
     m_pdfFile.reset();
-    m_systemPrinter.reset();
+    m_systemJob.reset();
 }
 
 } // namespace jurix

@@ -12,10 +12,11 @@
 
 class QPagedPaintDevice;
 class QPdfWriter;
-class QPrinter;
 class QSaveFile;
 
 namespace jurix {
+
+class SystemPrintJob;
 
 // The printers as Qt lists them (through CUPS), plus one built-in printer that writes an A4
 // PDF file. The PDF printer is always last in the list and is the default when the system has
@@ -41,6 +42,8 @@ public:
     std::vector<std::u16string> printers() const override;
     int printerIndex() const override { return m_current; }
     void setPrinterIndex(int index) override;
+    bool currentInstalled() override;
+    void refreshPrinters() override;
 
     void setTitle(const std::u16string& title) override;
     void beginDoc() override;
@@ -53,6 +56,7 @@ public:
 
 private:
     bool currentIsPdf() const { return m_current == pdfPrinterIndex(); }
+    void readPrinters();
     QPagedPaintDevice* openPdf();
     QPagedPaintDevice* openSystemPrinter();
     void releaseJob();
@@ -66,7 +70,7 @@ private:
 
     std::unique_ptr<QSaveFile> m_pdfFile;
     std::unique_ptr<QPdfWriter> m_pdfWriter;
-    std::unique_ptr<QPrinter> m_systemPrinter;
+    std::unique_ptr<SystemPrintJob> m_systemJob;
     QPagedPaintDevice* m_device = nullptr;
     QPainter m_painter;
     QtCanvas m_canvas;
