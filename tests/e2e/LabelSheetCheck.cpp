@@ -4,23 +4,18 @@
 //
 // label_sheet_check --pdf FILE --payloads FILE [--sheet avery|herma] [--start N]
 //                   [--club-break] [--dpi N] [--origin-mm X,Y] [--no-text]
-// label_sheet_check --printer-origin NAME
 //
 // --origin-mm is where the printer's drawing surface begins on the paper (0,0 for the built-in
 // PDF printer); --no-text leaves out the text positions, for PDF files whose fonts were turned
 // into pictures on the way. --dpi (the density the labels were printed with) is accepted and
-// ignored, so the options of `labels` can be passed as they are. --printer-origin prints the
-// corner of a printer's printable area in millimetres, as Qt reports it, as "X,Y". The exit
-// code is 0 when every check passed.
+// ignored, so the options of `labels` can be passed as they are. The exit code is 0 when every
+// check passed.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -290,18 +285,6 @@ void checkCodes(const std::vector<Judge>& judges, const QStringList& files) {
 
 } // namespace
 
-int printerOrigin(const QString& name) {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (info.isNull()) {
-        std::fprintf(stderr, "no printer %s\n", qPrintable(name));
-        return 1;
-    }
-    QPrinter printer(info, QPrinter::HighResolution);
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    std::fprintf(stdout, "%.4f,%.4f\n", area.left(), area.top());
-    return 0;
-}
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -337,8 +320,6 @@ int main(int argc, char** argv) {
             checkTexts = false;
         } else if (arg == QStringLiteral("--dpi")) {
             ++i;
-        } else if (arg == QStringLiteral("--printer-origin")) {
-            return printerOrigin(value);
         } else if (arg == QStringLiteral("--origin-mm")) {
             originX = value.section(u',', 0, 0).toDouble();
             originY = value.section(u',', 1, 1).toDouble();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Prints a few judges through a real print queue: a CUPS server of its own with a PDF queue,
-# chosen with `labels --printer`. The PDF the queue writes is read back like the built-in
-# printer's, with the printable area's corner (as Qt reports it for the queue) plus the
-# printer's offsets as the origin: positions count from the printable area, not the paper.
+# Prints judges through real print queues: a CUPS server of its own with PDF queues, chosen
+# with `labels --printer`. The PDF a queue writes is read back like the built-in printer's.
+# Positions count from the corner of the area the queue reports as printable, plus the
+# printer's offsets: the whole page for the plain PDF queue, 4.2 mm in for a queue whose
+# driver says so. A queue that rejects or holds jobs, or is removed, prints nothing and says so.
 # Needs root (it runs its own scheduler); exits 77 (skipped) when that or CUPS is not to be had.
 set -uo pipefail
 cli=$1
@@ -11,6 +12,7 @@ sample=$3
 install_deps=$4
 skip=77
 queue=JurixQrTest
+margin_queue=JurixQrRand
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -28,6 +30,7 @@ work=$(mktemp -d)
 started=""
 cleanup() {
     lpadmin -x "$queue" >/dev/null 2>&1
+    lpadmin -x "$margin_queue" >/dev/null 2>&1
     if [ -n "$started" ]; then
         kill "$started" 2>/dev/null
         wait "$started" 2>/dev/null
@@ -50,71 +53,126 @@ if ! running; then
     cat "$work/cupsd.log"
     exit $skip
 fi
-if ! lpadmin -p "$queue" -v cups-pdf:/ -E -P "$ppd" 2>"$work/lpadmin.err"; then
-    echo "FAIL: the PDF queue could not be set up: $(cat "$work/lpadmin.err")"
-    exit 1
-fi
+# The second queue's driver reports a printable area that starts 4.2 mm (11.91 pt) from the
+# paper's left and top edges.
+sed 's|^\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: "11.91 11.91 583.09 830.09"|' "$ppd" \
+    >"$work/rand.ppd"
+for q in "$queue:$ppd" "$margin_queue:$work/rand.ppd"; do
+    if ! lpadmin -p "${q%%:*}" -v cups-pdf:/ -E -P "${q#*:}" 2>"$work/lpadmin.err"; then
+        echo "FAIL: the PDF queue ${q%%:*} could not be set up: $(cat "$work/lpadmin.err")"
+        exit 1
+    fi
+done
 
 cd "$work"
 failures=0
 count=0
+pass() { count=$((count + 1)); echo "ok   $1"; }
+fail() { count=$((count + 1)); failures=$((failures + 1)); echo "FAIL $1"; }
 head -n 5 "$sample" >small.csv
 "$cli" payload small.csv >small.payloads 2>/dev/null
 
+outdir=$(eval echo "~$(id -un)")/PDF
+mkdir -p "$outdir"
+new_pdfs() { comm -13 <(sort <<<"$1") <(ls "$outdir" 2>/dev/null | sort); }
+jobs_left() { lpstat -o 2>/dev/null; }
+
+# Waits for the one PDF file the queues write for a job and copies it to $1.
+fetch_pdf() {
+    local before=$1 target=$2 pdf=""
+    for _ in $(seq 120); do
+        pdf=$(new_pdfs "$before" | head -n 1)
+        # The queue writes its file in steps; take it once no job is left.
+        if [ -n "$pdf" ] && [ -z "$(jobs_left)" ]; then
+            cp "$outdir/$pdf" "$target"
+            rm -f "$outdir/$pdf"
+            return 0
+        fi
+        sleep 0.5
+    done
+    tail -n 20 /var/log/cups/error_log 2>/dev/null
+    return 1
+}
+
 # Without a calibration the queue is refused.
-count=$((count + 1))
 status=0
 "$cli" labels small.csv --printer "$queue" 2>refused.err || status=$?
 if [ "$status" -eq 1 ] && grep -q "noch nicht kalibriert" refused.err; then
-    echo "ok   uncalibrated printer refused"
+    pass "uncalibrated printer refused"
 else
-    echo "FAIL uncalibrated printer: exit $status, $(cat refused.err)"; failures=$((failures + 1))
+    fail "uncalibrated printer: exit $status, $(cat refused.err)"
 fi
 
-# Calibrated 2 mm to the right and 1 mm up.
-{
-    printf "\\x00\\x00\\x$(printf %02x ${#queue})%s%$((50 - ${#queue}))s" "$queue" ''
+# Both queues and the built-in PDF printer calibrated 2 mm to the right and 1 mm up.
+record() {
+    printf "\\x00\\x00\\x$(printf %02x ${#1})%s%$((50 - ${#1}))s" "$1" ''
     printf '\x02\x00\xff\xff'
-} >Klebra.ini
-outdir=$(eval echo "~$(id -un)")/PDF
-mkdir -p "$outdir"
-before=$(ls "$outdir" 2>/dev/null)
-count=$((count + 1))
-if ! "$cli" labels small.csv --printer "$queue" --start 3 2>labels.err; then
-    echo "FAIL labels --printer: $(cat labels.err)"
-    exit 1
-fi
-pdf=""
-for _ in $(seq 120); do
-    for f in "$outdir"/*.pdf; do
-        [ -e "$f" ] || continue
-        if ! grep -qxF "$(basename "$f")" <<<"$before"; then
-            pdf=$f
-        fi
-    done
-    # The queue writes its file in steps; take it once no job is left.
-    if [ -n "$pdf" ] && [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then
-        break
-    fi
-    sleep 0.5
-done
-if [ -z "$pdf" ]; then
-    echo "FAIL: the queue wrote no PDF"
-    tail -n 20 /var/log/cups/error_log 2>/dev/null
-    exit 1
-fi
-cp "$pdf" queue.pdf
-rm -f "$pdf"
+}
+{ record "$queue"; record "$margin_queue"; record "PDF-Datei"; } >Klebra.ini
 
-corner=$("$check" --printer-origin "$queue")
-origin=$(awk -F, -v c="$corner" 'BEGIN { split(c, a, ","); printf "%.4f,%.4f", a[1] + 2, a[2] - 1 }')
-# The queue's converter turns the fonts into pictures, so only the codes tell positions here.
-if "$check" --pdf queue.pdf --payloads small.payloads --start 3 --origin-mm "$origin" \
-    --no-text >check.out; then
-    echo "ok   printed through the queue, printable area at $corner mm: $(tail -n 1 check.out)"
+# The same sheet from the built-in PDF printer, for comparison.
+"$cli" labels small.csv -o builtin.pdf --start 3 --offsets Klebra.ini 2>/dev/null
+
+for case in "$queue:0:0" "$margin_queue:4.2:4.2"; do
+    name=${case%%:*}
+    corner=${case#*:}
+    origin=$(awk -v x="${corner%%:*}" -v y="${corner#*:}" 'BEGIN { printf "%.4f,%.4f", x + 2, y - 1 }')
+    before=$(ls "$outdir")
+    if ! "$cli" labels small.csv --printer "$name" --start 3 2>labels.err; then
+        fail "labels --printer $name: $(cat labels.err)"
+        continue
+    fi
+    if ! fetch_pdf "$before" "$name.pdf"; then
+        fail "the queue $name wrote no PDF"
+        continue
+    fi
+    # The queue's converter turns the fonts into pictures, so only the codes tell positions.
+    if "$check" --pdf "$name.pdf" --payloads small.payloads --start 3 --origin-mm "$origin" \
+        --no-text >check.out; then
+        pass "printed through $name, printable area at ${corner/:/,} mm: $(tail -n 1 check.out)"
+    else
+        fail "printed through $name (printable area at ${corner/:/,} mm):"; cat check.out
+    fi
+done
+# The page's corner is the plain queue's origin, as it is the built-in printer's.
+if "$check" --pdf builtin.pdf --payloads small.payloads --start 3 --origin-mm 2,-1 >check.out; then
+    pass "the built-in PDF printer puts the codes at the same places"
 else
-    echo "FAIL printed through the queue (printable area at $corner mm):"; cat check.out
-    failures=$((failures + 1))
+    fail "the built-in PDF printer:"; cat check.out
+fi
+
+# Refused and held jobs: exit 1, the reason, and nothing printed or left waiting.
+refused() {
+    local what=$1 expected=$2 before status=0
+    before=$(ls "$outdir")
+    "$cli" labels small.csv --printer "$queue" 2>refused.err || status=$?
+    sleep 1
+    if [ "$status" -eq 1 ] && grep -q "Der Druck wurde abgebrochen:" refused.err &&
+        grep -q "$expected" refused.err && [ -z "$(jobs_left)" ] &&
+        [ -z "$(new_pdfs "$before")" ]; then
+        pass "$what: $(tail -n 1 refused.err)"
+    else
+        fail "$what: exit $status, $(cat refused.err), jobs: $(jobs_left)"
+    fi
+}
+cupsreject -r "Wartung" "$queue"
+refused "a queue that rejects jobs" "abgelehnt"
+cupsaccept "$queue"
+cupsdisable "$queue"
+refused "a halted queue" "angehalten"
+cupsenable "$queue"
+
+# A queue removed after its offsets were stored: refused, and no other queue gets the job.
+lpadmin -x "$queue"
+before=$(ls "$outdir")
+status=0
+"$cli" labels small.csv --printer "$queue" 2>removed.err || status=$?
+sleep 1
+if [ "$status" -ne 0 ] && grep -q "\"$queue\" ist nicht installiert" removed.err &&
+    [ -z "$(jobs_left)" ] && [ -z "$(new_pdfs "$before")" ]; then
+    pass "a removed queue is refused: $(cat removed.err)"
+else
+    fail "a removed queue: exit $status, $(cat removed.err), jobs: $(jobs_left)"
 fi
 
 echo "$((count - failures)) passed, $failures failed"
