@@ -2,6 +2,7 @@
 // installed printer, as the desktop program's print run would.
 #include "CliSupport.h"
 #include "Commands.h"
+#include "RowList.h"
 #include "TableLoading.h"
 
 #include "platform/qt/QtPrinter.h"
@@ -66,6 +67,8 @@ LabelsOptions parseOptions(std::span<char* const> args) {
             options.dpi = ParseInt(reader.Value(arg), arg, 72, 2400);
         } else if (arg == "--offsets") {
             options.offsets = reader.Value(arg);
+        } else if (arg == "--rows") {
+            options.auswahl.zeilen = ParseRows(reader.Value(arg));
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else if (options.input.empty()) {
@@ -180,8 +183,11 @@ int RunLabelsCommand(std::span<char* const> args) {
 
     TableEditor editor = LoadTable(options.input);
     JudgeTable& table = editor.table();
+    if (options.auswahl.zeilen) {
+        CheckRowsExist(*options.auswahl.zeilen, table.dataRowCount());
+    }
     Loesche_AEBlancs_in_Tabelle(table);
-    if (const auto fault = pruefeZeilen(table)) {
+    if (const auto fault = pruefeZeilen(table, druckZeilen(table, options.auswahl))) {
         std::cerr << *fault << "\n";
         return ExitRefused;
     }

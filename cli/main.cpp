@@ -18,7 +18,7 @@ constexpr std::string_view Usage =
     "  check   IN.csv\n"
     "  export  IN.csv -o OUT.csv [--sort]\n"
     "  labels  IN.csv (-o OUT.pdf | --printer NAME) [--sheet avery|herma] [--start N]\n"
-    "          [--club-break] [--dpi N] [--offsets DATEI]\n";
+    "          [--club-break] [--dpi N] [--offsets DATEI] [--rows LISTE]\n";
 
 } // namespace
 

@@ -40,7 +40,8 @@ public:
         : m_tabelle(tabelle), m_drucker(drucker), m_state(state), m_auswahl(auswahl),
           m_fortschritt(fortschritt) {}
 
-    void drucke() {
+    // Prints the rows and returns the number of pages.
+    int drucke(const std::vector<int>& zeilen) {
         m_drucker.setTitle(std::u16string(DruckauftragTitel));
         m_fortschritt.verarbeiteEreignisse();
         m_drucker.beginDoc();
@@ -51,11 +52,13 @@ public:
         m_fortschritt.verarbeiteEreignisse();
         m_state.AufloesungX = canvas.pixelsPerInchX();
         m_state.AufloesungY = canvas.pixelsPerInchY();
-        for (int zeile = 1; zeile <= m_tabelle.dataRowCount(); ++zeile) {
-            m_fortschritt.setzePosition(zeile);
+        int position = 0;
+        for (const int zeile : zeilen) {
+            m_fortschritt.setzePosition(++position);
             Ausdruck(zeile);
         }
         m_drucker.endDoc();
+        return m_seiten;
     }
 
 private:
@@ -65,6 +68,7 @@ private:
         if (etikettWeiter(m_state, m_auswahl.seitenwechselBeiVerein, verein.bytes(), m_altVerein)) {
             m_drucker.endPage();
             m_drucker.startPage();
+            ++m_seiten;
         }
         Canvas& canvas = m_drucker.canvas();
         druckeEtikettTexte(canvas, m_state,
@@ -104,6 +108,7 @@ private:
     const DruckAuswahl& m_auswahl;
     DruckFortschritt& m_fortschritt;
     std::string m_altVerein;
+    int m_seiten = 1;
     ModuleBitmap m_QRCodeBitmap;
     ModuleBitmap m_QRCodeBitmapNeu;
 };
@@ -147,14 +152,29 @@ std::optional<TDruckerEintrag> ermittleVersatz(std::u16string_view druckerName,
     }
 }
 
+std::vector<int> druckZeilen(const JudgeTable& tabelle, const DruckAuswahl& auswahl) {
+    if (auswahl.zeilen) {
+        return *auswahl.zeilen;
+    }
+    std::vector<int> alle(static_cast<std::size_t>(tabelle.dataRowCount()));
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        alle[i] = static_cast<int>(i) + 1;
+    }
+    return alle;
+}
+
 DruckErgebnis druckeEtiketten(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
                               const DruckAuswahl& auswahl, DruckFortschritt& fortschritt) {
-    FortschrittsAnzeige anzeige(fortschritt, tabelle.dataRowCount());
+    const std::vector<int> zeilen = druckZeilen(tabelle, auswahl);
+    FortschrittsAnzeige anzeige(fortschritt, static_cast<int>(zeilen.size()));
     fortschritt.setzePosition(0);
     uebernehmeFormat(state, Etikettenformate.at(static_cast<std::size_t>(auswahl.format)));
     setzeStartEtikett(state, auswahl.startEtikett);
+    DruckErgebnis ergebnis;
+    ergebnis.etiketten = static_cast<int>(zeilen.size());
     try {
-        Etikettenlauf(tabelle, drucker, state, auswahl, fortschritt).drucke();
+        ergebnis.seiten =
+            Etikettenlauf(tabelle, drucker, state, auswahl, fortschritt).drucke(zeilen);
     } catch (const PrinterGoneError& error) {
         drucker.abortDoc();
         return {DruckErgebnis::Art::DruckerFehlt,
@@ -165,7 +185,7 @@ DruckErgebnis druckeEtiketten(const JudgeTable& tabelle, Printer& drucker, Print
         return {DruckErgebnis::Art::Fehlgeschlagen,
                 std::string(MeldungDruckAbgebrochen) + error.what()};
     }
-    return {};
+    return ergebnis;
 }
 
 DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, PrintState& state,
@@ -174,7 +194,7 @@ DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, Print
                                     const Kalibrierung& kalibrieren, DruckFortschritt& fortschritt,
                                     const Druckvorbereitung& vorbereitung) {
     Loesche_AEBlancs_in_Tabelle(tabelle);
-    if (auto fehler = pruefeZeilen(tabelle)) {
+    if (auto fehler = pruefeZeilen(tabelle, druckZeilen(tabelle, auswahl))) {
         return {DruckErgebnis::Art::Abgelehnt, *fehler};
     }
     // Before the offsets: a printer that is gone needs no calibration.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jurix {
 
@@ -48,7 +49,12 @@ struct DruckAuswahl {
     int format = FormatAvery;
     int startEtikett = 1;
     bool seitenwechselBeiVerein = false;
+    // Only these table rows, ascending; none given: every data row.
+    std::optional<std::vector<int>> zeilen = std::nullopt;
 };
+
+// The table rows a run prints, in table order.
+std::vector<int> druckZeilen(const JudgeTable& tabelle, const DruckAuswahl& auswahl);
 
 // How a run ended.
 struct DruckErgebnis {
@@ -69,6 +75,9 @@ struct DruckErgebnis {
     Art art = Art::Gedruckt;
     // UTF-8.
     std::string meldung;
+    // What a printed run put on paper.
+    int etiketten = 0;
+    int seiten = 0;
 };
 
 // The offsets of a printer from the offset file at `versatzdatei`. Without a record the
@@ -79,15 +88,15 @@ std::optional<TDruckerEintrag> ermittleVersatz(std::u16string_view druckerName,
                                                const Kalibrierung& kalibrieren);
 
 // The printing part of a run, once the table is checked and the offsets are known: the job
-// on the printer's current printer, one label per data row in table order. A failure during
+// on the printer's current printer, one label per chosen row in table order. A failure during
 // the job abandons it and is reported in the result; the progress display is ended in every
 // case.
 DruckErgebnis druckeEtiketten(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
                               const DruckAuswahl& auswahl, DruckFortschritt& fortschritt);
 
-// The whole print command: cleans and checks the table, finds the offsets of `druckerName`
-// (the printer the list shows, which must be the printer's current one) and prints. A failure
-// of the offset file raises FileError before anything is printed.
+// The whole print command: cleans the table, checks the chosen rows, finds the offsets of
+// `druckerName` (the printer the list shows, which must be the printer's current one) and prints. A
+// failure of the offset file raises FileError before anything is printed.
 DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, PrintState& state,
                                     std::u16string_view druckerName, const DruckAuswahl& auswahl,
                                     const std::string& versatzdatei,

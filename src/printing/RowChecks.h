@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jurix {
 
@@ -19,5 +20,7 @@ inline constexpr std::string_view MeldungZuLangEnde =
     " sind zu lang für einen QR-Code.\n\nBitte kürzen Sie die Einträge dieser Zeile.";
 
 std::optional<std::string> pruefeZeilen(const JudgeTable& tabelle);
+// The same checks for some rows only, in the given order; messages name the table rows.
+std::optional<std::string> pruefeZeilen(const JudgeTable& tabelle, const std::vector<int>& zeilen);
 
 } // namespace jurix

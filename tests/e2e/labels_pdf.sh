@@ -44,6 +44,17 @@ labels "sorted, AVERY, new sheet for every club" sorted.csv sorted.payloads --cl
 labels "sorted, HERMA from label 14, new sheet for every club" sorted.csv sorted.payloads \
     --sheet herma --start 14 --club-break
 
+# Chosen rows only: their codes, in table order, from the start label on.
+count=$((count + 1))
+awk 'NR == 3 || NR == 7 || NR == 8 || NR == 9' sample.payloads >rows.payloads
+if "$cli" labels "$sample" -o rows.pdf --rows 9,7-8,3 --start 5 2>rows.err &&
+    "$check" --pdf rows.pdf --payloads rows.payloads --start 5 >rows.out; then
+    echo "ok   rows 3 and 7 to 9 from label 5: $(tail -n 1 rows.out)"
+else
+    echo "FAIL rows 3 and 7 to 9: $(cat rows.err)"; cat rows.out 2>/dev/null
+    failures=$((failures + 1))
+fi
+
 # The PDF printer's offsets come from the offset file: 3 mm right, 2 mm up.
 count=$((count + 1))
 {
@@ -97,6 +108,10 @@ usage "unknown sheet" "Unbekanntes Etikettenformat" "$sample" -o usage.pdf --she
 usage "no target" "-o" "$sample"
 usage "printer not installed" "ist nicht installiert" "$sample" --printer "Kein Drucker"
 usage "missing CSV file" "kampfrichter-fehlt.csv" kampfrichter-fehlt.csv -o usage.pdf
+usage "a row beyond the table" "Die Zeile 41 gibt es nicht: die Liste hat 40 Zeilen." \
+    "$sample" -o usage.pdf --rows 2,41
+usage "rows that are no numbers" "Ungültiger Wert für --rows" "$sample" -o usage.pdf --rows 3-x
+usage "row 0" "Ungültiger Wert für --rows" "$sample" -o usage.pdf --rows 0,2
 
 echo "$((count - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
