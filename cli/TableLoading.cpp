@@ -6,6 +6,8 @@
 #include "shared/FileError.h"
 #include "shared/Utf8.h"
 #include "table/CsvImport.h"
+#include "table/JudgeFileRefused.h"
+#include "table/import/KampfrichterDatei.h"
 
 #include <iostream>
 #include <stdexcept>
@@ -17,9 +19,12 @@ TableEditor LoadTable(const std::string& path) {
     LocalTextFiles files;
     ImportReport report;
     try {
-        report = LiesCSVDatei(editor, files, path);
+        report = LiesKampfrichterDatei(editor, files, path);
     } catch (const FileError& error) {
         throw std::runtime_error("\"" + path + "\" kann nicht gelesen werden: " + error.what());
+    } catch (const JudgeFileRefused& refused) {
+        throw std::runtime_error("\"" + path +
+                                 "\" kann nicht eingelesen werden: " + refused.what());
     }
     if (!report.empty()) {
         std::cerr << ToUtf8(importWarning(report)) << "\n";

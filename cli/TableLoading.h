@@ -8,9 +8,9 @@
 
 namespace jurix::cli {
 
-// Reads IN.csv as the desktop program imports it right after start, so the table holds the
-// file's rows. The warning about cut lines or replaced characters goes to standard error; a
-// file failure raises an error with the file's name.
+// Reads IN.csv (or a DSV or Lenex file of judges) as the desktop program imports it right
+// after start, so the table holds the file's rows. The import's warning goes to standard
+// error; a file failure or a file that cannot be taken raises an error with the file's name.
 TableEditor LoadTable(const std::string& path);
 
 std::string ToUtf8(std::u16string_view text);

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config
     qt6-base-dev libgl-dev libcups2-dev
+    libzip-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 poppler-utils zbar-tools
     qt6-translations-l10n

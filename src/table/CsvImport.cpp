@@ -22,6 +22,9 @@ constexpr std::u16string_view WarningCut =
     u"\nZu lange Zeilen wurden nach 255 Zeichen abgeschnitten: ";
 constexpr std::u16string_view WarningReplaced =
     u"\nZeichen, die der Zeichensatz Windows-1252 nicht kennt, wurden ersetzt: ";
+constexpr std::u16string_view WarningMissingStart = u"Bitte in der Tabelle ergänzen:";
+constexpr std::u16string_view WarningNoLicence = u"\nDie Lizenz-Nr fehlt: ";
+constexpr std::u16string_view WarningNoGender = u"\nDas Geschlecht (MWD) fehlt: ";
 
 bool inRange(unsigned char b, unsigned char low, unsigned char high) {
     return b >= low && b <= high;
@@ -233,17 +236,31 @@ ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::stri
 }
 
 std::u16string importWarning(const ImportReport& report) {
-    if (report.empty()) {
-        return {};
+    std::u16string text;
+    if (!report.cutRows.empty() || !report.replacedRows.empty()) {
+        text = WarningStart;
+        if (!report.cutRows.empty()) {
+            text += WarningCut;
+            text += zeilenListe(report.cutRows);
+        }
+        if (!report.replacedRows.empty()) {
+            text += WarningReplaced;
+            text += zeilenListe(report.replacedRows);
+        }
     }
-    std::u16string text(WarningStart);
-    if (!report.cutRows.empty()) {
-        text += WarningCut;
-        text += zeilenListe(report.cutRows);
-    }
-    if (!report.replacedRows.empty()) {
-        text += WarningReplaced;
-        text += zeilenListe(report.replacedRows);
+    if (!report.missingLicenceRows.empty() || !report.missingGenderRows.empty()) {
+        if (!text.empty()) {
+            text += u"\n\n";
+        }
+        text += WarningMissingStart;
+        if (!report.missingLicenceRows.empty()) {
+            text += WarningNoLicence;
+            text += zeilenListe(report.missingLicenceRows);
+        }
+        if (!report.missingGenderRows.empty()) {
+            text += WarningNoGender;
+            text += zeilenListe(report.missingGenderRows);
+        }
     }
     return text;
 }

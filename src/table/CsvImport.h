@@ -11,12 +11,19 @@ namespace jurix {
 
 // The rows of an import that lost data without a word from the import's own rules: lines cut
 // at 255 characters (or whose closing ";" no longer fitted), and characters the code page
-// lacks that were replaced. The window and the command-line tool warn once about them.
+// lacks that were replaced. An import of a federation's judge file also names the rows that
+// still need a licence number or a gender, which such files often lack. The window and the
+// command-line tool warn once about them.
 struct ImportReport {
     std::vector<int> cutRows;
     std::vector<int> replacedRows;
+    std::vector<int> missingLicenceRows;
+    std::vector<int> missingGenderRows;
 
-    bool empty() const { return cutRows.empty() && replacedRows.empty(); }
+    bool empty() const {
+        return cutRows.empty() && replacedRows.empty() && missingLicenceRows.empty() &&
+               missingGenderRows.empty();
+    }
 };
 
 // Whether a line's raw bytes count as UTF-8: at least one byte from 0x80, and from the first
@@ -35,7 +42,8 @@ bool fillRowFromLine(std::string_view datenzeile, TableRow& row);
 // A file failure raises FileError; the rows appended before it stay.
 ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::string& path);
 
-// The warning about an import's lost data, empty when there is none.
+// The warning about an import's lost data and the cells still to fill in, empty when there is
+// nothing to say.
 std::u16string importWarning(const ImportReport& report);
 
 } // namespace jurix
