@@ -15,7 +15,13 @@ namespace {
 
 constexpr char kOeffnenTitel[] = "Öffnen";
 constexpr char kSpeichernTitel[] = "Speichern unter";
-constexpr char kCsvOeffnenFilter[] = "csv-Dateien (*.csv)";
+// The program's own list first, so that opening a CSV file works as it always did.
+constexpr const char* kCsvOeffnenFilter[] = {
+    "csv-Dateien (*.csv)",
+    "DSV-Dateien (*.dsv6 *.dsv7 *.dsv8)",
+    "Lenex-Dateien (*.lef *.lxf)",
+    "csv-, DSV- und Lenex-Dateien (*.csv *.dsv6 *.dsv7 *.dsv8 *.lef *.lxf)",
+};
 constexpr char kCsvDateiName[] = "Jurix-QR-Codes.csv";
 constexpr const char* kCsvSpeichernFilter[] = {
     "csv-Dateien (*.CSV)",
@@ -72,7 +78,12 @@ std::unique_ptr<QFileDialog> csvOeffnenDialog(QWidget* parent) {
     auto dialog = std::make_unique<QFileDialog>(parent, QString::fromUtf8(kOeffnenTitel));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(QString::fromUtf8(kCsvOeffnenFilter));
+    QStringList filters;
+    for (const char* filter : kCsvOeffnenFilter) {
+        filters << QString::fromUtf8(filter);
+    }
+    dialog->setNameFilters(filters);
+    dialog->selectNameFilter(filters.constFirst());
     return dialog;
 }
 

@@ -19,7 +19,9 @@
 #include "shared/WindowScaling.h"
 #include "table/CsvExport.h"
 #include "table/CsvImport.h"
+#include "table/JudgeFileRefused.h"
 #include "table/RowSort.h"
+#include "table/import/KampfrichterDatei.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -570,12 +572,18 @@ void TQRDruck::SchalterDateiClick() {
 
 void TQRDruck::LiesCSVDatei(const QString& datei) {
     ImportReport bericht;
+    std::string abgelehnt;
     handlung([&] {
         // Rows read before a failure stay, and the window is drawing again before the error
         // box shows.
         ZeichnenAus aus(*this);
         try {
-            bericht = jurix::LiesCSVDatei(m_editor, m_dateien, dateiPfad(datei));
+            // CSV, DSV or Lenex, by the file's kind.
+            bericht = LiesKampfrichterDatei(m_editor, m_dateien, dateiPfad(datei));
+        } catch (const JudgeFileRefused& fehler) {
+            // Nothing of the file reached the table.
+            abgelehnt = fehler.what();
+            return;
         } catch (...) {
             tabelleNeuZeigen();
             throw;
@@ -584,6 +592,12 @@ void TQRDruck::LiesCSVDatei(const QString& datei) {
         StringGrid1->scrollToTop();
         QCoreApplication::processEvents();
     });
+    if (!abgelehnt.empty()) {
+        ZeigeHinweis(QString::fromUtf8(abgelehnt).toStdU16String(), 1, 1, TSchalterKind::OK,
+                     TSchalterKind::Custom, TSchalterKind::Custom, TSchalterKind::Custom,
+                     hinweisArt::Fehler);
+        return;
+    }
     // Lines that lost characters get one warning, so nothing is lost unnoticed.
     const std::u16string warnung = importWarning(bericht);
     if (!warnung.empty()) {

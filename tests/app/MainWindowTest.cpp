@@ -377,7 +377,12 @@ TEST(CsvDialogs, TheSaveDialogTakesNewFilesAndAsksBeforeOverwriting) {
 
     const auto open = csvOeffnenDialog(nullptr);
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(open->nameFilters(), QStringList({"csv-Dateien (*.csv)"}));
+    EXPECT_EQ(
+        open->nameFilters(),
+        QStringList({"csv-Dateien (*.csv)", "DSV-Dateien (*.dsv6 *.dsv7 *.dsv8)",
+                     "Lenex-Dateien (*.lef *.lxf)",
+                     "csv-, DSV- und Lenex-Dateien (*.csv *.dsv6 *.dsv7 *.dsv8 *.lef *.lxf)"}));
+    EXPECT_EQ(open->selectedNameFilter(), "csv-Dateien (*.csv)");
 }
 
 TEST_F(MainWindowTest, HelpOpensItsPageOrSaysWhyNot) {
