@@ -4,8 +4,9 @@
 #include "table/JudgeFileRefused.h"
 #include "table/TableCleaning.h"
 
-#include <map>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
 
 namespace jurix {
 namespace {
@@ -52,10 +53,24 @@ void merge(JudgeRow& first, const JudgeRow& again) {
     first.replaced = first.replaced || again.replaced;
 }
 
+// A person as the table tells persons apart: family name, given name and club.
+using Person = std::tuple<std::u16string, std::u16string, std::u16string>;
+
+struct PersonHash {
+    std::size_t operator()(const Person& person) const {
+        const std::hash<std::u16string> hash;
+        std::size_t seed = hash(std::get<0>(person));
+        for (const std::size_t next : {hash(std::get<1>(person)), hash(std::get<2>(person))}) {
+            seed ^= next + 0x9E3779B97F4A7C15u + (seed << 6) + (seed >> 2);
+        }
+        return seed;
+    }
+};
+
 // One row per person, in the order they first appear.
 std::vector<JudgeRow> rowsOf(const std::vector<JudgeEntry>& judges) {
-    using Person = std::tuple<std::u16string, std::u16string, std::u16string>;
-    std::map<Person, std::size_t> seen;
+    std::unordered_map<Person, std::size_t, PersonHash> seen;
+    seen.reserve(judges.size());
     std::vector<JudgeRow> rows;
     for (const JudgeEntry& judge : judges) {
         JudgeRow row = rowOf(judge);

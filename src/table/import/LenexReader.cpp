@@ -20,11 +20,44 @@ constexpr char NoXml[] = "Die Datei ist keine Lenex-Datei: Sie enthält kein XML
 constexpr char BrokenXml[] = "Die Lenex-Datei ist beschädigt: ungültiges XML in Zeile %1.";
 constexpr char CutXml[] = "Die Lenex-Datei ist unvollständig: Sie bricht in Zeile %1 ab.";
 
+// The elements on the way to the officials and their roles; all others are Other. The open
+// elements are kept as these small numbers, not as names, since a result file has many.
+enum class Tag {
+    Other,
+    Lenex,
+    Meets,
+    Meet,
+    Sessions,
+    Session,
+    Judges,
+    Judge,
+    Clubs,
+    Club,
+    Officials,
+    Official
+};
+
+Tag tagOf(QStringView name) {
+    static const std::pair<QStringView, Tag> tags[] = {
+        {u"LENEX", Tag::Lenex},         {u"MEETS", Tag::Meets},      {u"MEET", Tag::Meet},
+        {u"SESSIONS", Tag::Sessions},   {u"SESSION", Tag::Session},  {u"JUDGES", Tag::Judges},
+        {u"JUDGE", Tag::Judge},         {u"CLUBS", Tag::Clubs},      {u"CLUB", Tag::Club},
+        {u"OFFICIALS", Tag::Officials}, {u"OFFICIAL", Tag::Official}};
+    for (const auto& [text, tag] : tags) {
+        if (name == text) {
+            return tag;
+        }
+    }
+    return Tag::Other;
+}
+
 // An official is known by his meet and his id; JUDGE elements refer to him by the id.
 using OfficialKey = std::pair<int, std::u16string>;
 
 std::u16string attribute(const QXmlStreamAttributes& attributes, const char* name) {
-    return attributes.value(QLatin1String(name)).toString().toStdU16String();
+    const QStringView value = attributes.value(QLatin1String(name));
+    return std::u16string(reinterpret_cast<const char16_t*>(value.utf16()),
+                          static_cast<std::size_t>(value.size()));
 }
 
 class LenexParser {
@@ -58,14 +91,14 @@ public:
     }
 
 private:
-    // Whether the open elements end in the given names, innermost last.
-    bool within(std::initializer_list<QStringView> names) const {
-        if (m_path.size() < names.size()) {
+    // Whether the open elements end in the given ones, innermost last.
+    bool within(std::initializer_list<Tag> tags) const {
+        if (m_path.size() < tags.size()) {
             return false;
         }
-        auto open = m_path.end() - static_cast<std::ptrdiff_t>(names.size());
-        for (const QStringView name : names) {
-            if (*open++ != name) {
+        auto open = m_path.end() - static_cast<std::ptrdiff_t>(tags.size());
+        for (const Tag tag : tags) {
+            if (*open++ != tag) {
                 return false;
             }
         }
@@ -73,28 +106,29 @@ private:
     }
 
     void startElement() {
-        const QString name = m_reader.name().toString();
-        if (!m_rootSeen && name != QStringView(u"LENEX")) {
+        const Tag tag = tagOf(m_reader.name());
+        if (m_path.empty() && !m_rootSeen && tag != Tag::Lenex) {
             throw JudgeFileRefused(NotLenex);
         }
         m_rootSeen = true;
-        m_path.push_back(name);
-        const QXmlStreamAttributes attributes = m_reader.attributes();
-        if (within({u"MEETS", u"MEET"})) {
+        m_path.push_back(tag);
+        if (within({Tag::Meets, Tag::Meet})) {
             ++m_meet;
-        } else if (within({u"MEET", u"CLUBS", u"CLUB"})) {
+        } else if (within({Tag::Meet, Tag::Clubs, Tag::Club})) {
+            const QXmlStreamAttributes attributes = m_reader.attributes();
             m_clubName = attribute(attributes, "name");
             m_clubCode = attribute(attributes, "code");
-        } else if (within({u"CLUB", u"OFFICIALS", u"OFFICIAL"})) {
-            addOfficial(attributes);
-        } else if (within({u"SESSION", u"JUDGES", u"JUDGE"})) {
+        } else if (within({Tag::Club, Tag::Officials, Tag::Official})) {
+            addOfficial(m_reader.attributes());
+        } else if (within({Tag::Session, Tag::Judges, Tag::Judge})) {
+            const QXmlStreamAttributes attributes = m_reader.attributes();
             m_roles[{m_meet, attribute(attributes, "officialid")}] |=
                 qualificationsOfLenexRole(attribute(attributes, "role"));
         }
     }
 
     void endElement() {
-        if (within({u"MEET", u"CLUBS", u"CLUB"})) {
+        if (within({Tag::Meet, Tag::Clubs, Tag::Club})) {
             m_clubName.clear();
             m_clubCode.clear();
         }
@@ -129,7 +163,7 @@ private:
     std::string_view m_xml;
     QXmlStreamReader m_reader;
     bool m_rootSeen = false;
-    std::vector<QString> m_path;
+    std::vector<Tag> m_path;
     int m_meet = 0;
     std::u16string m_clubName;
     std::u16string m_clubCode;
