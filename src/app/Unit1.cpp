@@ -598,7 +598,8 @@ void TQRDruck::LiesCSVDatei(const QString& datei) {
                      hinweisArt::Fehler);
         return;
     }
-    // Lines that lost characters get one warning, so nothing is lost unnoticed.
+    // Lines that lost characters, and cells a judge file left empty, get one warning, so
+    // nothing is lost or forgotten unnoticed.
     const std::u16string warnung = importWarning(bericht);
     if (!warnung.empty()) {
         ZeigeHinweis(warnung, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,

@@ -137,7 +137,13 @@ std::optional<Element> elementOf(std::u16string_view rawLine) {
     return Element{normalisedCode(text.substr(0, colon)), valuesOf(text.substr(colon + 1))};
 }
 
-// The elements up to DATEIENDE (or the file's end); what follows the end mark is not read.
+bool carriesJudges(const Element& element) {
+    return element.name == ClubElement || element.name == EntryJudgeElement ||
+           element.name == PanelJudgeElement;
+}
+
+// The first element and those about judges and clubs, up to DATEIENDE (or the file's end);
+// what follows the end mark is not read. A result list is mostly results: they are not kept.
 std::vector<Element> elementsOf(std::u16string_view text) {
     std::vector<Element> elements;
     while (!text.empty()) {
@@ -150,7 +156,9 @@ std::vector<Element> elementsOf(std::u16string_view text) {
         if (element->name == EndElement) {
             break;
         }
-        elements.push_back(std::move(*element));
+        if (elements.empty() || carriesJudges(*element)) {
+            elements.push_back(std::move(*element));
+        }
     }
     return elements;
 }
