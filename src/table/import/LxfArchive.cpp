@@ -5,6 +5,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,7 @@ constexpr char Encrypted[] = "Die Lenex-Datei im ZIP-Archiv ist verschlüsselt."
 constexpr std::string_view ZipSignature = "PK\x03\x04";
 // Unpacked in steps, so a declared size that lies cannot make the buffer grow beyond it.
 constexpr std::size_t Chunk = 64 * 1024;
+constexpr std::size_t ReservedAtOnce = 16u * 1024u * 1024u;
 
 struct ArchiveCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -120,7 +122,8 @@ std::string unpackLenexArchive(std::string_view bytes) {
     }
     const auto declared = static_cast<std::size_t>(info.size);
     std::string lef;
-    lef.reserve(declared);
+    // A damaged header may declare far more than the entry holds; room beyond that grows.
+    lef.reserve(std::min(declared, ReservedAtOnce));
     // One byte beyond the declared size shows an entry that holds more than it says.
     while (lef.size() <= declared) {
         const std::size_t before = lef.size();
