@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the programs and starts the desktop program. Without a
 # display it prints the sample judges' labels to a PDF file instead.
+# --package builds the Debian package into build/ instead of starting anything.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+package=0
+for arg in "$@"; do
+    case "$arg" in
+    --package) package=1 ;;
+    *) echo "Aufruf: ./run.sh [--package]" >&2; exit 2 ;;
+    esac
+done
 
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
+
+if [ "$package" -eq 1 ]; then
+    (cd build && cpack -G DEB)
+    echo "Paket: $(ls build/jurix-qr_*.deb)"
+    echo "Installieren mit: sudo apt install ./$(ls build/jurix-qr_*.deb)"
+    exit 0
+fi
 
 # The desktop program keeps its offset file "Klebra.ini" in its working folder and opens its
 # help pages from there.

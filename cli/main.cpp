@@ -1,4 +1,5 @@
 // jurix-qr-cli: the program's rules from the command line, for scripts and tests.
+#include "Befehlshilfe.h"
 #include "CliSupport.h"
 #include "Commands.h"
 
@@ -8,17 +9,15 @@
 
 namespace {
 
-constexpr std::string_view Usage =
-    "Aufruf: jurix-qr-cli <Befehl> [Optionen]\n"
-    "Befehle:\n"
-    "  qr      [--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
-    "          [--quiet-zone N] [--format text|svg|png] [--scale N] [--output DATEI]\n"
-    "          ([--] TEXT | --text-file DATEI)\n"
-    "  payload IN.csv\n"
-    "  check   IN.csv\n"
-    "  export  IN.csv -o OUT.csv [--sort]\n"
-    "  labels  IN.csv (-o OUT.pdf | --printer NAME) [--sheet avery|herma] [--start N]\n"
-    "          [--club-break] [--dpi N] [--offsets DATEI] [--rows LISTE]\n";
+bool IsHelpOption(std::string_view arg) {
+    return arg == "--help" || arg == "-h";
+}
+
+// --help and --version answer on standard output, as command-line programs do.
+int Answer(const std::string& text) {
+    std::cout << text << std::flush;
+    return jurix::cli::ExitOk;
+}
 
 } // namespace
 
@@ -26,11 +25,21 @@ int main(int argc, char** argv) {
     using namespace jurix::cli;
     const std::span<char* const> args(argv, static_cast<std::size_t>(argc));
     if (args.size() < 2) {
-        std::cerr << Usage;
+        std::cerr << Aufrufmeldung();
         return ExitUsage;
     }
     const std::string_view command = args[1];
     const std::span<char* const> rest = args.subspan(2);
+    if (IsHelpOption(command)) {
+        return Answer(jurix::hilfetext(CliHilfe()));
+    }
+    if (command == "--version") {
+        return Answer(jurix::versionszeile(CliHilfe().programm));
+    }
+    if (const jurix::Hilfebefehl* befehl = FindeBefehl(command);
+        befehl != nullptr && !rest.empty() && IsHelpOption(rest[0])) {
+        return Answer(jurix::befehlshilfe(CliHilfe(), *befehl));
+    }
     try {
         if (command == "qr") {
             return RunQrCommand(rest);
@@ -47,10 +56,10 @@ int main(int argc, char** argv) {
         if (command == "labels") {
             return RunLabelsCommand(rest);
         }
-        std::cerr << "Unbekannter Befehl: " << command << "\n" << Usage;
+        std::cerr << "Unbekannter Befehl: " << command << "\n" << Aufrufmeldung();
         return ExitUsage;
     } catch (const UsageError& error) {
-        std::cerr << error.what() << "\n" << Usage;
+        std::cerr << error.what() << "\n" << Aufrufmeldung();
         return ExitUsage;
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";

@@ -97,6 +97,23 @@ TEST_F(QtShellTest, AMissingPageFailsWithoutAskingTheDesktop) {
     EXPECT_TRUE(m_desktop.urls.isEmpty());
 }
 
+// An installed program brings its pages along; a page in the working folder still wins.
+TEST_F(QtShellTest, ThePageOfTheWorkingFolderComesFirstThenTheInstalledOne) {
+    const std::filesystem::path seite = "Kampfrichter_QRCodes.htm";
+    const std::filesystem::path installiert = std::filesystem::absolute("installiert");
+    std::filesystem::create_directory(installiert);
+
+    EXPECT_EQ(findeHilfeseite(kHilfeseiteKampfrichter, installiert), seite);
+    std::ofstream(installiert / seite) << "<html></html>";
+    EXPECT_EQ(findeHilfeseite(kHilfeseiteKampfrichter, installiert), installiert / seite);
+    EXPECT_EQ(findeHilfeseite(kHilfeseiteKampfrichter, {}), seite);
+    std::ofstream(seite) << "<html></html>";
+    EXPECT_EQ(findeHilfeseite(kHilfeseiteKampfrichter, installiert), seite);
+
+    // The test program is not installed: its folder has no pages beside it.
+    EXPECT_FALSE(std::filesystem::exists(installierteHilfeseiten() / seite));
+}
+
 TEST_F(QtShellTest, MissingHelpPageEndsInTheErrorMessage) {
     bool shown = false;
     test::whileShown([] { StarteHilfe(kHilfeseiteKampfrichter); },

@@ -1,0 +1,126 @@
+// --help and the manual pages, made from one description per program.
+#include "shared/Programmhilfe.h"
+#include "Befehlshilfe.h"
+#include "app/Programmaufruf.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace jurix {
+namespace {
+
+std::size_t zeichen(const std::string& zeile) {
+    std::size_t zahl = 0;
+    for (const char c : zeile) {
+        zahl += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return zahl;
+}
+
+// Scripts parse the usage message that follows a bad call: it stays as it was.
+TEST(Befehlshilfe, TheUsageMessageIsUnchanged) {
+    EXPECT_EQ(cli::Aufrufmeldung(),
+              "Aufruf: jurix-qr-cli <Befehl> [Optionen]\n"
+              "Befehle:\n"
+              "  qr      [--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
+              "          [--quiet-zone N] [--format text|svg|png] [--scale N] [--output DATEI]\n"
+              "          ([--] TEXT | --text-file DATEI)\n"
+              "  payload IN.csv\n"
+              "  check   IN.csv\n"
+              "  export  IN.csv -o OUT.csv [--sort]\n"
+              "  labels  IN.csv (-o OUT.pdf | --printer NAME) [--sheet avery|herma] [--start N]\n"
+              "          [--club-break] [--dpi N] [--offsets DATEI] [--rows LISTE]\n");
+}
+
+// Every option of the usage message is explained, in --help, in the command's own help and in
+// the manual page (where a minus is written "\-").
+TEST(Befehlshilfe, EveryOptionOfTheUsageIsExplained) {
+    const std::string aufruf = cli::Aufrufmeldung();
+    const std::string hilfe = hilfetext(cli::CliHilfe());
+    const std::string handbuch = handbuchseite(cli::CliHilfe(), "2026-12-16");
+    const std::regex befehlszeile(R"(^  ([a-z]+) )", std::regex::multiline);
+    int befehle = 0;
+    for (auto b = std::sregex_iterator(aufruf.begin(), aufruf.end(), befehlszeile);
+         b != std::sregex_iterator(); ++b, ++befehle) {
+        const std::string name = (*b)[1];
+        const Hilfebefehl* befehl = cli::FindeBefehl(name);
+        ASSERT_NE(befehl, nullptr) << name;
+        EXPECT_NE(handbuch.find(".SS " + name + "\n"), std::string::npos) << name;
+        const std::string eigeneHilfe = befehlshilfe(cli::CliHilfe(), *befehl);
+        const std::string optionen(befehl->aufruf);
+        const std::regex option(R"(--?[a-z][a-z-]*)");
+        for (auto o = std::sregex_iterator(optionen.begin(), optionen.end(), option);
+             o != std::sregex_iterator(); ++o) {
+            const std::string text = o->str();
+            std::string roff;
+            for (const char c : text) {
+                roff += c == '-' ? std::string("\\-") : std::string(1, c);
+            }
+            EXPECT_NE(eigeneHilfe.find("\n  " + text), std::string::npos) << name << " " << text;
+            EXPECT_NE(hilfe.find("\n      " + text), std::string::npos) << name << " " << text;
+            EXPECT_NE(handbuch.find("\\fB" + roff), std::string::npos) << name << " " << text;
+        }
+    }
+    EXPECT_EQ(befehle, 5);
+}
+
+TEST(Programmhilfe, HelpLinesFitATerminal) {
+    for (const Programmhilfe* hilfe : {&cli::CliHilfe(), &ProgrammHilfe()}) {
+        std::istringstream zeilen(hilfetext(*hilfe));
+        for (std::string zeile; std::getline(zeilen, zeile);) {
+            EXPECT_LE(zeichen(zeile), 79u) << zeile;
+            EXPECT_EQ(zeile.find_last_not_of(' ') + 1, zeile.size()) << "blank at the end";
+        }
+    }
+}
+
+TEST(Programmhilfe, VersionLineNamesProgramAndVersion) {
+    EXPECT_EQ(versionszeile("jurix-qr-cli"), "jurix-qr-cli (Jurix-QR) 3.0\n");
+}
+
+// The manual page is ASCII, so man shows it alike in every locale, and nothing in it is read as
+// a troff request or escape by accident.
+TEST(Programmhilfe, ManualPageEscapesWhatTroffWouldRead) {
+    constexpr std::array<std::string_view, 1> aufrufe = {"[-o DATEI] (TEXT | --text-file DATEI)"};
+    constexpr std::array eintraege = {
+        Hilfeeintrag{"-o DATEI", ".htm-Seiten öffnen, C:\\Daten, „Jurix-QR“ mit -o oder --sort"},
+        Hilfeeintrag{"'x", "'Anfang"},
+    };
+    const Programmhilfe hilfe{.programm = "probe",
+                              .kurz = "prüft Größen",
+                              .aufrufe = aufrufe,
+                              .beschreibung = "Erster Absatz.\n\n.profile bleibt.",
+                              .befehle = {},
+                              .optionen = eintraege,
+                              .rueckgabewerte = {},
+                              .dateien = {},
+                              .beispiele = {},
+                              .siehe = {}};
+    const std::string seite = handbuchseite(hilfe, "2026-12-16");
+    for (const char c : seite) {
+        EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+    }
+    const std::array<std::string_view, 8> erwartet = {
+        ".TH PROBE 1 2026-12-16 \"Jurix-QR 3.0\" \"Jurix-QR\"\n",
+        ".SH BEZEICHNUNG\nprobe \\- pr\\(:uft Gr\\(:o\\(ssen\n",
+        ".SY \"probe\"\n[\\-o\\ DATEI]\n(TEXT\\ |\\ \\-\\-text\\-file\\ DATEI)\n.YS\n",
+        "Erster Absatz.\n.PP\n\\&.profile bleibt.\n",
+        // A word with a hyphen is kept whole; an option's minus is a minus sign.
+        ".TP\n\\fB\\-o DATEI\\fR\n\\%.htm-Seiten \\(:offnen, C:\\eDaten, "
+        "\\%\\(BqJurix-QR\\(lq mit \\%\\-o oder \\%\\-\\-sort\n",
+        ".TP\n\\fB'x\\fR\n\\&'Anfang\n",
+        ".SH \\(:UBERSICHT\n",
+        ".nh\n",
+    };
+    for (const std::string_view teil : erwartet) {
+        EXPECT_NE(seite.find(teil), std::string::npos) << teil << "\n---\n" << seite;
+    }
+}
+
+} // namespace
+} // namespace jurix

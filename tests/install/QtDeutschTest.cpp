@@ -1,0 +1,64 @@
+// Qt's own dialogs speak German on a machine set to English.
+#include "app/QtUebersetzung.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace jurix {
+namespace {
+
+// The text without its keyboard shortcut marks, which differ between the languages.
+std::string ohneKuerzel(QString text) {
+    return text.remove(QLatin1Char('&')).toStdString();
+}
+
+class QtDeutschTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(installiereQtUebersetzung(*qApp)); }
+};
+
+TEST_F(QtDeutschTest, TheMachineSpeaksEnglish) {
+    EXPECT_EQ(QLocale::system().language(), QLocale::English);
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(QLocale().toString(2.5, 'f', 1), "2,5");
+}
+
+TEST_F(QtDeutschTest, DialogsSpeakGerman) {
+    QDialogButtonBox knoepfe(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    EXPECT_EQ(ohneKuerzel(knoepfe.button(QDialogButtonBox::Cancel)->text()), "Abbrechen");
+    EXPECT_EQ(ohneKuerzel(knoepfe.button(QDialogButtonBox::Open)->text()), "Öffnen");
+
+    QFileDialog datei;
+    datei.setAcceptMode(QFileDialog::AcceptSave);
+    datei.show();
+    auto* name = datei.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+    ASSERT_NE(name, nullptr) << "Qt's own file dialog";
+    EXPECT_EQ(ohneKuerzel(name->text()), "Dateiname:");
+    EXPECT_EQ(ohneKuerzel(datei.labelText(QFileDialog::Accept)), "Speichern");
+
+    QPrintDialog drucken;
+    EXPECT_EQ(drucken.windowTitle().toStdString(), "Drucken");
+
+    QPrintPreviewDialog vorschau;
+    EXPECT_EQ(vorschau.windowTitle().toStdString(), "Druckvorschau");
+}
+
+} // namespace
+} // namespace jurix
+
+int main(int argc, char** argv) {
+    jurix::waehleQtDialoge();
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
