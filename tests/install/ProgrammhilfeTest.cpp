@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <regex>
-#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace jurix {
 namespace {
@@ -37,36 +37,59 @@ TEST(Befehlshilfe, TheUsageMessageIsUnchanged) {
               "          [--club-break] [--dpi N] [--offsets DATEI] [--rows LISTE]\n");
 }
 
+// The commands of the usage message: its lines "  name ...".
+std::vector<std::string> befehleDerAufrufmeldung() {
+    std::vector<std::string> befehle;
+    std::istringstream zeilen(cli::Aufrufmeldung());
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        if (zeile.starts_with("  ") && zeile.size() > 2 && zeile[2] != ' ') {
+            befehle.push_back(zeile.substr(2, zeile.find(' ', 2) - 2));
+        }
+    }
+    return befehle;
+}
+
+// The options in a call: "--sheet" of "[--sheet avery|herma]", "-o" of "(-o OUT.pdf".
+std::vector<std::string> optionenIn(std::string_view aufruf) {
+    std::vector<std::string> optionen;
+    for (std::size_t i = 0; i < aufruf.size(); ++i) {
+        const bool anfang =
+            i == 0 || std::string_view(" [(|\n").find(aufruf[i - 1]) != std::string_view::npos;
+        if (!anfang || aufruf[i] != '-' || i + 1 == aufruf.size() || aufruf[i + 1] == ']') {
+            continue;
+        }
+        const std::size_t ende = aufruf.find_first_not_of("-abcdefghijklmnopqrstuvwxyz", i);
+        optionen.emplace_back(aufruf.substr(i, ende - i));
+        i = ende - 1;
+    }
+    return optionen;
+}
+
 // Every option of the usage message is explained, in --help, in the command's own help and in
 // the manual page (where a minus is written "\-").
 TEST(Befehlshilfe, EveryOptionOfTheUsageIsExplained) {
-    const std::string aufruf = cli::Aufrufmeldung();
     const std::string hilfe = hilfetext(cli::CliHilfe());
     const std::string handbuch = handbuchseite(cli::CliHilfe(), "2026-12-16");
-    const std::regex befehlszeile(R"(^  ([a-z]+) )", std::regex::multiline);
-    int befehle = 0;
-    for (auto b = std::sregex_iterator(aufruf.begin(), aufruf.end(), befehlszeile);
-         b != std::sregex_iterator(); ++b, ++befehle) {
-        const std::string name = (*b)[1];
+    const std::vector<std::string> befehle = befehleDerAufrufmeldung();
+    EXPECT_EQ(befehle, (std::vector<std::string>{"qr", "payload", "check", "export", "labels"}));
+    EXPECT_EQ(optionenIn(cli::FindeBefehl("labels")->aufruf),
+              (std::vector<std::string>{"-o", "--printer", "--sheet", "--start", "--club-break",
+                                        "--dpi", "--offsets", "--rows"}));
+    for (const std::string& name : befehle) {
         const Hilfebefehl* befehl = cli::FindeBefehl(name);
         ASSERT_NE(befehl, nullptr) << name;
         EXPECT_NE(handbuch.find(".SS " + name + "\n"), std::string::npos) << name;
         const std::string eigeneHilfe = befehlshilfe(cli::CliHilfe(), *befehl);
-        const std::string optionen(befehl->aufruf);
-        const std::regex option(R"(--?[a-z][a-z-]*)");
-        for (auto o = std::sregex_iterator(optionen.begin(), optionen.end(), option);
-             o != std::sregex_iterator(); ++o) {
-            const std::string text = o->str();
+        for (const std::string& option : optionenIn(befehl->aufruf)) {
             std::string roff;
-            for (const char c : text) {
+            for (const char c : option) {
                 roff += c == '-' ? std::string("\\-") : std::string(1, c);
             }
-            EXPECT_NE(eigeneHilfe.find("\n  " + text), std::string::npos) << name << " " << text;
-            EXPECT_NE(hilfe.find("\n      " + text), std::string::npos) << name << " " << text;
-            EXPECT_NE(handbuch.find("\\fB" + roff), std::string::npos) << name << " " << text;
+            EXPECT_NE(eigeneHilfe.find("\n  " + option), std::string::npos) << name << option;
+            EXPECT_NE(hilfe.find("\n      " + option), std::string::npos) << name << option;
+            EXPECT_NE(handbuch.find("\\fB" + roff), std::string::npos) << name << option;
         }
     }
-    EXPECT_EQ(befehle, 5);
 }
 
 TEST(Programmhilfe, HelpLinesFitATerminal) {
