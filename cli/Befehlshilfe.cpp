@@ -160,9 +160,12 @@ constexpr Programmhilfe Hilfe{
         "Die Befehle lesen eine Liste (IN.csv) genau so, wie das Programm jurix-qr sie gleich "
         "nach dem Start einliest: eine durch \";\" getrennte CSV-Datei in UTF-8 oder "
         "Windows-1252, eine Zeile je Kampfrichter mit den Feldern Familienname, Vorname, "
-        "Verein, Vereins-ID, Lizenz-Nr, WKR, ST, AW, SCH, FW und MWD. Zeilen, die nach 255 "
-        "Zeichen abgeschnitten wurden, und Zeichen, die ersetzt wurden, weil Windows-1252 sie "
-        "nicht kennt, nennt eine Warnung auf der Standardfehlerausgabe.\n\n"
+        "Verein, Vereins-ID, Lizenz-Nr, WKR, ST, AW, SCH, FW und MWD. Statt der CSV-Datei geht "
+        "auch eine Datei der Meldeprogramme im DSV-Standard (*.dsv6, *.dsv7, *.dsv8) oder im "
+        "Lenex-Format (*.lef, *.lxf): ihre Kampfrichter werden gelesen wie beim Einlesen im "
+        "Programm. Zeilen, die nach 255 Zeichen abgeschnitten wurden, und Zeichen, die ersetzt "
+        "wurden, weil Windows-1252 sie nicht kennt, nennt eine Warnung auf der "
+        "Standardfehlerausgabe.\n\n"
         "Fehler stehen auf der Standardfehlerausgabe, in den Worten des Programms.",
     .befehle = Befehle,
     .optionen = Optionen,

@@ -17,8 +17,9 @@ constexpr std::array<std::string_view, 2> Aufrufe = {
 
 constexpr std::array Optionen = {
     Hilfeeintrag{"DATEI ...",
-                 "CSV-Dateien, die nach dem Start der Reihe nach eingelesen werden, wie mit "
-                 "\"csv-Datei einlesen\"."},
+                 "Listen von Kampfrichtern, die nach dem Start der Reihe nach eingelesen "
+                 "werden, wie mit \"csv-Datei einlesen\": CSV-Dateien und Dateien im "
+                 "DSV-Standard (*.dsv6, *.dsv7, *.dsv8) oder im Lenex-Format (*.lef, *.lxf)."},
     Hilfeeintrag{"--persoenlicher-ordner",
                  "Arbeitet im persönlichen Ordner des Benutzers statt im aktuellen Ordner; dort "
                  "liegt dann die Versatzdatei. So startet der Eintrag im Menü das Programm."},
@@ -57,7 +58,8 @@ constexpr Programmhilfe Hilfe{
     .beschreibung =
         "Jurix-QR führt die Liste der Kampfrichter eines Schwimmwettkampfs und druckt für "
         "jeden ein selbstklebendes Etikett mit einem QR-Code, der seine Daten trägt. Die Liste "
-        "wird aus durch \";\" getrennten CSV-Dateien eingelesen, in einer Tabelle bearbeitet, "
+        "wird aus durch \";\" getrennten CSV-Dateien oder aus den Dateien der "
+        "Meldeprogramme (DSV-Standard, Lenex) eingelesen, in einer Tabelle bearbeitet, "
         "nach Verein und Namen sortiert und wieder als CSV-Datei gespeichert. Gedruckt wird "
         "auf Bögen \"AVERY Zweckform 3659\" (12 Etiketten) oder \"HERMA 4678 / 5076 / 8635\" "
         "(14 Etiketten), auf einem installierten Drucker oder in eine PDF-Datei; jeder Drucker "
