@@ -15,10 +15,12 @@ class Dialoge {
 public:
     virtual ~Dialoge() = default;
 
-    // The CSV file to import; nothing when the user cancels.
-    virtual std::optional<QString> csvOeffnen(QWidget* parent) = 0;
-    // The file to export to; nothing when the user cancels.
-    virtual std::optional<QString> csvSpeichern(QWidget* parent) = 0;
+    // The CSV file to import, chosen starting in `ordner` (where the dialog would start when
+    // it is empty); nothing when the user cancels.
+    virtual std::optional<QString> csvOeffnen(QWidget* parent, const QString& ordner) = 0;
+    // The file to export to, proposing `vorschlag` (a name, or a path with its folder);
+    // nothing when the user cancels.
+    virtual std::optional<QString> csvSpeichern(QWidget* parent, const QString& vorschlag) = 0;
     // Where a printer that writes a file puts the labels; nothing when the user cancels.
     virtual std::optional<QString> pdfSpeichern(QWidget* parent) = 0;
     // The system's printer setup, opened on `drucker`: the printer chosen there, or nothing

@@ -27,8 +27,12 @@ bool JudgeTableModel::setData(const QModelIndex& index, const QVariant& value, i
         return false;
     }
     // Typed text goes in as it stands; the rules clean it when the user leaves the cell.
-    m_editor.table().setCell(index.column() + 1, index.row() + 1,
-                             value.toString().toStdU16String());
+    std::u16string text = value.toString().toStdU16String();
+    if (OnSetCell) {
+        OnSetCell(index.column() + 1, index.row() + 1, std::move(text));
+    } else {
+        m_editor.table().setCell(index.column() + 1, index.row() + 1, std::move(text));
+    }
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

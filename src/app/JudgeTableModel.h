@@ -2,6 +2,9 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
+#include <string>
+
 namespace jurix {
 
 class TableEditor;
@@ -26,6 +29,10 @@ public:
     void neuLaden();
     // After the rules changed cells of one data row.
     void zeileGeaendert(int tabellenZeile);
+
+    // Takes a cell's typed text into the table (data column and row, from 1), so that the
+    // window can make it a step to undo. Without it the model writes the cell itself.
+    std::function<void(int aCol, int aRow, std::u16string text)> OnSetCell;
 
 private:
     TableEditor& m_editor;

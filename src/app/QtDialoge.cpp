@@ -74,7 +74,7 @@ std::optional<QString> gewaehlteDatei(QFileDialog& dialog) {
 
 } // namespace
 
-std::unique_ptr<QFileDialog> csvOeffnenDialog(QWidget* parent) {
+std::unique_ptr<QFileDialog> csvOeffnenDialog(QWidget* parent, const QString& ordner) {
     auto dialog = std::make_unique<QFileDialog>(parent, QString::fromUtf8(kOeffnenTitel));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -84,10 +84,13 @@ std::unique_ptr<QFileDialog> csvOeffnenDialog(QWidget* parent) {
     }
     dialog->setNameFilters(filters);
     dialog->selectNameFilter(filters.constFirst());
+    if (!ordner.isEmpty()) {
+        dialog->setDirectory(ordner);
+    }
     return dialog;
 }
 
-std::unique_ptr<QFileDialog> csvSpeichernDialog(QWidget* parent) {
+std::unique_ptr<QFileDialog> csvSpeichernDialog(QWidget* parent, const QString& vorschlag) {
     auto dialog = speichernDialog(parent);
     QStringList filters;
     for (const char* filter : kCsvSpeichernFilter) {
@@ -96,7 +99,8 @@ std::unique_ptr<QFileDialog> csvSpeichernDialog(QWidget* parent) {
     dialog->setNameFilters(filters);
     dialog->selectNameFilter(filters.constFirst());
     dialog->setDefaultSuffix(QString::fromUtf8(kCsvEndung));
-    dialog->selectFile(QString::fromUtf8(kCsvDateiName));
+    // A path names the folder too; a bare name stays in the dialog's own folder.
+    dialog->selectFile(vorschlag.isEmpty() ? QString::fromUtf8(kCsvDateiName) : vorschlag);
     return dialog;
 }
 
@@ -108,12 +112,12 @@ std::unique_ptr<QFileDialog> pdfSpeichernDialog(QWidget* parent) {
     return dialog;
 }
 
-std::optional<QString> QtDialoge::csvOeffnen(QWidget* parent) {
-    return gewaehlteDatei(*csvOeffnenDialog(parent));
+std::optional<QString> QtDialoge::csvOeffnen(QWidget* parent, const QString& ordner) {
+    return gewaehlteDatei(*csvOeffnenDialog(parent, ordner));
 }
 
-std::optional<QString> QtDialoge::csvSpeichern(QWidget* parent) {
-    return gewaehlteDatei(*csvSpeichernDialog(parent));
+std::optional<QString> QtDialoge::csvSpeichern(QWidget* parent, const QString& vorschlag) {
+    return gewaehlteDatei(*csvSpeichernDialog(parent, vorschlag));
 }
 
 std::optional<QString> QtDialoge::pdfSpeichern(QWidget* parent) {

@@ -2,9 +2,13 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace jurix {
 
@@ -17,6 +21,9 @@ constexpr char kGitterStil[] =
     "  stop:0 #ffffff, stop:0.5 #e4eaf4, stop:1 #c3cfe2);"
     " color: black; padding-left: 2px;"
     " border: 0px; border-right: 1px solid #8c9bb4; border-bottom: 1px solid #8c9bb4; }";
+
+// A row is at least as tall as its font needs, with room above and below.
+constexpr int kZeilenRand = 6;
 
 class ScopedFlag {
 public:
@@ -86,7 +93,10 @@ private:
     bool m_intern = false;
 };
 
-// The cell editor: Esc reaches the grid's handler before the editor closes.
+// The cell editor: Esc reaches the grid's handler before the editor closes. Undo and redo
+// keys are the editor's while it has typing of its own to take back or bring again, and the
+// table's otherwise: after Tab the next cell's editor is open, and Ctrl+Z still undoes the
+// cell just left.
 class StringGrid::ZellenDelegate final : public QStyledItemDelegate {
 public:
     explicit ZellenDelegate(StringGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
@@ -97,7 +107,25 @@ protected:
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             m_grid.escGedrueckt();
         }
+        if (event->type() == QEvent::ShortcutOverride &&
+            gehoertDerTabelle(qobject_cast<QLineEdit*>(editor), *static_cast<QKeyEvent*>(event))) {
+            // Not claimed: the key goes on to the window's shortcut.
+            event->ignore();
+            return true;
+        }
         return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+private:
+    static bool gehoertDerTabelle(const QLineEdit* zeile, const QKeyEvent& taste) {
+        if (zeile == nullptr) {
+            return false;
+        }
+        const QKeyCombination kombination = taste.keyCombination();
+        const bool zurueck = kombination == (Qt::CTRL | Qt::Key_Z);
+        const bool vor = kombination == (Qt::CTRL | Qt::Key_Y) ||
+                         kombination == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        return (zurueck && !zeile->isUndoAvailable()) || (vor && !zeile->isRedoAvailable());
     }
 
 private:
@@ -205,12 +233,31 @@ int StringGrid::defaultRowHeight() const {
     return verticalHeader()->defaultSectionSize();
 }
 
+void StringGrid::setzeSchrift(const QFont& schrift) {
+    for (QWidget* teil : {static_cast<QWidget*>(this), static_cast<QWidget*>(horizontalHeader()),
+                          static_cast<QWidget*>(verticalHeader())}) {
+        teil->setFont(schrift);
+    }
+    setDefaultRowHeight(std::max(defaultRowHeight(), fontMetrics().height() + kZeilenRand));
+}
+
 std::pair<int, int> StringGrid::zelleBei(const QPoint& position) const {
     const QModelIndex index = indexAt(position);
     if (!index.isValid()) {
         return {-1, -1};
     }
     return {index.column() + 1, index.row() + 1};
+}
+
+void StringGrid::zeigeZellhinweis(int aCol, int aRow, const QString& text) {
+    const QRect zelle = visualRect(model()->index(aRow - 1, aCol - 1));
+    QToolTip::showText(viewport()->mapToGlobal(zelle.bottomLeft()), text, viewport(), zelle);
+}
+
+void StringGrid::zeigeAktuelleZelle() {
+    if (currentIndex().isValid()) {
+        scrollTo(currentIndex());
+    }
 }
 
 void StringGrid::escGedrueckt() {

@@ -36,8 +36,15 @@ public:
     int colWidth(int aCol) const;
     void setDefaultRowHeight(int height);
     int defaultRowHeight() const;
+    // The font of the cells and of both headers. The grid's style sheet keeps it from following
+    // the window's font by itself. Rows grow where they are too low for it.
+    void setzeSchrift(const QFont& schrift);
     // The table cell under a point of the viewport, as (column, row); (-1, -1) outside.
     std::pair<int, int> zelleBei(const QPoint& position) const;
+    // A short text at a cell, as a tooltip, for as long as the pointer stays near it.
+    void zeigeZellhinweis(int aCol, int aRow, const QString& text);
+    // Makes the current cell visible.
+    void zeigeAktuelleZelle();
 
     // The window's handlers.
     std::function<void(int aCol, int aRow, bool& canSelect)> OnSelectCell;

@@ -2,9 +2,13 @@
 
 #include "app/Dateidrucker.h"
 #include "app/Dialoge.h"
+#include "app/Fensterentwurf.h"
 #include "app/JudgeTableModel.h"
 #include "app/Schaltbilder.h"
 #include "app/StringGrid.h"
+#include "app/Tabellenschritt.h"
+#include "app/Verlauf.h"
+#include "app/Zellhinweis.h"
 #include "messages/HinweisBilder.h"
 #include "messages/MainWindow.h"
 #include "messages/StarteHilfe.h"
@@ -25,11 +29,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCollator>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,6 +43,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -179,8 +186,12 @@ TQRDruck::TQRDruck(Printer& drucker, Dateidrucker& dateidrucker, Shell& shell, D
 
     // Until the first activation the grid shows the row it was designed with.
     m_editor.table() = JudgeTable();
+    m_speicherstand.merke(m_editor.table());
     erstelleSteuerelemente();
+    erstelleVerlauf();
     verbindeEreignisse();
+    // Files dropped onto the window are imported.
+    setAcceptDrops(true);
 
     setFixedSize(kEntwurfBreite, kEntwurfHoehe);
     move(kEntwurfLinks, kEntwurfOben);
@@ -190,17 +201,40 @@ TQRDruck::TQRDruck(Printer& drucker, Dateidrucker& dateidrucker, Shell& shell, D
 TQRDruck::~TQRDruck() {
     if (mainWindow() == this) {
         setMainWindow(nullptr);
+        setWindowScale(DesignScale);
     }
-    // The grid and its model read the table, which is gone before the base class would
-    // delete them.
+    // The grid and its model read the table, and the steps change it and tell the window;
+    // both are gone before the base class would delete them.
+    delete m_verlauf;
     delete StringGrid1;
     delete m_modell;
 }
 
 void TQRDruck::entwurf(QWidget* steuerelement, const WindowRect& grenzen, bool eigeneSchrift) {
-    steuerelement->setGeometry(grenzen.left, grenzen.top, grenzen.width, grenzen.height);
-    m_entwurf.push_back(
-        {steuerelement, grenzen.left, grenzen.top, grenzen.width, grenzen.height, eigeneSchrift});
+    Anker anker = Anker::Gruppe;
+    if (steuerelement == StringGrid1) {
+        anker = Anker::Gitter;
+    } else if (steuerelement->parentWidget() == this) {
+        anker = ankerAusEntwurf(grenzen, kEntwurfBreite);
+    }
+    m_entwurf.merke(steuerelement, grenzen, eigeneSchrift, anker);
+}
+
+void TQRDruck::erstelleVerlauf() {
+    m_verlauf = new Verlauf(
+        m_editor, *this,
+        [this] {
+            tabelleNeuZeigen();
+            StringGrid1->zeigeAktuelleZelle();
+        },
+        [this] {
+            // Not while the sort holds the table; typed text becomes a step first.
+            if (!StringGrid1->isEnabled()) {
+                return false;
+            }
+            StringGrid1->uebernehmeEditor();
+            return true;
+        });
 }
 
 void TQRDruck::erstelleSteuerelemente() {
@@ -342,6 +376,9 @@ void TQRDruck::erstelleGruppeEtiketten() {
 }
 
 void TQRDruck::verbindeEreignisse() {
+    m_modell->OnSetCell = [this](int aCol, int aRow, std::u16string text) {
+        zelleEingegeben(aCol, aRow, std::move(text));
+    };
     StringGrid1->OnSelectCell = [this](int aCol, int aRow, bool& canSelect) {
         StringGrid1SelectCell(aCol, aRow, canSelect);
     };
@@ -390,6 +427,23 @@ void TQRDruck::FormActivate() {
         return;
     }
     m_aktiviert = true;
+    richteEin();
+    // Files named on the command line come in once the window is ready, one after the other,
+    // as if the user chose them.
+    if (!m_startDateien.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            for (const QString& datei : std::exchange(m_startDateien, {})) {
+                oeffneDatei(datei);
+            }
+        });
+    }
+}
+
+void TQRDruck::oeffneNachDemStart(const QStringList& dateien) {
+    m_startDateien = startDateien(dateien);
+}
+
+void TQRDruck::richteEin() {
     try {
         Scalieren();
     } catch (const std::exception& fehler) {
@@ -406,6 +460,8 @@ void TQRDruck::FormActivate() {
     waehleDruckerEintrag(Label12->text());
 
     m_editor.resetToOneFreshRow();
+    m_verlauf->leeren();
+    m_speicherstand.merke(m_editor.table());
     tabelleNeuZeigen();
     StringGrid1->setFocus();
     SchalterOK->setFocus();
@@ -413,36 +469,31 @@ void TQRDruck::FormActivate() {
 
 void TQRDruck::Scalieren() {
     // The convention every window follows: controls and their own fonts by 1024/640, the
-    // window by 1.6, centred on the screen, its font by 1024/640 truncated.
-    for (const Entwurf& e : m_entwurf) {
-        const WindowRect neu = scaleControlBounds({e.left, e.top, e.width, e.height});
-        e.steuerelement->setGeometry(neu.left, neu.top, neu.width, neu.height);
-        if (e.eigeneSchrift) {
-            QFont schrift = e.steuerelement->font();
-            schrift.setPointSize(scaleControlFontSize(schrift.pointSize()));
-            e.steuerelement->setFont(schrift);
-        }
-    }
+    // window by 1.6, centred on the screen, its font by 1024/640 truncated. Where the screen's
+    // free area is too small for that, by the largest factor at which the whole window,
+    // frame included, fits it; the dialogs follow the same factor.
     const QSize rahmen = frameGeometry().size() - size();
-    setFixedSize(scaleWindowLength(kEntwurfBreite), scaleWindowLength(kEntwurfHoehe));
+    m_faktor = passenderFaktor(*this, kEntwurfBreite, kEntwurfHoehe);
+    setWindowScale(m_faktor);
+    m_entwurf.skaliere(m_faktor);
+    // The scaled design is the smallest size; the user may make the window larger.
+    const QSize skaliert(scaleWindowLength(kEntwurfBreite, m_faktor),
+                         scaleWindowLength(kEntwurfHoehe, m_faktor));
+    setMinimumSize(skaliert);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(skaliert);
     if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
-        const QRect flaeche = bildschirm->geometry();
+        const QRect flaeche = bildschirm->availableGeometry();
         const WindowPoint ort =
             centreWindowOn({flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()},
-                           width() + rahmen.width(), height() + rahmen.height());
+                           skaliert.width() + rahmen.width(), skaliert.height() + rahmen.height());
         move(ort.left, ort.top);
     }
     QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(kSchriftPunkte));
+    schrift.setPointSize(scaleWindowFontSize(kSchriftPunkte, m_faktor));
     setFont(schrift);
 
-    // The grid: final column widths, the captions and the first number, taller rows.
-    for (int spalte = 0; spalte < ColumnCount; ++spalte) {
-        StringGrid1->setColWidth(spalte, kSpaltenbreiten[spalte]);
-    }
-    m_editor.table().setCell(col::Nummer, 1, rowNumberText(1));
-    m_modell->neuLaden();
-    StringGrid1->setDefaultRowHeight(scaleWindowLength(StringGrid1->defaultRowHeight()));
+    richteGitterEin();
 
     ZeileEinfuegen->setText(qs(TableEditor::InsertCaption));
     SchalterDatei->setText(qs(kSchalterDateiText));
@@ -457,6 +508,33 @@ void TQRDruck::Scalieren() {
     EtikettenformatChange();
 
     sichereVersatzdatei();
+}
+
+void TQRDruck::richteGitterEin() {
+    // Final column widths, chosen for the design's factor and brought to the window's.
+    for (int spalte = 0; spalte < ColumnCount; ++spalte) {
+        StringGrid1->setColWidth(spalte, rescaleDesignScaled(kSpaltenbreiten[spalte], m_faktor));
+    }
+    // The captions come from the model; the first number, taller rows, and the window's font
+    // like every control without a font of its own.
+    m_editor.table().setCell(col::Nummer, 1, rowNumberText(1));
+    m_modell->neuLaden();
+    StringGrid1->setDefaultRowHeight(scaleWindowLength(StringGrid1->defaultRowHeight(), m_faktor));
+    StringGrid1->setzeSchrift(font());
+}
+
+void TQRDruck::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ordneAn();
+}
+
+void TQRDruck::ordneAn() {
+    // Before the first activation the window keeps its design.
+    if (!m_aktiviert) {
+        return;
+    }
+    m_entwurf.ordneAn(m_faktor, std::max(width() - minimumWidth(), 0),
+                      std::max(height() - minimumHeight(), 0));
 }
 
 void TQRDruck::richteEtikettenGruppeAus() {
@@ -483,16 +561,54 @@ void TQRDruck::EtikettenformatChange() {
 }
 
 void TQRDruck::SchalterOKClick() {
-    // Ends the program at once: nothing is asked and nothing is saved.
+    // Ends the program; closing asks first when the list holds unsaved changes.
     close();
 }
 
-void TQRDruck::handlung(const std::function<void()>& aktion) {
+void TQRDruck::closeEvent(QCloseEvent* event) {
+    if (darfEnden()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TQRDruck::darfEnden() {
+    StringGrid1->uebernehmeEditor();
+    if (!m_speicherstand.geaendert(m_editor.table())) {
+        return true;
+    }
+    const std::uint16_t antwort =
+        ZeigeHinweis(AenderungenFrage, 3, 1, TSchalterKind::Yes, TSchalterKind::No,
+                     TSchalterKind::Cancel, TSchalterKind::Custom, hinweisArt::Frage);
+    switch (endeAntwort(antwort)) {
+    case EndeAntwort::Speichern:
+        return speichereMitDialog();
+    case EndeAntwort::Verwerfen:
+        return true;
+    case EndeAntwort::Bleiben:
+        break;
+    }
+    return false;
+}
+
+bool TQRDruck::handlung(const std::function<void()>& aktion) {
     try {
         aktion();
+        return true;
     } catch (const std::exception& fehler) {
         m_dialoge.zeigeFehler(this, QString::fromUtf8(fehler.what()));
+        return false;
     }
+}
+
+QUndoStack& TQRDruck::verlauf() {
+    return m_verlauf->stapel();
+}
+
+void TQRDruck::zelleEingegeben(int aCol, int aRow, std::u16string text) {
+    m_verlauf->zeile(aRow, Tabellenschritt::Art::Eingabe,
+                     [&] { m_editor.table().setCell(aCol, aRow, std::move(text)); });
 }
 
 void TQRDruck::tabelleNeuZeigen() {
@@ -534,52 +650,76 @@ void TQRDruck::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
     TableView& ansicht = m_editor.view();
     ansicht.currentColumn = StringGrid1->Col();
     ansicht.currentRow = StringGrid1->Row();
+    const int verlassenSpalte = ansicht.currentColumn;
     const int verlassen = ansicht.currentRow;
-    canSelect = m_editor.StringGrid1SelectCell(aCol, aRow);
+    m_verlauf->zeile(verlassen, Tabellenschritt::Art::Verlassen,
+                     [&] { canSelect = m_editor.StringGrid1SelectCell(aCol, aRow); });
     m_modell->zeileGeaendert(verlassen);
     zeigeZeilenSchalter();
+    if (!canSelect) {
+        // The rule itself says nothing; the cell says what it takes.
+        StringGrid1->zeigeZellhinweis(verlassenSpalte, verlassen, qs(zellHinweis(verlassenSpalte)));
+    }
 }
 
 void TQRDruck::StringGrid1KeyDown(int key) {
-    m_editor.StringGrid1KeyDown(key);
-    m_modell->zeileGeaendert(m_editor.view().TabellenZeile);
+    const int zeile = m_editor.view().TabellenZeile;
+    m_verlauf->zeile(zeile, Tabellenschritt::Art::Eingabe,
+                     [&] { m_editor.StringGrid1KeyDown(key); });
+    m_modell->zeileGeaendert(zeile);
 }
 
 void TQRDruck::StringGrid1MouseDown(MouseButton button, int aCol, int aRow) {
-    m_editor.StringGrid1MouseDown(button, aCol, aRow);
+    m_verlauf->zeile(aRow, Tabellenschritt::Art::Sonstige,
+                     [&] { m_editor.StringGrid1MouseDown(button, aCol, aRow); });
     m_modell->zeileGeaendert(aRow);
 }
 
 void TQRDruck::ZeileEinfuegenClick() {
     StringGrid1->uebernehmeEditor();
-    m_editor.ZeileEinfuegenClick();
+    m_verlauf->ganzeTabelle([this] { m_editor.ZeileEinfuegenClick(); });
     tabelleNeuZeigen();
 }
 
 void TQRDruck::ZeileLoeschenClick() {
     StringGrid1->uebernehmeEditor();
-    m_editor.ZeileLoeschenClick();
+    m_verlauf->ganzeTabelle([this] { m_editor.ZeileLoeschenClick(); });
     tabelleNeuZeigen();
 }
 
 void TQRDruck::SchalterDateiClick() {
     StringGrid1->uebernehmeEditor();
-    const std::optional<QString> datei = m_dialoge.csvOeffnen(this);
+    const std::optional<QString> datei = m_dialoge.csvOeffnen(this, m_letzteDatei.ordner());
     if (datei) {
-        LiesCSVDatei(*datei);
+        oeffneDatei(*datei);
     }
 }
 
-void TQRDruck::LiesCSVDatei(const QString& datei) {
+void TQRDruck::oeffneDatei(const QString& datei) {
+    StringGrid1->uebernehmeEditor();
+    // A list without unsaved changes takes the file's rows as its saved state; one with
+    // changes keeps asking for them.
+    const bool unveraendert = !m_speicherstand.geaendert(m_editor.table());
+    if (!LiesCSVDatei(datei)) {
+        return;
+    }
+    m_letzteDatei.merke(datei);
+    if (unveraendert) {
+        m_speicherstand.merke(m_editor.table());
+    }
+}
+
+bool TQRDruck::LiesCSVDatei(const QString& datei) {
     ImportReport bericht;
     std::string abgelehnt;
-    handlung([&] {
+    const bool gelesen = handlung([&] {
         // Rows read before a failure stay, and the window is drawing again before the error
         // box shows.
         ZeichnenAus aus(*this);
         try {
-            // CSV, DSV or Lenex, by the file's kind.
-            bericht = LiesKampfrichterDatei(m_editor, m_dateien, dateiPfad(datei));
+            // CSV, DSV or Lenex, by the file's kind; the whole import is one step to undo.
+            m_verlauf->ganzeTabelle(
+                [&] { bericht = LiesKampfrichterDatei(m_editor, m_dateien, dateiPfad(datei)); });
         } catch (const JudgeFileRefused& fehler) {
             // Nothing of the file reached the table.
             abgelehnt = fehler.what();
@@ -596,15 +736,37 @@ void TQRDruck::LiesCSVDatei(const QString& datei) {
         ZeigeHinweis(QString::fromUtf8(abgelehnt).toStdU16String(), 1, 1, TSchalterKind::OK,
                      TSchalterKind::Custom, TSchalterKind::Custom, TSchalterKind::Custom,
                      hinweisArt::Fehler);
-        return;
+        return false;
     }
-    // Lines that lost characters, and cells a judge file left empty, get one warning, so
-    // nothing is lost or forgotten unnoticed.
+    // Lines that lost characters, cells a judge file left empty, and judges the list already
+    // held get one warning, so nothing is lost or forgotten unnoticed.
     const std::u16string warnung = importWarning(bericht);
     if (!warnung.empty()) {
         ZeigeHinweis(warnung, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                      TSchalterKind::Custom, hinweisArt::Warnung);
     }
+    return gelesen;
+}
+
+void TQRDruck::dragEnterEvent(QDragEnterEvent* event) {
+    if (!einlesbareDateien(event->mimeData()->urls()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TQRDruck::dropEvent(QDropEvent* event) {
+    const QStringList dateien = einlesbareDateien(event->mimeData()->urls());
+    if (dateien.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop has ended, so that the program the files came from is not kept waiting
+    // by the import's messages.
+    QTimer::singleShot(0, this, [this, dateien] {
+        for (const QString& datei : dateien) {
+            oeffneDatei(datei);
+        }
+    });
 }
 
 void TQRDruck::BedienungFreigeben(bool frei) {
@@ -623,27 +785,32 @@ void TQRDruck::SchalterSortierenClick() {
     BedienungFreigeben(false);
     {
         ZeichnenAus aus(*this);
-        sortRows(m_editor.table());
+        m_verlauf->ganzeTabelle([this] { sortRows(m_editor.table()); });
         tabelleNeuZeigen();
     }
     BedienungFreigeben(true);
 }
 
 void TQRDruck::SchalterSpeichernClick() {
-    StringGrid1->uebernehmeEditor();
-    const std::optional<QString> datei = m_dialoge.csvSpeichern(this);
-    if (datei) {
-        SchreibeCSVDatei(*datei);
-    }
+    speichereMitDialog();
 }
 
-void TQRDruck::SchreibeCSVDatei(const QString& datei) {
+bool TQRDruck::speichereMitDialog() {
+    StringGrid1->uebernehmeEditor();
+    const std::optional<QString> datei =
+        m_dialoge.csvSpeichern(this, m_letzteDatei.speichernVorschlag());
+    return datei && SchreibeCSVDatei(*datei);
+}
+
+bool TQRDruck::SchreibeCSVDatei(const QString& datei) {
     std::vector<int> langeZeilen;
-    handlung([&] {
+    const bool geschrieben = handlung([&] {
         // The cleaning of the table stays, also when writing fails.
         ZeichnenAus aus(*this);
         try {
-            langeZeilen = jurix::SchreibeCSVDatei(m_editor, m_dateien, dateiPfad(datei));
+            m_verlauf->ganzeTabelle([&] {
+                langeZeilen = jurix::SchreibeCSVDatei(m_editor, m_dateien, dateiPfad(datei));
+            });
         } catch (...) {
             tabelleNeuZeigen();
             throw;
@@ -656,6 +823,11 @@ void TQRDruck::SchreibeCSVDatei(const QString& datei) {
         ZeigeHinweis(warnung, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                      TSchalterKind::Custom, hinweisArt::Warnung);
     }
+    if (geschrieben) {
+        m_letzteDatei.merke(datei);
+        m_speicherstand.merke(m_editor.table());
+    }
+    return geschrieben;
 }
 
 void TQRDruck::fuelleDruckerliste() {
@@ -760,11 +932,14 @@ void TQRDruck::SchalterAusdruckClick() {
                                    CheckSeitenwechsel->isChecked()};
         DruckErgebnis ergebnis;
         try {
-            ergebnis = jurix::SchalterAusdruckClick(
-                m_editor.table(), m_drucker, m_druckZustand,
-                ComboBoxDrucker->currentText().toStdU16String(), auswahl,
-                std::string(VersatzdateiName), [this] { return kalibrieren(); }, fortschritt,
-                [this] { return frageDruckdatei(); });
+            // The run trims the cells: a step to undo like every change of the table.
+            m_verlauf->ganzeTabelle([&] {
+                ergebnis = jurix::SchalterAusdruckClick(
+                    m_editor.table(), m_drucker, m_druckZustand,
+                    ComboBoxDrucker->currentText().toStdU16String(), auswahl,
+                    std::string(VersatzdateiName), [this] { return kalibrieren(); }, fortschritt,
+                    [this] { return frageDruckdatei(); });
+            });
         } catch (...) {
             // The run trims the cells before anything else.
             tabelleNeuZeigen();

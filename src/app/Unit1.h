@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Dateiwahl.h"
+#include "app/Fensterentwurf.h"
+#include "app/Speicherstand.h"
 #include "shared/PrintState.h"
+#include "shared/WindowScaling.h"
 #include "table/TableEditor.h"
 
 #include <QWidget>
@@ -18,6 +22,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QUndoStack;
 
 namespace jurix {
 
@@ -28,7 +33,7 @@ class Printer;
 class Shell;
 class StringGrid;
 class TextFiles;
-struct WindowRect;
+class Verlauf;
 
 // The main window: the judge table with its buttons, the printer group and the label group.
 // It forwards every event to the rules of the table and the printing and shows their results.
@@ -52,11 +57,20 @@ public:
 
     void SchalterOKClick();
     void SchalterDateiClick();
-    void LiesCSVDatei(const QString& datei);
+    // Imports a file as the import button does after its dialog; the command line and a drop
+    // on the window come in here too.
+    void oeffneDatei(const QString& datei);
+    // The import of a judge file, CSV, DSV or Lenex, with its warning; false when a file
+    // failure ended it or the file was refused.
+    bool LiesCSVDatei(const QString& datei);
     void SchalterSortierenClick();
     void BedienungFreigeben(bool frei);
     void SchalterSpeichernClick();
-    void SchreibeCSVDatei(const QString& datei);
+    // Asks for a file and exports the table; true when the file was written.
+    bool speichereMitDialog();
+    bool SchreibeCSVDatei(const QString& datei);
+    // Files named on the command line, imported in their order once the window is ready.
+    void oeffneNachDemStart(const QStringList& dateien);
     void ZeileEinfuegenClick();
     void ZeileLoeschenClick();
     void StringGrid1SelectCell(int aCol, int aRow, bool& canSelect);
@@ -75,10 +89,18 @@ public:
 
     TableEditor& tabelle() { return m_editor; }
     PrintState& druckZustand() { return m_druckZustand; }
+    // The table's changes, one step at a time: Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z).
+    QUndoStack& verlauf();
+    // The factor the window chose for its screen; the design's 8/5 where that fits.
+    ScaleFactor faktor() const { return m_faktor; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void erstelleSteuerelemente();
@@ -87,6 +109,12 @@ private:
     void verbindeEreignisse();
     void entwurf(QWidget* steuerelement, const WindowRect& grenzen, bool eigeneSchrift = false);
     void richteEtikettenGruppeAus();
+    void richteEin();
+    // Every control where the window's size puts it: the grid takes what the window has beyond
+    // its scaled design size.
+    void ordneAn();
+    void richteGitterEin();
+    void erstelleVerlauf();
     class Fortschritt;
 
     void fuelleDruckerliste();
@@ -103,7 +131,11 @@ private:
     void zeigeZeilenSchalter();
     void folgeFokus();
     // Runs a user action; a file failure ends it and is shown in the standard error box.
-    void handlung(const std::function<void()>& aktion);
+    // False after a failure.
+    bool handlung(const std::function<void()>& aktion);
+    void zelleEingegeben(int aCol, int aRow, std::u16string text);
+    // Whether the program may end: asks before unsaved changes are lost.
+    bool darfEnden();
 
     Printer& m_drucker;
     Dateidrucker& m_dateidrucker;
@@ -113,13 +145,13 @@ private:
     TableEditor m_editor;
     PrintState m_druckZustand;
     bool m_aktiviert = false;
+    ScaleFactor m_faktor = DesignScale;
+    Verlauf* m_verlauf = nullptr;
+    Speicherstand m_speicherstand;
+    LetzteDatei m_letzteDatei;
+    QStringList m_startDateien;
 
-    struct Entwurf {
-        QWidget* steuerelement;
-        int left, top, width, height;
-        bool eigeneSchrift;
-    };
-    std::vector<Entwurf> m_entwurf;
+    Fensterentwurf m_entwurf;
 
     JudgeTableModel* m_modell = nullptr;
     StringGrid* StringGrid1 = nullptr;

@@ -1,4 +1,5 @@
-// jurix-qr: the desktop program. It ends with exit code 0 when its main window is closed.
+// jurix-qr: the desktop program. Files named as arguments are imported after start-up, in their
+// order; it ends with exit code 0 when its main window is closed.
 #include "app/Dateidrucker.h"
 #include "app/Programmaufruf.h"
 #include "app/QtDialoge.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     jurix::QtDialoge dialoge;
     jurix::LocalTextFiles dateien;
     jurix::TQRDruck fenster(drucker, dateidrucker, shell, dialoge, dateien);
+    fenster.oeffneNachDemStart(QApplication::arguments().mid(1));
     fenster.show();
     jurix::Testsonde::starteFallsVerlangt(fenster);
     return QApplication::exec();

@@ -16,6 +16,11 @@ QPointer<QWidget>& registeredMainWindow() {
     return window;
 }
 
+ScaleFactor& chosenScale() {
+    static ScaleFactor factor = DesignScale;
+    return factor;
+}
+
 } // namespace
 
 void setMainWindow(QWidget* mainWindow) {
@@ -24,6 +29,14 @@ void setMainWindow(QWidget* mainWindow) {
 
 QWidget* mainWindow() {
     return registeredMainWindow().data();
+}
+
+void setWindowScale(ScaleFactor factor) {
+    chosenScale() = factor;
+}
+
+ScaleFactor windowScale() {
+    return chosenScale();
 }
 
 WindowRect dialogCentringArea() {

@@ -15,4 +15,9 @@ QWidget* mainWindow();
 // Where a dialog centres itself: the main window's frame while it is shown, else the screen.
 WindowRect dialogCentringArea();
 
+// The scaling factor the main window chose for the screen it is on; the dialogs scale by the
+// same, so they never outgrow it. The design factor until the main window has chosen.
+void setWindowScale(ScaleFactor factor);
+ScaleFactor windowScale();
+
 } // namespace jurix

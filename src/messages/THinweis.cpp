@@ -46,8 +46,8 @@ QRect toQRect(const WindowRect& rect) {
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
-void setScaledGeometry(QWidget* widget, const WindowRect& design) {
-    widget->setGeometry(toQRect(scaleControlBounds(design)));
+void setScaledGeometry(QWidget* widget, const WindowRect& design, ScaleFactor factor) {
+    widget->setGeometry(toQRect(scaleControlBounds(design, factor)));
 }
 
 void fillWith(QWidget* widget, const QColor& colour) {
@@ -124,21 +124,24 @@ void THinweis::buildControls() {
 }
 
 void THinweis::Scalieren() {
-    setScaledGeometry(m_panel1, kPanel1);
+    // By the main window's factor, which is smaller than the design's on a small screen.
+    const ScaleFactor factor = windowScale();
+    setScaledGeometry(m_panel1, kPanel1, factor);
     for (QLabel* bild : m_bilder) {
-        setScaledGeometry(bild, kBild);
+        setScaledGeometry(bild, kBild, factor);
     }
-    setScaledGeometry(m_textfeld, kTextfeld);
-    setScaledGeometry(m_gruppe3, kGruppe3);
+    setScaledGeometry(m_textfeld, kTextfeld, factor);
+    setScaledGeometry(m_gruppe3, kGruppe3, factor);
     for (std::size_t i = 0; i < m_schalter.size(); ++i) {
-        setScaledGeometry(m_schalter[i], kSchalter[i]);
+        setScaledGeometry(m_schalter[i], kSchalter[i], factor);
     }
     // The window manager draws the frame, so the client area is what grows by 1.6.
-    setFixedSize(scaleWindowLength(kDesignClientWidth), scaleWindowLength(kDesignClientHeight));
+    setFixedSize(scaleWindowLength(kDesignClientWidth, factor),
+                 scaleWindowLength(kDesignClientHeight, factor));
     const WindowPoint place = centreWindowOn(dialogCentringArea(), width(), height());
     move(place.left, place.top);
     QFont scaled = font();
-    scaled.setPointSize(scaleWindowFontSize(kDesignFontPoints));
+    scaled.setPointSize(scaleWindowFontSize(kDesignFontPoints, factor));
     setFont(scaled);
 }
 
@@ -236,6 +239,16 @@ QPushButton* THinweis::focusedButton() const {
     return nullptr;
 }
 
+QPushButton* THinweis::visibleCancelButton() const {
+    for (std::size_t i = 0; i < m_schalter.size(); ++i) {
+        const SchalterLayout& layout = m_layout.buttons[i];
+        if (layout.visible && layout.isCancel && layout.resultCode == ergebnis::Cancel) {
+            return m_schalter[i];
+        }
+    }
+    return nullptr;
+}
+
 void THinweis::keyPressEvent(QKeyEvent* event) {
     const auto visibleWith = [this](bool SchalterLayout::*role) -> QPushButton* {
         for (std::size_t i = 0; i < m_schalter.size(); ++i) {
@@ -255,8 +268,13 @@ void THinweis::keyPressEvent(QKeyEvent* event) {
         }
         break;
     case Qt::Key_Escape:
-        // Only a visible cancel button answers Esc; without one the message stays.
-        target = visibleWith(&SchalterLayout::isCancel);
+        // Only a visible cancel button answers Esc; without one the message stays. Of "Nein"
+        // and "Abbruch", both cancel buttons, Esc takes "Abbruch": it leaves everything as it
+        // is, where "Nein" may throw work away.
+        target = visibleCancelButton();
+        if (target == nullptr) {
+            target = visibleWith(&SchalterLayout::isCancel);
+        }
         break;
     default:
         QDialog::keyPressEvent(event);

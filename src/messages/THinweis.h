@@ -47,6 +47,8 @@ private:
     void showButtons();
     void schalterClicked(std::size_t index);
     QPushButton* focusedButton() const;
+    // A visible cancel button that answers Cancel, not No.
+    QPushButton* visibleCancelButton() const;
 
     QFrame* m_panel1 = nullptr;
     std::array<QLabel*, 4> m_bilder{}; // indexed by HinweisBild − 1

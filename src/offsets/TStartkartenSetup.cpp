@@ -233,21 +233,23 @@ void TStartkartenSetup::buildControls() {
 }
 
 void TStartkartenSetup::Scalieren() {
+    // By the main window's factor, which is smaller than the design's on a small screen.
+    const ScaleFactor faktor = windowScale();
     // Always from the design values, so that scaling twice cannot grow the dialog twice.
     for (const auto& [control, rect] : m_entwurf) {
-        control->setGeometry(toQRect(scaleControlBounds(rect)));
+        control->setGeometry(toQRect(scaleControlBounds(rect, faktor)));
     }
     for (QWidget* farbig : m_eigeneSchrift) {
         QFont schrift = farbig->font();
-        schrift.setPointSize(scaleControlFontSize(EntwurfSchrift));
+        schrift.setPointSize(scaleControlFontSize(EntwurfSchrift, faktor));
         farbig->setFont(schrift);
     }
     // The window manager draws the frame, so the client area is what grows by 1.6.
-    setFixedSize(scaleWindowLength(EntwurfBreite), scaleWindowLength(EntwurfHoehe));
+    setFixedSize(scaleWindowLength(EntwurfBreite, faktor), scaleWindowLength(EntwurfHoehe, faktor));
     const WindowPoint ort = centreWindowOn(dialogCentringArea(), width(), height());
     move(ort.left, ort.top);
     QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(EntwurfSchrift));
+    schrift.setPointSize(scaleWindowFontSize(EntwurfSchrift, faktor));
     setFont(schrift);
 }
 

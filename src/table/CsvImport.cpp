@@ -3,6 +3,7 @@
 #include "shared/AnsiText.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
+#include "table/RepeatedJudges.h"
 #include "table/TableCleaning.h"
 #include "table/ZeilenListe.h"
 
@@ -25,6 +26,7 @@ constexpr std::u16string_view WarningReplaced =
 constexpr std::u16string_view WarningMissingStart = u"Bitte in der Tabelle ergänzen:";
 constexpr std::u16string_view WarningNoLicence = u"\nDie Lizenz-Nr fehlt: ";
 constexpr std::u16string_view WarningNoGender = u"\nDas Geschlecht (MWD) fehlt: ";
+constexpr std::u16string_view WarningRepeated = u"Diese Kampfrichter stehen schon in der Liste: ";
 
 bool inRange(unsigned char b, unsigned char low, unsigned char high) {
     return b >= low && b <= high;
@@ -190,6 +192,7 @@ ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::stri
     Loesche_AEBlancs_in_Tabelle(table);
     LoescheLeerzeilen(editor);
     const bool utf8 = PruefeUTF8Datei(files, path);
+    const int firstNew = table.lastRow() + 1;
 
     ImportReport report;
     const auto reader = files.openForReading(path);
@@ -225,6 +228,7 @@ ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::stri
         }
     } while (!reader->atEnd());
     reader->close();
+    report.repeatedRows = repeatedJudges(table, firstNew);
 
     TableView& view = editor.view();
     view.topRow = 1;
@@ -261,6 +265,14 @@ std::u16string importWarning(const ImportReport& report) {
             text += WarningNoGender;
             text += zeilenListe(report.missingGenderRows);
         }
+    }
+    // The judges are appended all the same: the user decides which of the two rows goes.
+    if (!report.repeatedRows.empty()) {
+        if (!text.empty()) {
+            text += u"\n\n";
+        }
+        text += WarningRepeated;
+        text += zeilenListe(report.repeatedRows);
     }
     return text;
 }

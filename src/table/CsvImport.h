@@ -12,17 +12,18 @@ namespace jurix {
 // The rows of an import that lost data without a word from the import's own rules: lines cut
 // at 255 characters (or whose closing ";" no longer fitted), and characters the code page
 // lacks that were replaced. An import of a federation's judge file also names the rows that
-// still need a licence number or a gender, which such files often lack. The window and the
-// command-line tool warn once about them.
+// still need a licence number or a gender, which such files often lack. Besides, the appended
+// judges the table already held. The window and the command-line tool warn once about them.
 struct ImportReport {
     std::vector<int> cutRows;
     std::vector<int> replacedRows;
     std::vector<int> missingLicenceRows;
     std::vector<int> missingGenderRows;
+    std::vector<int> repeatedRows;
 
     bool empty() const {
         return cutRows.empty() && replacedRows.empty() && missingLicenceRows.empty() &&
-               missingGenderRows.empty();
+               missingGenderRows.empty() && repeatedRows.empty();
     }
 };
 

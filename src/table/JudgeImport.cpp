@@ -2,6 +2,7 @@
 
 #include "table/JudgeCell.h"
 #include "table/JudgeFileRefused.h"
+#include "table/RepeatedJudges.h"
 #include "table/TableCleaning.h"
 
 #include <functional>
@@ -112,6 +113,7 @@ ImportReport appendJudges(TableEditor& editor, const std::vector<JudgeEntry>& ju
     JudgeTable& table = editor.table();
     Loesche_AEBlancs_in_Tabelle(table);
     LoescheLeerzeilen(editor);
+    const int firstNew = table.lastRow() + 1;
 
     ImportReport report;
     for (const JudgeRow& judge : rows) {
@@ -130,6 +132,7 @@ ImportReport appendJudges(TableEditor& editor, const std::vector<JudgeEntry>& ju
             report.missingGenderRows.push_back(row);
         }
     }
+    report.repeatedRows = repeatedJudges(table, firstNew);
 
     // Row 1 selected and shown, as after a CSV import.
     TableView& view = editor.view();

@@ -1,5 +1,8 @@
 #include "table/JudgeTable.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace jurix {
 namespace {
 
@@ -65,6 +68,26 @@ void JudgeTable::deleteRow(int row) {
         moveCells(this->row(r), this->row(r + 1));
     }
     m_rows.pop_back();
+}
+
+void JudgeTable::replaceRows(int first, int count, std::vector<TableRow> rows) {
+    const auto begin = m_rows.begin() + first;
+    const bool sameCount = rows.size() == static_cast<std::size_t>(count);
+    if (sameCount) {
+        std::move(rows.begin(), rows.end(), begin);
+    } else {
+        const auto gap = m_rows.erase(begin, begin + count);
+        m_rows.insert(gap, std::make_move_iterator(rows.begin()),
+                      std::make_move_iterator(rows.end()));
+    }
+    const int renumbered = sameCount ? first + count - 1 : lastRow();
+    for (int r = first; r <= renumbered; ++r) {
+        setCell(col::Nummer, r, rowNumberText(r));
+    }
+}
+
+bool JudgeTable::sameCells(const TableRow& a, const TableRow& b) {
+    return std::equal(a.begin() + 1, a.end(), b.begin() + 1);
 }
 
 void JudgeTable::moveCells(TableRow& to, TableRow& from) {

@@ -87,8 +87,15 @@ public:
         m_rows.resize(kept);
     }
 
+    // The data rows from `first` on, `count` of them, give way to `rows`; the rows behind them
+    // move up or down, and every row that moved is numbered anew. Undo and redo put rows back
+    // with it.
+    void replaceRows(int first, int count, std::vector<TableRow> rows);
+
     // Columns 1 to 11 of from become those of to; the numbering column stays.
     static void moveCells(TableRow& to, TableRow& from);
+    // Whether two rows hold the same cells in columns 1 to 11, whatever their numbers.
+    static bool sameCells(const TableRow& a, const TableRow& b);
 
 private:
     std::vector<TableRow> m_rows;

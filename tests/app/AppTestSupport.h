@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -53,8 +54,14 @@ inline const char* const Judges =
 // Answers the window's dialogs from queues, as a user would, and keeps the error boxes.
 class AnswerDialogs final : public Dialoge {
 public:
-    std::optional<QString> csvOeffnen(QWidget*) override { return next(openAnswers); }
-    std::optional<QString> csvSpeichern(QWidget*) override { return next(saveAnswers); }
+    std::optional<QString> csvOeffnen(QWidget*, const QString& ordner) override {
+        openFolders.push_back(ordner);
+        return next(openAnswers);
+    }
+    std::optional<QString> csvSpeichern(QWidget*, const QString& vorschlag) override {
+        saveProposals.push_back(vorschlag);
+        return next(saveAnswers);
+    }
     std::optional<QString> pdfSpeichern(QWidget*) override {
         ++pdfQuestions;
         return next(pdfAnswers);
@@ -71,6 +78,9 @@ public:
     std::deque<QString> pdfAnswers;
     std::deque<QString> setupAnswers;
     std::vector<QString> setupShownFor;
+    // Where the open dialog started and what the save dialog proposed, each time.
+    std::vector<QString> openFolders;
+    std::vector<QString> saveProposals;
     std::vector<QString> errors;
     int pdfQuestions = 0;
 
@@ -171,10 +181,18 @@ protected:
         QDir::setCurrent(m_oldFolder);
     }
 
-    // Creates the window and shows it; the first activation runs as on the desktop.
-    TQRDruck& open() {
+    // Creates the window and shows it, on the given screen or the first one; the first
+    // activation runs as on the desktop.
+    TQRDruck& open(QScreen* screen = nullptr) {
         m_window = std::make_unique<TQRDruck>(*m_usedPrinter, *m_usedFilePrinter, m_shell,
                                               m_dialogs, m_files);
+        if (screen != nullptr) {
+            m_window->setScreen(screen);
+            m_window->move(screen->geometry().topLeft());
+        }
+        if (!m_arguments.isEmpty()) {
+            m_window->oeffneNachDemStart(m_arguments);
+        }
         m_window->show();
         m_window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -200,7 +218,11 @@ protected:
             QTest::keyClicks(QApplication::focusWidget(), QString(c));
         }
     }
-    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    static void undo() { press(Qt::Key_Z, Qt::ControlModifier); }
+    static void redo() { press(Qt::Key_Y, Qt::ControlModifier); }
 
     void clickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
         StringGrid& g = grid();
@@ -214,6 +236,8 @@ protected:
 
     QTemporaryDir m_folder;
     QString m_oldFolder;
+    // The window's command line, handed over before it is shown.
+    QStringList m_arguments;
     RecordingPrinter m_printer{{u"Etikettendrucker", u"Büro", u"PDF-Datei"}};
     FakeFilePrinter m_filePrinter{m_printer};
     // The printers the window gets; a test may put others in place before open().

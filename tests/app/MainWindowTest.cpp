@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <fstream>
 
@@ -51,12 +52,11 @@ TEST_F(MainWindowTest, StartsScaledWithOneFreshRowAndTheFocusOnEnde) {
     EXPECT_EQ(child<QWidget>("Spin_Start_Nr")->geometry(), QRect(118, 106, 78, 37));
     EXPECT_EQ(child<QWidget>("Label_Start_Nr")->geometry(), QRect(19, 103, 163, 43));
     EXPECT_EQ(child<QWidget>("CheckSeitenwechsel")->geometry(), QRect(19, 75, 379, 27));
-    // Centred on the screen; a screen narrower than the window leaves the placing of its
-    // left edge to the platform.
-    const QRect screen = window.screen()->geometry();
+    // Centred on the screen, which is large enough for the design's factor.
+    const QRect screen = window.screen()->availableGeometry();
     const QRect outer = window.frameGeometry();
-    EXPECT_EQ(outer.top(), screen.y() + (screen.height() - outer.height()) / 2);
-    EXPECT_LT(outer.left(), screen.x());
+    EXPECT_EQ(outer.topLeft(), QPoint(screen.x() + (screen.width() - outer.width()) / 2,
+                                      screen.y() + (screen.height() - outer.height()) / 2));
 
     StringGrid& g = grid();
     const int widths[] = {48, 224, 224, 272, 96, 115, 48, 48, 48, 48, 48, 48};
@@ -64,6 +64,13 @@ TEST_F(MainWindowTest, StartsScaledWithOneFreshRowAndTheFocusOnEnde) {
         EXPECT_EQ(g.colWidth(c), widths[c]) << c;
     }
     EXPECT_EQ(g.defaultRowHeight(), 25);
+    // The grid draws with the window's font, cells and both headers, in rows that fit it.
+    for (const QWidget* part :
+         {static_cast<QWidget*>(&g), static_cast<QWidget*>(g.viewport()),
+          static_cast<QWidget*>(g.horizontalHeader()), static_cast<QWidget*>(g.verticalHeader())}) {
+        EXPECT_EQ(QFontInfo(part->font()).pointSize(), 12);
+    }
+    EXPECT_GE(g.defaultRowHeight(), g.fontMetrics().height());
     EXPECT_EQ(g.model()->headerData(8, Qt::Horizontal).toString(), "SCH");
     EXPECT_EQ(g.model()->headerData(0, Qt::Vertical).toString(), "    1");
 
@@ -136,11 +143,18 @@ TEST_F(MainWindowTest, LeavingACellCleansItAndRefusesWhatTheRulesRefuse) {
         const char* typed;
         const char* stored;
         bool moves;
+        const char* tooltip = "";
     };
     const Case cases[] = {
-        {4, "12a", "12a", false}, {4, "-5", "-5", false},  {4, "17", "17", true},
-        {4, "", "", true},        {6, "Jein", "ja", true}, {7, "x", "nein", true},
-        {11, "w", "W", true},     {11, "x", "", false},    {1, "  Meier ", "Meier", true},
+        {4, "12a", "12a", false, "Vereins-ID: nur Ziffern"},
+        {4, "-5", "-5", false, "Vereins-ID: nur Ziffern"},
+        {4, "17", "17", true},
+        {4, "", "", true},
+        {6, "Jein", "ja", true},
+        {7, "x", "nein", true},
+        {11, "w", "W", true},
+        {11, "x", "", false, "MWD: M, W oder D"},
+        {1, "  Meier ", "Meier", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.column));
@@ -150,8 +164,12 @@ TEST_F(MainWindowTest, LeavingACellCleansItAndRefusesWhatTheRulesRefuse) {
         ASSERT_EQ(grid().Col(), c.column);
         type(QString::fromUtf8(c.typed));
         // Tab writes the editor's text into the cell and asks for the next cell.
+        QToolTip::hideText();
         press(Qt::Key_Tab);
         EXPECT_EQ(QString::fromStdU16String(cell(c.column, 1)), QString::fromUtf8(c.stored));
+        // A refusal says at the cell what the column takes.
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  QString::fromUtf8(c.tooltip));
         // From the last column Tab goes on to the first.
         const int next = c.column % 11 + 1;
         EXPECT_EQ(grid().Col(), c.moves ? next : c.column);
@@ -404,24 +422,6 @@ TEST_F(MainWindowTest, HelpOpensItsPageOrSaysWhyNot) {
                });
     EXPECT_TRUE(shown);
     EXPECT_TRUE(m_window->isEnabled());
-}
-
-TEST_F(MainWindowTest, EndeAndClosingEndTheProgramWithExitCodeZero) {
-    for (const bool byButton : {true, false}) {
-        m_window.reset();
-        TQRDruck& window = open();
-        window.tabelle().table().setCell(1, 1, u"ungespeichert");
-        QTimer::singleShot(0, &window, [&] {
-            if (byButton) {
-                click("SchalterOK");
-            } else {
-                window.close();
-            }
-        });
-        EXPECT_EQ(QApplication::exec(), 0);
-        EXPECT_FALSE(window.isVisible());
-        EXPECT_FALSE(QFile::exists(path("Jurix-QR-Codes.csv")));
-    }
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+#include "app/Dateiwahl.h"
+
+#include "table/JudgeFileKind.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace jurix {
+
+namespace {
+
+constexpr char kCsvEndung[] = "csv";
+constexpr char kVorschlag[] = "Jurix-QR-Codes.csv";
+
+} // namespace
+
+bool istEinlesbareDatei(const QString& pfad) {
+    // The program's own lists, and the federations' judge files by the names the import
+    // knows them by.
+    return QFileInfo(pfad).suffix().compare(QLatin1String(kCsvEndung), Qt::CaseInsensitive) == 0 ||
+           judgeFileKindOfName(QFile::encodeName(pfad).toStdString()) != JudgeFileKind::Csv;
+}
+
+QStringList einlesbareDateien(const QList<QUrl>& adressen) {
+    QStringList dateien;
+    for (const QUrl& adresse : adressen) {
+        if (adresse.isLocalFile() && istEinlesbareDatei(adresse.toLocalFile())) {
+            dateien << adresse.toLocalFile();
+        }
+    }
+    return dateien;
+}
+
+QStringList startDateien(const QStringList& argumente) {
+    QStringList dateien;
+    for (const QString& argument : argumente) {
+        dateien << QFileInfo(argument).absoluteFilePath();
+    }
+    return dateien;
+}
+
+void LetzteDatei::merke(const QString& datei) {
+    m_datei = QFileInfo(datei).absoluteFilePath();
+}
+
+QString LetzteDatei::ordner() const {
+    return m_datei.isEmpty() ? QString() : QFileInfo(m_datei).absolutePath();
+}
+
+QString LetzteDatei::speichernVorschlag() const {
+    return m_datei.isEmpty() ? QString::fromUtf8(kVorschlag) : m_datei;
+}
+
+} // namespace jurix

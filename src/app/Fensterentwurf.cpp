@@ -1,0 +1,54 @@
+#include "app/Fensterentwurf.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace jurix {
+
+namespace {
+
+void setzeGrenzen(QWidget* steuerelement, const WindowRect& grenzen) {
+    steuerelement->setGeometry(grenzen.left, grenzen.top, grenzen.width, grenzen.height);
+}
+
+} // namespace
+
+void Fensterentwurf::merke(QWidget* steuerelement, const WindowRect& grenzen, bool eigeneSchrift,
+                           Anker anker) {
+    setzeGrenzen(steuerelement, grenzen);
+    m_eintraege.push_back({steuerelement, grenzen, eigeneSchrift, anker});
+}
+
+void Fensterentwurf::skaliere(ScaleFactor faktor) const {
+    for (const Eintrag& e : m_eintraege) {
+        setzeGrenzen(e.steuerelement, scaleControlBounds(e.grenzen, faktor));
+        if (e.eigeneSchrift) {
+            QFont schrift = e.steuerelement->font();
+            schrift.setPointSize(scaleControlFontSize(schrift.pointSize(), faktor));
+            e.steuerelement->setFont(schrift);
+        }
+    }
+}
+
+void Fensterentwurf::ordneAn(ScaleFactor faktor, int mehrBreite, int mehrHoehe) const {
+    for (const Eintrag& e : m_eintraege) {
+        // Inside a group a control keeps its place, and the label group its own alignment.
+        if (e.anker != Anker::Gruppe) {
+            setzeGrenzen(e.steuerelement, angeordnet(scaleControlBounds(e.grenzen, faktor), e.anker,
+                                                     mehrBreite, mehrHoehe));
+        }
+    }
+}
+
+ScaleFactor passenderFaktor(const QWidget& fenster, int entwurfBreite, int entwurfHoehe) {
+    const QScreen* bildschirm = fenster.screen();
+    if (bildschirm == nullptr) {
+        return DesignScale;
+    }
+    const QRect flaeche = bildschirm->availableGeometry();
+    const QSize rahmen = fenster.frameGeometry().size() - fenster.size();
+    return fittingScale(entwurfBreite, entwurfHoehe, rahmen.width(), rahmen.height(),
+                        {flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()});
+}
+
+} // namespace jurix

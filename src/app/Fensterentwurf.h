@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/Fensteranordnung.h"
+
+#include <vector>
+
+class QWidget;
+
+namespace jurix {
+
+// The main window's controls with their design bounds. The scaling grows them by the window's
+// factor; a window larger than its scaled design arranges them around the grid.
+class Fensterentwurf {
+public:
+    // Places the control at its design bounds and keeps them. A control with a font of its
+    // own has that font grown by the scaling too.
+    void merke(QWidget* steuerelement, const WindowRect& grenzen, bool eigeneSchrift, Anker anker);
+
+    void skaliere(ScaleFactor faktor) const;
+    void ordneAn(ScaleFactor faktor, int mehrBreite, int mehrHoehe) const;
+
+private:
+    struct Eintrag {
+        QWidget* steuerelement;
+        WindowRect grenzen;
+        bool eigeneSchrift;
+        Anker anker;
+    };
+    std::vector<Eintrag> m_eintraege;
+};
+
+// The factor at which a window of the given design client size, its frame included, fits the
+// free area of the screen it is on.
+ScaleFactor passenderFaktor(const QWidget& fenster, int entwurfBreite, int entwurfHoehe);
+
+} // namespace jurix

@@ -1,0 +1,139 @@
+#include "AppTestSupport.h"
+#include "ModalDialog.h"
+
+#include "messages/ZeigeHinweis.h"
+#include "offsets/TStartkartenSetup.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace jurix::test {
+namespace {
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) {
+            return screen;
+        }
+    }
+    ADD_FAILURE() << "no screen " << name.toStdString();
+    return QGuiApplication::primaryScreen();
+}
+
+QSize dialogSize(int designWidth, int designHeight, ScaleFactor factor) {
+    return {scaleWindowLength(designWidth, factor), scaleWindowLength(designHeight, factor)};
+}
+
+// Whether the window, its frame included, lies on the free area of its screen.
+void expectOnScreen(const QWidget& window) {
+    const QRect area = window.screen()->availableGeometry();
+    const QRect outer = window.frameGeometry();
+    EXPECT_TRUE(area.contains(outer))
+        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+}
+
+TEST_F(MainWindowTest, TheWindowFitsEveryScreenAndKeepsTheDesignSizeWhereItCan) {
+    const struct {
+        const char* screen;
+        bool designSize;
+    } cases[] = {
+        {"Bildschirm 1920x1080", true},
+        {"Bildschirm 1280x800", false},
+        {"Bildschirm 1024x768", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        m_window.reset();
+        TQRDruck& window = open(screenNamed(QString::fromLatin1(c.screen)));
+        const ScaleFactor factor = window.faktor();
+        const QRect area = window.screen()->availableGeometry();
+        const QRect outer = window.frameGeometry();
+        expectOnScreen(window);
+        EXPECT_LE(std::abs(outer.center().x() - area.center().x()), 1);
+        EXPECT_LE(std::abs(outer.center().y() - area.center().y()), 1);
+        if (c.designSize) {
+            EXPECT_EQ(factor, DesignScale);
+            EXPECT_EQ(window.size(), QSize(1323, 668));
+        } else {
+            // As large as the screen's width allows, never larger.
+            EXPECT_LT(factor, DesignScale);
+            EXPECT_EQ(outer.width(), area.width());
+        }
+        EXPECT_EQ(window.minimumSize(), window.size());
+        // Texts shrink with the controls; the grid follows the window's font.
+        EXPECT_EQ(window.font().pointSize(), scaleWindowFontSize(8, factor));
+        EXPECT_EQ(QFontInfo(grid().font()).pointSize(), window.font().pointSize());
+        EXPECT_EQ(grid().geometry(),
+                  QRect(scaleControlLength(8, factor), scaleControlLength(8, factor),
+                        scaleControlLength(811, factor), scaleControlLength(229, factor)));
+
+        // The message dialog grows by the same factor and lies on the screen as well.
+        whileShown(
+            [] {
+                ZeigeHinweis(std::u16string(u"Test"), 1, 1, TSchalterKind::OK,
+                             TSchalterKind::Custom, TSchalterKind::Custom, TSchalterKind::Custom,
+                             'I');
+            },
+            [&](THinweis& dialog) {
+                EXPECT_EQ(dialog.size(), dialogSize(404, 200, factor));
+                expectOnScreen(dialog);
+                jurix::test::press(dialog, Qt::Key_Return);
+            });
+    }
+
+    // So does the setup dialog, here on the smallest screen.
+    whileModal<TStartkartenSetup>([&] { click("Schalter_kalibrieren"); },
+                                  [&](TStartkartenSetup& setup) {
+                                      EXPECT_EQ(setup.size(),
+                                                dialogSize(317, 342, m_window->faktor()));
+                                      expectOnScreen(setup);
+                                      setup.reject();
+                                  });
+}
+
+TEST_F(MainWindowTest, ResizingGivesTheGridTheSpaceAndKeepsTheControlsBelowItInPlace) {
+    TQRDruck& window = open();
+    const QSize design = window.size();
+    const char* const names[] = {"StringGrid1",       "Label2",         "SchalterDatei",
+                                 "SchalterSortieren", "ZeileEinfuegen", "GruppeDrucker",
+                                 "GroupBox1",         "SchalterOK"};
+    std::map<std::string, QRect> before;
+    for (const char* name : names) {
+        before[name] = child<QWidget>(name)->geometry();
+    }
+
+    window.resize(design + QSize(200, 100));
+    QApplication::processEvents();
+    ASSERT_EQ(window.size(), design + QSize(200, 100));
+    // The grid takes all of it; below it, the left side stays left, the middle stays in the
+    // middle, the right side stays right, all at the same distance from the grid's lower edge.
+    const std::map<std::string, QRect> expected = {
+        {"StringGrid1", before["StringGrid1"].adjusted(0, 0, 200, 100)},
+        {"Label2", before["Label2"].translated(200, 100)},
+        {"SchalterDatei", before["SchalterDatei"].translated(0, 100)},
+        {"SchalterSortieren", before["SchalterSortieren"].translated(100, 100)},
+        {"ZeileEinfuegen", before["ZeileEinfuegen"].translated(200, 100)},
+        {"GruppeDrucker", before["GruppeDrucker"].translated(0, 100)},
+        {"GroupBox1", before["GroupBox1"].translated(200, 100)},
+        // Inside its group, which moved.
+        {"SchalterOK", before["SchalterOK"]},
+    };
+    for (const auto& [name, rect] : expected) {
+        EXPECT_EQ(child<QWidget>(name.c_str())->geometry(), rect) << name;
+    }
+
+    // Never smaller than the scaled design.
+    window.resize(design - QSize(300, 200));
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), design);
+    EXPECT_EQ(grid().geometry(), before["StringGrid1"]);
+}
+
+} // namespace
+} // namespace jurix::test
