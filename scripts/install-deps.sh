@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2 poppler-utils zbar-tools
     qt6-translations-l10n
     dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db lintian
+    xvfb xauth
 )
 packages+=("$@")
 

@@ -135,5 +135,24 @@ TEST_F(MainWindowTest, ResizingGivesTheGridTheSpaceAndKeepsTheControlsBelowItInP
     EXPECT_EQ(grid().geometry(), before["StringGrid1"]);
 }
 
+// Run by xvfb_screen_fit.sh on a virtual X server of 1280×800; skipped on the offscreen
+// platform, where the tests above give the window their screens.
+TEST_F(MainWindowTest, TheWholeWindowLiesOnARealScreen) {
+    if (QGuiApplication::platformName() != "xcb") {
+        GTEST_SKIP() << "needs an X server";
+    }
+    TQRDruck& window = open();
+    QApplication::processEvents();
+    const QRect area = window.screen()->availableGeometry();
+    ASSERT_EQ(window.screen()->geometry().size(), QSize(1280, 800));
+    EXPECT_LT(window.faktor(), DesignScale);
+    expectOnScreen(window);
+    for (const char* name : {"StringGrid1", "Label2", "ZeileLoeschen", "GroupBox1"}) {
+        QWidget* control = child<QWidget>(name);
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        EXPECT_TRUE(area.contains(onScreen)) << name;
+    }
+}
+
 } // namespace
 } // namespace jurix::test
