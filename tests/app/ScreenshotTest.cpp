@@ -7,8 +7,11 @@
 namespace jurix::test {
 namespace {
 
-// The picture of the main window in the README comes from here:
-//   JURIX_SCREENSHOT=docs/main-window.png build/bin/test_app --gtest_filter='*Screenshot*'
+// The picture of the main window in the README comes from here, on the test's screens (the
+// test runs in a folder of its own, so the path is absolute). At the root, in one line:
+//   JURIX_SCREENSHOT=$PWD/docs/main-window.png
+//   QT_QPA_PLATFORM=offscreen:configfile=$PWD/tests/app/screens.json
+//   build/bin/test_app --gtest_filter='*Screenshot*'
 TEST_F(MainWindowTest, ScreenshotWithTheSampleJudges) {
     TQRDruck& window = open();
     m_dialogs.openAnswers = {QStringLiteral(JURIX_EXAMPLES "/kampfrichter.csv")};
