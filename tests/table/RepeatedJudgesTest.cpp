@@ -3,6 +3,7 @@
 
 #include "platform/LocalTextFiles.h"
 #include "table/CsvImport.h"
+#include "table/JudgeImport.h"
 #include "table/RepeatedJudges.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,13 @@ TEST(RepeatedJudges, AnImportOfTheSameFileNamesEveryRowAndAppendsThemAllTheSame)
     EXPECT_EQ(second.repeatedRows, (std::vector<int>{3, 4}));
     EXPECT_EQ(editor.table().dataRowCount(), 4);
     EXPECT_EQ(importWarning(second), u"Diese Kampfrichter stehen schon in der Liste: Zeile 3, 4");
+
+    // A federation's file read twice says the same; its judges often have no licence number.
+    const std::vector<JudgeEntry> federation = {
+        {u"Acar", u"Deniz", u"SC Lindenau", u"", u"", u"", qualification::WKR},
+        {u"Meier", u"Anna", u"SV Nord", u"1", u"L-1", u"W", qualification::ST}};
+    EXPECT_EQ(appendJudges(editor, federation).repeatedRows, (std::vector<int>{6}));
+    EXPECT_EQ(appendJudges(editor, federation).repeatedRows, (std::vector<int>{7, 8}));
 
     ImportReport both;
     both.cutRows = {5};
