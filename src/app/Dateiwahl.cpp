@@ -33,7 +33,13 @@ QStringList einlesbareDateien(const QList<QUrl>& adressen) {
 
 QStringList startDateien(const QStringList& argumente) {
     QStringList dateien;
+    bool trennerGesehen = false;
     for (const QString& argument : argumente) {
+        // "--" ends the options; it names no file, and a file after it may begin with "-".
+        if (argument == QLatin1String("--") && !trennerGesehen) {
+            trennerGesehen = true;
+            continue;
+        }
         dateien << QFileInfo(argument).absoluteFilePath();
     }
     return dateien;

@@ -14,8 +14,9 @@ bool istEinlesbareDatei(const QString& pfad);
 // The local files among dropped addresses that the window imports, in their order.
 QStringList einlesbareDateien(const QList<QUrl>& adressen);
 
-// The files named on the command line, made absolute against the folder the program started
-// in, in their order.
+// The files named on the command line (what is left of it once the program and the toolkit
+// have read their options), made absolute against the folder the program started in, in their
+// order.
 QStringList startDateien(const QStringList& argumente);
 
 // The file last opened or saved in this run: the file dialogs start in its folder, and the

@@ -26,6 +26,13 @@ TEST(Dateiwahl, TheWindowImportsJudgeFilesOnly) {
         QStringList({"/a/eins.csv", "/b/vier.Csv"}));
 }
 
+TEST(Dateiwahl, TheCommandLineNamesFilesAfterTheOptions) {
+    const QString here = QDir::currentPath();
+    EXPECT_EQ(startDateien({"a.csv", "--", "-b.csv", "--", "/x/c.lxf"}),
+              QStringList({here + "/a.csv", here + "/-b.csv", here + "/--", "/x/c.lxf"}));
+    EXPECT_EQ(startDateien({}), QStringList());
+}
+
 TEST(Dateiwahl, TheDialogsFollowTheFileLastOpenedOrSaved) {
     LetzteDatei letzte;
     EXPECT_EQ(letzte.ordner(), QString());
