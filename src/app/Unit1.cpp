@@ -5,15 +5,14 @@
 #include "app/Fensterentwurf.h"
 #include "app/JudgeTableModel.h"
 #include "app/Schaltbilder.h"
+#include "app/Steuerelemente.h"
 #include "app/StringGrid.h"
 #include "app/Tabellenschritt.h"
 #include "app/Verlauf.h"
 #include "app/Zellhinweis.h"
 #include "messages/HinweisBilder.h"
 #include "messages/MainWindow.h"
-#include "messages/StarteHilfe.h"
 #include "messages/ZeigeHinweis.h"
-#include "offsets/TStartkartenSetup.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
 #include "printing/Etikettendruck.h"
@@ -30,7 +29,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -57,7 +55,6 @@ constexpr int kEntwurfBreite = 827;
 constexpr int kEntwurfHoehe = 418;
 constexpr int kEntwurfLinks = 11;
 constexpr int kEntwurfOben = 16;
-constexpr int kSchriftPunkte = 8;
 constexpr int kEntwurfSpaltenbreite = 40;
 constexpr int kEntwurfZeilenhoehe = 16;
 
@@ -69,55 +66,12 @@ constexpr char16_t kSchalterDateiText[] = u"csv-Datei\neinlesen";
 constexpr char16_t kSchalterSpeichernText[] = u"csv-Datei\nspeichern";
 constexpr char16_t kSchalterSortierenText[] = u"Liste\nsortieren";
 constexpr char16_t kZeileEinfuegenEntwurf[] = u"neue Zeile einfügen";
-constexpr char16_t kGruppeDruckerText[] = u" Drucker ";
-constexpr char16_t kLabel7Text[] = u" Name";
-constexpr char16_t kLabel6Text[] = u" Kopien";
-constexpr char16_t kSchalterDruckerText[] = u"Setup";
-constexpr char16_t kSchalterKalibrierenText[] = u"kalibrieren";
-constexpr char16_t kGroupBox1Text[] = u" QR-Etiketten ";
-constexpr char16_t kEtikettenformatEntwurf[] = u"Etikettenformat:   AVERY Zweckform 3659";
 constexpr char16_t kEtikettenformatText[] = u"Etiketten-\nformat";
-constexpr char16_t kSeitenwechselText[] = u" Seitenwechsel bei Vereinswechsel";
-constexpr char16_t kStartNrEntwurf[] = u"Start mit Etikett Nr.";
 constexpr char16_t kStartNrText[] = u"Start mit\nEtikett Nr.";
-constexpr char16_t kAusdruckEntwurf[] = u"Etiketten drucken";
 constexpr char16_t kAusdruckText[] = u"Etiketten";
-constexpr char16_t kSchalterOKText[] = u"Ende";
-constexpr char16_t kHelpBtnText[] = u"Hilfe";
 constexpr char16_t kDummyMemoText[] = u"Ausdruck auf\nAVERY Zweckform 3659";
 
 const QColor kHinweisBlau(0, 84, 227);
-// Side of a picture button's picture, in pixels.
-constexpr int kBildSeite = 22;
-
-QString qs(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QFont entwurfsSchrift(bool fett) {
-    QFont schrift(QStringLiteral("Arial"), kSchriftPunkte, fett ? QFont::Bold : QFont::Normal);
-    // Arial where it is installed, else its metric twin.
-    schrift.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    return schrift;
-}
-
-// Labels lie under the controls they overlap and never take their clicks.
-QLabel* beschriftung(QWidget* eltern, const char* name, std::u16string_view text) {
-    auto* label = new QLabel(qs(text), eltern);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QPushButton* schalter(QWidget* eltern, const char* name, std::u16string_view text,
-                      const QIcon& bild = {}) {
-    auto* knopf = new QPushButton(bild, qs(text), eltern);
-    knopf->setObjectName(QString::fromLatin1(name));
-    knopf->setIconSize(QSize(kBildSeite, kBildSeite));
-    knopf->setAutoDefault(false);
-    return knopf;
-}
 
 // Half of a difference, truncated, as the label group's alignment counts.
 int halbe(int differenz) {
@@ -147,29 +101,6 @@ private:
 };
 
 } // namespace
-
-// The progress of a print run: the window takes no input and the vertical bar advances per
-// label.
-class TQRDruck::Fortschritt final : public DruckFortschritt {
-public:
-    explicit Fortschritt(TQRDruck& fenster) : m_fenster(fenster) {}
-
-    void beginne(int anzahl) override {
-        m_fenster.setEnabled(false);
-        m_fenster.Gauge1->setRange(0, anzahl);
-        m_fenster.Gauge1->setValue(0);
-        m_fenster.Gauge1->show();
-    }
-    void setzePosition(int position) override { m_fenster.Gauge1->setValue(position); }
-    void verarbeiteEreignisse() override { QCoreApplication::processEvents(); }
-    void beende() override {
-        m_fenster.Gauge1->hide();
-        m_fenster.setEnabled(true);
-    }
-
-private:
-    TQRDruck& m_fenster;
-};
 
 TQRDruck::TQRDruck(Printer& drucker, Dateidrucker& dateidrucker, Shell& shell, Dialoge& dialoge,
                    TextFiles& dateien, QWidget* parent)
@@ -303,78 +234,6 @@ void TQRDruck::erstelleSteuerelemente() {
     Gauge1->hide();
 }
 
-void TQRDruck::erstelleGruppeDrucker() {
-    GruppeDrucker = new QGroupBox(qs(kGruppeDruckerText), this);
-    GruppeDrucker->setObjectName(QStringLiteral("GruppeDrucker"));
-    entwurf(GruppeDrucker, {47, 304, 289, 103});
-    Label7 = beschriftung(GruppeDrucker, "Label7", kLabel7Text);
-    entwurf(Label7, {8, 25, 49, 21});
-    Label6 = beschriftung(GruppeDrucker, "Label6", kLabel6Text);
-    entwurf(Label6, {8, 65, 41, 14});
-    Label6->setEnabled(false);
-
-    ComboBoxDrucker = new QComboBox(GruppeDrucker);
-    ComboBoxDrucker->setObjectName(QStringLiteral("ComboBoxDrucker"));
-    ComboBoxDrucker->setEditable(false);
-    ComboBoxDrucker->setMaxVisibleItems(4);
-    entwurf(ComboBoxDrucker, {64, 24, 217, 22});
-
-    Kopien = new QSpinBox(GruppeDrucker);
-    Kopien->setObjectName(QStringLiteral("Kopien"));
-    Kopien->setRange(1, 999);
-    Kopien->setValue(1);
-    Kopien->setEnabled(false);
-    entwurf(Kopien, {64, 62, 49, 23});
-
-    SchalterDrucker = schalter(GruppeDrucker, "SchalterDrucker", kSchalterDruckerText);
-    entwurf(SchalterDrucker, {127, 62, 75, 22});
-    Schalter_kalibrieren =
-        schalter(GruppeDrucker, "Schalter_kalibrieren", kSchalterKalibrierenText);
-    entwurf(Schalter_kalibrieren, {206, 62, 75, 22});
-}
-
-void TQRDruck::erstelleGruppeEtiketten() {
-    GroupBox1 = new QGroupBox(qs(kGroupBox1Text), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    entwurf(GroupBox1, {410, 304, 369, 103});
-    L_Etikettenformat = beschriftung(GroupBox1, "L_Etikettenformat", kEtikettenformatEntwurf);
-    entwurf(L_Etikettenformat, {12, 20, 250, 14});
-    Label_Start_Nr = beschriftung(GroupBox1, "Label_Start_Nr", kStartNrEntwurf);
-    Label_Start_Nr->setWordWrap(true);
-    entwurf(Label_Start_Nr, {12, 66, 102, 27});
-
-    Etikettenformat = new QComboBox(GroupBox1);
-    Etikettenformat->setObjectName(QStringLiteral("Etikettenformat"));
-    for (const auto& format : Etikettenformate) {
-        Etikettenformat->addItem(qs(format.text));
-    }
-    entwurf(Etikettenformat, {74, 22, 167, 22});
-
-    CheckSeitenwechsel = new QCheckBox(qs(kSeitenwechselText), GroupBox1);
-    CheckSeitenwechsel->setObjectName(QStringLiteral("CheckSeitenwechsel"));
-    entwurf(CheckSeitenwechsel, {12, 47, 237, 17});
-
-    Spin_Start_Nr = new QSpinBox(GroupBox1);
-    Spin_Start_Nr->setObjectName(QStringLiteral("Spin_Start_Nr"));
-    Spin_Start_Nr->setRange(1, 12);
-    Spin_Start_Nr->setValue(1);
-    entwurf(Spin_Start_Nr, {74, 67, 49, 23});
-
-    SchalterAusdruck = schalter(GroupBox1, "SchalterAusdruck", kAusdruckEntwurf,
-                                schaltbildIcon(Schaltbild::Etiketten));
-    entwurf(SchalterAusdruck, {150, 64, 81, 29});
-    SchalterOK =
-        schalter(GroupBox1, "SchalterOK", kSchalterOKText, schalterGlyphIcon(SchalterGlyph::Close));
-    entwurf(SchalterOK, {272, 20, 81, 29});
-    HelpBtn = schalter(GroupBox1, "HelpBtn", kHelpBtnText,
-                       schalterGlyphIcon(SchalterGlyph::QuestionMark));
-    entwurf(HelpBtn, {272, 64, 81, 29});
-
-    // The labels lie under the fields they overlap.
-    L_Etikettenformat->lower();
-    Label_Start_Nr->lower();
-}
-
 void TQRDruck::verbindeEreignisse() {
     m_modell->OnSetCell = [this](int aCol, int aRow, std::u16string text) {
         zelleEingegeben(aCol, aRow, std::move(text));
@@ -490,7 +349,7 @@ void TQRDruck::Scalieren() {
         move(ort.left, ort.top);
     }
     QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(kSchriftPunkte, m_faktor));
+    schrift.setPointSize(scaleWindowFontSize(EntwurfSchriftPunkte, m_faktor));
     setFont(schrift);
 
     richteGitterEin();
@@ -828,139 +687,6 @@ bool TQRDruck::SchreibeCSVDatei(const QString& datei) {
         m_speicherstand.merke(m_editor.table());
     }
     return geschrieben;
-}
-
-void TQRDruck::fuelleDruckerliste() {
-    QStringList namen;
-    for (const std::u16string& name : m_drucker.printers()) {
-        namen << qs(name);
-    }
-    // Alphabetical as a German reader expects it, whatever the system's language: "Über" comes
-    // between "U" and "V", not after "Z", and letter case does not count.
-    QCollator alphabet(QLocale(QLocale::German, QLocale::Germany));
-    alphabet.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(namen.begin(), namen.end(), [&alphabet](const QString& a, const QString& b) {
-        return alphabet.compare(a, b) < 0;
-    });
-    ComboBoxDrucker->clear();
-    ComboBoxDrucker->addItems(namen);
-    ComboBoxDrucker->setCurrentIndex(-1);
-}
-
-int TQRDruck::druckerPosition(const QString& name) const {
-    const std::vector<std::u16string> namen = m_drucker.printers();
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        if (qs(namen[i]).compare(name, Qt::CaseInsensitive) == 0) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-void TQRDruck::waehleDruckerEintrag(const QString& name) {
-    ComboBoxDrucker->setCurrentIndex(ComboBoxDrucker->findText(name, Qt::MatchFixedString));
-}
-
-void TQRDruck::SetzeDrucker() {
-    Kopien->setValue(1);
-    const std::vector<std::u16string> namen = m_drucker.printers();
-    const int aktuell = m_drucker.printerIndex();
-    if (aktuell < 0 || aktuell >= static_cast<int>(namen.size())) {
-        ComboBoxDrucker->setCurrentIndex(-1);
-        return;
-    }
-    waehleDruckerEintrag(qs(namen[static_cast<std::size_t>(aktuell)]));
-}
-
-void TQRDruck::ComboBoxDruckerChange() {
-    // Positions are whole numbers of any size, so list and printer stay in step for any
-    // number of printers.
-    m_drucker.setPrinterIndex(druckerPosition(ComboBoxDrucker->currentText()));
-}
-
-void TQRDruck::SchalterDruckerClick() {
-    const std::optional<QString> gewaehlt =
-        m_dialoge.druckerEinrichten(this, ComboBoxDrucker->currentText());
-    if (!gewaehlt) {
-        return;
-    }
-    m_drucker.setPrinterIndex(druckerPosition(*gewaehlt));
-    SetzeDrucker();
-}
-
-int TQRDruck::kalibrieren() {
-    // Created for this one use and released when it closes, also after a failure.
-    TStartkartenSetup setup(m_drucker, m_druckZustand, m_shell, std::string(VersatzdateiName),
-                            this);
-    setup.setDruckvorbereitung([this] { return frageDruckdatei(); });
-    setup.Scalieren();
-    const int ergebnis = setup.exec();
-    // Its test page may have found the printer gone.
-    if (!m_drucker.currentInstalled()) {
-        druckerlisteErneuern();
-    }
-    return ergebnis;
-}
-
-void TQRDruck::druckerlisteErneuern() {
-    m_drucker.refreshPrinters();
-    fuelleDruckerliste();
-    SetzeDrucker();
-}
-
-void TQRDruck::Schalter_kalibrierenClick() {
-    handlung([this] { kalibrieren(); });
-}
-
-bool TQRDruck::frageDruckdatei() {
-    if (!m_dateidrucker.schreibtDatei()) {
-        return true;
-    }
-    const std::optional<QString> datei = m_dialoge.pdfSpeichern(this);
-    if (!datei) {
-        return false;
-    }
-    m_dateidrucker.setzeDatei(*datei);
-    return true;
-}
-
-void TQRDruck::SchalterAusdruckClick() {
-    StringGrid1->uebernehmeEditor();
-    handlung([this] {
-        Fortschritt fortschritt(*this);
-        const DruckAuswahl auswahl{Etikettenformat->currentIndex(), Spin_Start_Nr->value(),
-                                   CheckSeitenwechsel->isChecked()};
-        DruckErgebnis ergebnis;
-        try {
-            // The run trims the cells: a step to undo like every change of the table.
-            m_verlauf->ganzeTabelle([&] {
-                ergebnis = jurix::SchalterAusdruckClick(
-                    m_editor.table(), m_drucker, m_druckZustand,
-                    ComboBoxDrucker->currentText().toStdU16String(), auswahl,
-                    std::string(VersatzdateiName), [this] { return kalibrieren(); }, fortschritt,
-                    [this] { return frageDruckdatei(); });
-            });
-        } catch (...) {
-            // The run trims the cells before anything else.
-            tabelleNeuZeigen();
-            throw;
-        }
-        tabelleNeuZeigen();
-        if (ergebnis.art == DruckErgebnis::Art::DruckerFehlt) {
-            druckerlisteErneuern();
-        }
-        if (ergebnis.art == DruckErgebnis::Art::Abgelehnt ||
-            ergebnis.art == DruckErgebnis::Art::Fehlgeschlagen ||
-            ergebnis.art == DruckErgebnis::Art::DruckerFehlt) {
-            ZeigeHinweis(QString::fromUtf8(ergebnis.meldung).toStdU16String(), 1, 1,
-                         TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
-                         TSchalterKind::Custom, hinweisArt::Fehler);
-        }
-    });
-}
-
-void TQRDruck::HelpBtnClick() {
-    StarteHilfe(kHilfeseiteKampfrichter, m_shell);
 }
 
 } // namespace jurix
