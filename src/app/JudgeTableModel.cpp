@@ -2,7 +2,16 @@
 
 #include "table/TableEditor.h"
 
+#include <QColor>
+
 namespace jurix {
+
+namespace {
+
+// A light tint that leaves the text and the current cell's highlight readable.
+const QColor MarkierteZeile(214, 228, 250);
+
+} // namespace
 
 JudgeTableModel::JudgeTableModel(TableEditor& editor, QObject* parent)
     : QAbstractTableModel(parent), m_editor(editor) {}
@@ -16,6 +25,9 @@ int JudgeTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant JudgeTableModel::data(const QModelIndex& index, int role) const {
+    if (index.isValid() && role == Qt::BackgroundRole) {
+        return istMarkiert(index.row() + 1) ? QVariant(MarkierteZeile) : QVariant();
+    }
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return {};
     }
@@ -65,6 +77,17 @@ QVariant JudgeTableModel::headerData(int section, Qt::Orientation orientation, i
 void JudgeTableModel::neuLaden() {
     beginResetModel();
     endResetModel();
+}
+
+bool JudgeTableModel::istMarkiert(int tabellenZeile) const {
+    return IstMarkiert && IstMarkiert(tabellenZeile);
+}
+
+void JudgeTableModel::markierungGeaendert() {
+    if (rowCount() == 0) {
+        return;
+    }
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
 }
 
 void JudgeTableModel::zeileGeaendert(int tabellenZeile) {

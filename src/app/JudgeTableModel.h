@@ -29,12 +29,18 @@ public:
     void neuLaden();
     // After the rules changed cells of one data row.
     void zeileGeaendert(int tabellenZeile);
+    // After rows were marked or unmarked for printing.
+    void markierungGeaendert();
 
     // Takes a cell's typed text into the table (data column and row, from 1), so that the
     // window can make it a step to undo. Without it the model writes the cell itself.
     std::function<void(int aCol, int aRow, std::u16string text)> OnSetCell;
+    // Whether a data row is marked for printing; marked rows are tinted.
+    std::function<bool(int tabellenZeile)> IstMarkiert;
 
 private:
+    bool istMarkiert(int tabellenZeile) const;
+
     TableEditor& m_editor;
 };
 

@@ -158,6 +158,7 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
     nummern->setHighlightSections(false);
     nummern->setMinimumSectionSize(1);
     nummern->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    nummern->viewport()->installEventFilter(this);
 }
 
 void StringGrid::setModel(QAbstractItemModel* model) {
@@ -284,6 +285,19 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
         const auto [aCol, aRow] = zelleBei(event->position().toPoint());
         OnMouseDown(alsMausTaste(event->button()), aCol, aRow);
     }
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == verticalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* maus = static_cast<QMouseEvent*>(event);
+        const int abschnitt = verticalHeader()->logicalIndexAt(maus->position().toPoint());
+        if (maus->button() == Qt::LeftButton && abschnitt >= 0 && OnNummerKlick) {
+            OnNummerKlick(abschnitt + 1, maus->modifiers());
+        }
+        // The numbers are no cells: a click on them never moves the current cell.
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

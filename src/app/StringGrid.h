@@ -50,11 +50,15 @@ public:
     std::function<void(int aCol, int aRow, bool& canSelect)> OnSelectCell;
     std::function<void(int key)> OnKeyDown;
     std::function<void(MouseButton button, int aCol, int aRow)> OnMouseDown;
+    // A left click on a row's number in the fixed column, with the keyboard's modifiers. It
+    // marks rows for printing and leaves the current cell and its editor alone.
+    std::function<void(int aRow, Qt::KeyboardModifiers modifiers)> OnNummerKlick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected slots:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

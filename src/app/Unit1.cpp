@@ -15,6 +15,7 @@
 #include "messages/ZeigeHinweis.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
+#include "preview/BogenBildFeld.h"
 #include "printing/Etikettendruck.h"
 #include "printing/Etikettenformat.h"
 #include "shared/FileError.h"
@@ -52,7 +53,8 @@ namespace {
 
 // The window as it was designed, in pixels at 96 dots per inch, before the scaling.
 constexpr int kEntwurfBreite = 827;
-constexpr int kEntwurfHoehe = 418;
+// The label group's row for the preview and the marked rows made it 36 pixels taller.
+constexpr int kEntwurfHoehe = 454;
 constexpr int kEntwurfLinks = 11;
 constexpr int kEntwurfOben = 16;
 constexpr int kEntwurfSpaltenbreite = 40;
@@ -261,6 +263,7 @@ void TQRDruck::verbindeEreignisse() {
     // Only a choice of the user changes the printer; the window's own selections do not.
     connect(ComboBoxDrucker, &QComboBox::activated, this, [this] { ComboBoxDruckerChange(); });
     connect(Etikettenformat, &QComboBox::activated, this, [this] { EtikettenformatChange(); });
+    verbindeEtikettenGruppe();
 }
 
 void TQRDruck::showEvent(QShowEvent* event) {
@@ -417,6 +420,8 @@ void TQRDruck::EtikettenformatChange() {
         jurix::EtikettenformatChange(Etikettenformat->currentIndex(), Spin_Start_Nr->value());
     Spin_Start_Nr->setMaximum(start.maximum);
     Spin_Start_Nr->setValue(start.value);
+    BogenBild->setzeFormat(Etikettenformat->currentIndex());
+    BogenBild->setzeStart(Spin_Start_Nr->value());
 }
 
 void TQRDruck::SchalterOKClick() {
@@ -471,6 +476,8 @@ void TQRDruck::zelleEingegeben(int aCol, int aRow, std::u16string text) {
 }
 
 void TQRDruck::tabelleNeuZeigen() {
+    // Marks belong to row positions; rows that are gone take theirs along.
+    m_markierung.beschraenke(m_editor.table().dataRowCount());
     const int senkrecht = StringGrid1->verticalScrollBar()->value();
     const int waagerecht = StringGrid1->horizontalScrollBar()->value();
     m_modell->neuLaden();

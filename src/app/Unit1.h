@@ -3,6 +3,8 @@
 #include "app/Dateiwahl.h"
 #include "app/Fensterentwurf.h"
 #include "app/Speicherstand.h"
+#include "app/Zeilenmarkierung.h"
+#include "printing/Etikettendruck.h"
 #include "shared/PrintState.h"
 #include "shared/WindowScaling.h"
 #include "table/TableEditor.h"
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -26,6 +29,7 @@ class QUndoStack;
 
 namespace jurix {
 
+class BogenBildFeld;
 class Dateidrucker;
 class Dialoge;
 class JudgeTableModel;
@@ -86,6 +90,12 @@ public:
     void Schalter_kalibrierenClick();
     void HelpBtnClick();
     void SchalterAusdruckClick();
+    // Checks and offsets as for "Etiketten", then the sheets in the preview, from which the
+    // same job can be printed.
+    void SchalterVorschauClick();
+    // A click on a row's number: marks rows for "nur markierte Zeilen".
+    void NummerKlick(int aRow, Qt::KeyboardModifiers modifiers);
+    const Zeilenmarkierung& markierung() const { return m_markierung; }
 
     TableEditor& tabelle() { return m_editor; }
     PrintState& druckZustand() { return m_druckZustand; }
@@ -123,6 +133,12 @@ private:
     void druckerlisteErneuern();
     // Where a printer that writes a file puts the next job; false when the user cancels.
     bool frageDruckdatei();
+    // The choices of the label group; none when only marked rows are wanted but none are.
+    std::optional<DruckAuswahl> druckAuswahl();
+    // The print command, through the preview when `vorschau` is set.
+    void druckeEtiketten(bool vorschau);
+    void meldeGedruckt(const DruckErgebnis& ergebnis);
+    void verbindeEtikettenGruppe();
     int druckerPosition(const QString& name) const;
     void waehleDruckerEintrag(const QString& name);
 
@@ -148,6 +164,9 @@ private:
     ScaleFactor m_faktor = DesignScale;
     Verlauf* m_verlauf = nullptr;
     Speicherstand m_speicherstand;
+    Zeilenmarkierung m_markierung;
+    // The file the PDF printer wrote last, for the report after the run.
+    QString m_druckdatei;
     LetzteDatei m_letzteDatei;
     QStringList m_startDateien;
 
@@ -177,6 +196,9 @@ private:
     QPushButton* SchalterAusdruck = nullptr;
     QPushButton* SchalterOK = nullptr;
     QPushButton* HelpBtn = nullptr;
+    QPushButton* SchalterVorschau = nullptr;
+    QCheckBox* CheckNurMarkierte = nullptr;
+    BogenBildFeld* BogenBild = nullptr;
     QWidget* PaintBox1 = nullptr;
     QProgressBar* Gauge1 = nullptr;
     QPlainTextEdit* DummyMemo1 = nullptr;

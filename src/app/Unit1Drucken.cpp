@@ -4,15 +4,21 @@
 
 #include "app/Dateidrucker.h"
 #include "app/Dialoge.h"
+#include "app/JudgeTableModel.h"
 #include "app/Schaltbilder.h"
 #include "app/Steuerelemente.h"
 #include "app/StringGrid.h"
 #include "app/Verlauf.h"
+#include "app/Zeilenmarkierung.h"
 #include "messages/HinweisBilder.h"
 #include "messages/StarteHilfe.h"
 #include "messages/ZeigeHinweis.h"
 #include "offsets/TStartkartenSetup.h"
 #include "platform/Printer.h"
+#include "platform/Shell.h"
+#include "preview/BogenBildFeld.h"
+#include "preview/TVorschau.h"
+#include "printing/DruckBericht.h"
 #include "printing/Etikettendruck.h"
 #include "printing/Etikettenformat.h"
 #include "shared/Versatzdatei.h"
@@ -21,11 +27,13 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -45,6 +53,16 @@ constexpr char16_t kStartNrEntwurf[] = u"Start mit Etikett Nr.";
 constexpr char16_t kAusdruckEntwurf[] = u"Etiketten drucken";
 constexpr char16_t kSchalterOKText[] = u"Ende";
 constexpr char16_t kHelpBtnText[] = u"Hilfe";
+constexpr char16_t kVorschauText[] = u"Vorschau";
+constexpr char16_t kNurMarkierteText[] = u"nur markierte Zeilen";
+constexpr char16_t kKeineZeileMarkiert[] =
+    u"Es sind keine Zeilen markiert.\n\nMarkieren Sie die Kampfrichter mit einem Klick auf ihre "
+    u"Zeilennummer (mit Strg oder Umschalt auch mehrere), oder nehmen Sie das H\u00e4kchen bei "
+    u"\"nur markierte Zeilen\" weg.";
+constexpr char16_t kDateiNichtGeoeffnet[] = u"Die PDF-Datei kann nicht ge\u00f6ffnet werden:\n";
+
+// Both groups grew by one row for the preview and the marked rows.
+constexpr int kGruppenHoehe = 139;
 
 } // namespace
 
@@ -58,12 +76,15 @@ public:
         m_fenster.setEnabled(false);
         m_fenster.Gauge1->setRange(0, anzahl);
         m_fenster.Gauge1->setValue(0);
+        // The bar stands where the sheet picture is.
+        m_fenster.BogenBild->hide();
         m_fenster.Gauge1->show();
     }
     void setzePosition(int position) override { m_fenster.Gauge1->setValue(position); }
     void verarbeiteEreignisse() override { QCoreApplication::processEvents(); }
     void beende() override {
         m_fenster.Gauge1->hide();
+        m_fenster.BogenBild->show();
         m_fenster.setEnabled(true);
     }
 
@@ -74,7 +95,7 @@ private:
 void TQRDruck::erstelleGruppeDrucker() {
     GruppeDrucker = new QGroupBox(qs(kGruppeDruckerText), this);
     GruppeDrucker->setObjectName(QStringLiteral("GruppeDrucker"));
-    entwurf(GruppeDrucker, {47, 304, 289, 103});
+    entwurf(GruppeDrucker, {47, 304, 289, kGruppenHoehe});
     Label7 = beschriftung(GruppeDrucker, "Label7", kLabel7Text);
     entwurf(Label7, {8, 25, 49, 21});
     Label6 = beschriftung(GruppeDrucker, "Label6", kLabel6Text);
@@ -104,7 +125,7 @@ void TQRDruck::erstelleGruppeDrucker() {
 void TQRDruck::erstelleGruppeEtiketten() {
     GroupBox1 = new QGroupBox(qs(kGroupBox1Text), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    entwurf(GroupBox1, {410, 304, 369, 103});
+    entwurf(GroupBox1, {410, 304, 369, kGruppenHoehe});
     L_Etikettenformat = beschriftung(GroupBox1, "L_Etikettenformat", kEtikettenformatEntwurf);
     entwurf(L_Etikettenformat, {12, 20, 250, 14});
     Label_Start_Nr = beschriftung(GroupBox1, "Label_Start_Nr", kStartNrEntwurf);
@@ -137,6 +158,18 @@ void TQRDruck::erstelleGruppeEtiketten() {
     HelpBtn = schalter(GroupBox1, "HelpBtn", kHelpBtnText,
                        schalterGlyphIcon(SchalterGlyph::QuestionMark));
     entwurf(HelpBtn, {272, 64, 81, 29});
+
+    CheckNurMarkierte = new QCheckBox(qs(kNurMarkierteText), GroupBox1);
+    CheckNurMarkierte->setObjectName(QStringLiteral("CheckNurMarkierte"));
+    entwurf(CheckNurMarkierte, {12, 106, 130, 17});
+    SchalterVorschau = schalter(GroupBox1, "SchalterVorschau", kVorschauText,
+                                style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    entwurf(SchalterVorschau, {150, 100, 81, 29});
+    // Beside the start label, in the room the progress bar takes while labels print; it
+    // follows the label group when the window grows.
+    BogenBild = new BogenBildFeld(this);
+    BogenBild->setObjectName(QStringLiteral("BogenBild"));
+    m_entwurf.merke(BogenBild, {358, 336, 44, 62}, false, Anker::Rechts);
 
     // The labels lie under the fields they overlap.
     L_Etikettenformat->lower();
@@ -234,24 +267,60 @@ bool TQRDruck::frageDruckdatei() {
         return false;
     }
     m_dateidrucker.setzeDatei(*datei);
+    m_druckdatei = *datei;
     return true;
 }
 
 void TQRDruck::SchalterAusdruckClick() {
+    druckeEtiketten(false);
+}
+
+void TQRDruck::SchalterVorschauClick() {
+    druckeEtiketten(true);
+}
+
+std::optional<DruckAuswahl> TQRDruck::druckAuswahl() {
+    DruckAuswahl auswahl{Etikettenformat->currentIndex(), Spin_Start_Nr->value(),
+                         CheckSeitenwechsel->isChecked()};
+    if (CheckNurMarkierte->isChecked()) {
+        if (m_markierung.leer()) {
+            ZeigeHinweis(kKeineZeileMarkiert, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
+                         TSchalterKind::Custom, TSchalterKind::Custom, hinweisArt::Fehler);
+            return std::nullopt;
+        }
+        auswahl.zeilen = m_markierung.zeilen();
+    }
+    return auswahl;
+}
+
+void TQRDruck::druckeEtiketten(bool vorschau) {
     StringGrid1->uebernehmeEditor();
-    handlung([this] {
+    const std::optional<DruckAuswahl> auswahl = druckAuswahl();
+    if (!auswahl) {
+        return;
+    }
+    // Once the table is checked and the offsets are known: the preview, then the file.
+    const auto vorbereitung = [this, vorschau, &auswahl] {
+        if (vorschau) {
+            TVorschau fenster(m_editor.table(), *auswahl, m_druckZustand.VersatzX,
+                              m_druckZustand.VersatzY, this);
+            if (fenster.exec() != QDialog::Accepted) {
+                return false;
+            }
+        }
+        return frageDruckdatei();
+    };
+    handlung([&] {
         Fortschritt fortschritt(*this);
-        const DruckAuswahl auswahl{Etikettenformat->currentIndex(), Spin_Start_Nr->value(),
-                                   CheckSeitenwechsel->isChecked()};
         DruckErgebnis ergebnis;
         try {
             // The run trims the cells: a step to undo like every change of the table.
             m_verlauf->ganzeTabelle([&] {
                 ergebnis = jurix::SchalterAusdruckClick(
                     m_editor.table(), m_drucker, m_druckZustand,
-                    ComboBoxDrucker->currentText().toStdU16String(), auswahl,
+                    ComboBoxDrucker->currentText().toStdU16String(), *auswahl,
                     std::string(VersatzdateiName), [this] { return kalibrieren(); }, fortschritt,
-                    [this] { return frageDruckdatei(); });
+                    vorbereitung);
             });
         } catch (...) {
             // The run trims the cells before anything else.
@@ -269,7 +338,55 @@ void TQRDruck::SchalterAusdruckClick() {
                          TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                          TSchalterKind::Custom, hinweisArt::Fehler);
         }
+        if (ergebnis.art == DruckErgebnis::Art::Gedruckt) {
+            meldeGedruckt(ergebnis);
+        }
     });
+}
+
+void TQRDruck::meldeGedruckt(const DruckErgebnis& ergebnis) {
+    if (!m_dateidrucker.schreibtDatei()) {
+        ZeigeHinweis(druckBericht(ergebnis.etiketten, ergebnis.seiten,
+                                  ComboBoxDrucker->currentText().toStdU16String()),
+                     1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
+                     TSchalterKind::Custom, hinweisArt::Hinweis);
+        return;
+    }
+    const std::u16string bericht =
+        dateiBericht(ergebnis.etiketten, ergebnis.seiten, m_druckdatei.toStdU16String());
+    if (ZeigeHinweis(bericht + std::u16string(FrageDateiOeffnen), 2, 1, TSchalterKind::Yes,
+                     TSchalterKind::No, TSchalterKind::Custom, TSchalterKind::Custom,
+                     hinweisArt::Hinweis) != ergebnis::Yes) {
+        return;
+    }
+    if (!m_shell.openFile(std::filesystem::path(QFile::encodeName(m_druckdatei).toStdString()))) {
+        ZeigeHinweis(std::u16string(kDateiNichtGeoeffnet) + m_druckdatei.toStdU16String(), 1, 1,
+                     TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
+                     TSchalterKind::Custom, hinweisArt::Fehler);
+    }
+}
+
+void TQRDruck::NummerKlick(int aRow, Qt::KeyboardModifiers modifiers) {
+    if (modifiers.testFlag(Qt::ShiftModifier)) {
+        m_markierung.umschaltKlick(aRow);
+    } else if (modifiers.testFlag(Qt::ControlModifier)) {
+        m_markierung.strgKlick(aRow);
+    } else {
+        m_markierung.klick(aRow);
+    }
+    m_modell->markierungGeaendert();
+}
+
+void TQRDruck::verbindeEtikettenGruppe() {
+    m_modell->IstMarkiert = [this](int zeile) {
+        return m_markierung.markiert(zeile);
+    };
+    StringGrid1->OnNummerKlick = [this](int aRow, Qt::KeyboardModifiers modifiers) {
+        NummerKlick(aRow, modifiers);
+    };
+    connect(SchalterVorschau, &QPushButton::clicked, this, [this] { SchalterVorschauClick(); });
+    connect(Spin_Start_Nr, &QSpinBox::valueChanged, BogenBild, &BogenBildFeld::setzeStart);
+    connect(BogenBild, &BogenBildFeld::startGewaehlt, Spin_Start_Nr, &QSpinBox::setValue);
 }
 
 void TQRDruck::HelpBtnClick() {

@@ -206,11 +206,12 @@ DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, Print
     if (!versatz) {
         return {DruckErgebnis::Art::OhneVersatz, {}};
     }
+    // Known to the preparation too: a preview shows the labels where they will print.
+    state.VersatzX = versatz->VersatzHorizontal;
+    state.VersatzY = versatz->VersatzVertikal;
     if (vorbereitung && !vorbereitung()) {
         return {DruckErgebnis::Art::Verzichtet, {}};
     }
-    state.VersatzX = versatz->VersatzHorizontal;
-    state.VersatzY = versatz->VersatzVertikal;
     return druckeEtiketten(tabelle, drucker, state, auswahl, fortschritt);
 }
 

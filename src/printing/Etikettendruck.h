@@ -41,7 +41,8 @@ public:
 using Kalibrierung = std::function<int()>;
 
 // Asked once the table is checked and the offsets are known, right before the job begins: for
-// instance where a printer that writes a file should put it. false ends the run silently.
+// instance where a printer that writes a file should put it, or a preview (the offsets are in
+// the print state by then). false ends the run silently.
 using Druckvorbereitung = std::function<bool()>;
 
 // The choices of a run, as the main window shows them.

@@ -37,14 +37,14 @@ TEST_F(MainWindowTest, StartsScaledWithOneFreshRowAndTheFocusOnEnde) {
     EXPECT_EQ(
         window.windowTitle(),
         QString::fromUtf8("NORVELA   \u2013    QR-Codes f\u00fcr Kampfrichter      (Vers. 3)"));
-    EXPECT_EQ(window.size(), QSize(1323, 668));
+    EXPECT_EQ(window.size(), QSize(1323, 726));
     EXPECT_EQ(window.font().pointSize(), 12);
     EXPECT_TRUE(window.font().bold());
     EXPECT_EQ(QFontInfo(window.font()).family(), "Liberation Sans");
 
     // Controls by 1024/640, rounded; the label with a font of its own scales it too.
     EXPECT_EQ(grid().geometry(), QRect(13, 13, 1298, 366));
-    EXPECT_EQ(child<QWidget>("GroupBox1")->geometry(), QRect(656, 486, 590, 165));
+    EXPECT_EQ(child<QWidget>("GroupBox1")->geometry(), QRect(656, 486, 590, 222));
     EXPECT_EQ(child<QWidget>("SchalterAusdruck")->geometry(), QRect(240, 102, 130, 46));
     EXPECT_EQ(child<QLabel>("Label2")->font().pointSize(), 13);
     // The label group aligned after scaling.
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, ActivatesOnceAndLeavesAnExistingOffsetFileAlone) {
     window.show();
     window.activateWindow();
     QApplication::processEvents();
-    EXPECT_EQ(window.size(), QSize(1323, 668));
+    EXPECT_EQ(window.size(), QSize(1323, 726));
     EXPECT_EQ(cell(1, 1), u"Meier");
     EXPECT_EQ(readAll(path("Klebra.ini")), existing);
 }
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, AFolderWithoutWriteAccessStopsTheActivationWithTheErrorBo
     TQRDruck& window = open();
     ASSERT_EQ(m_dialogs.errors.size(), 1u);
     EXPECT_EQ(m_dialogs.errors[0], "Datei nicht gefunden");
-    EXPECT_EQ(window.size(), QSize(1323, 668));
+    EXPECT_EQ(window.size(), QSize(1323, 726));
     EXPECT_EQ(child<QComboBox>("ComboBoxDrucker")->count(), 0);
     // The row as designed: its number, but not the values of a new row.
     EXPECT_EQ(cell(0, 1), u"    1");

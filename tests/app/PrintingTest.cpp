@@ -154,7 +154,15 @@ TEST_F(PrintFromTheWindow, TheWindowRestsWhileLabelsPrintAndWakesAlsoAfterAFailu
                        (gauge->isVisible() ? " shown " : " hidden ") +
                        std::to_string(gauge->value()) + "/" + std::to_string(gauge->maximum()));
     };
-    click("SchalterAusdruck");
+    QString report;
+    printAndAnswer([&](THinweis& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Hinweis");
+        report = dialog.findChild<QTextEdit*>("Textfeld")->toPlainText();
+        jurix::test::press(dialog, Qt::Key_Return);
+    });
+    EXPECT_TRUE(report.contains(QString::fromUtf8(
+        "5 Etiketten auf 4 Bögen wurden an den Drucker \"Etikettendrucker\" geschickt.")))
+        << report.toStdString();
     // One page per change of club; the bar has advanced once per label at the end.
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "beginDoc disabled shown 0/5", "startPage disabled shown 2/5",
@@ -284,7 +292,17 @@ TEST_F(PrintFromTheWindow, PrintsToAPdfFileAfterTheCalibrationAndTheCodesDecode)
     EXPECT_FALSE(QFile::exists(path("etiketten.pdf")));
     // The printer has its record now: the next run asks only where the file goes.
     EXPECT_EQ(readAll(path("Klebra.ini")).size(), 114);
-    click("SchalterAusdruck");
+    // The report names the file and offers to open it; the user declines, then accepts.
+    QString report;
+    printAndAnswer([&](THinweis& dialog) {
+        report = dialog.findChild<QTextEdit*>("Textfeld")->toPlainText();
+        jurix::test::press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(report.contains(QString::fromUtf8("5 Etiketten auf 4 Bögen wurden in die "
+                                                  "PDF-Datei\n\"") +
+                                path("etiketten.pdf") + "\"\ngeschrieben."))
+        << report.toStdString();
+    EXPECT_TRUE(m_shell.opened.empty());
     ASSERT_TRUE(QFile::exists(path("etiketten.pdf")));
     EXPECT_EQ(m_dialogs.pdfQuestions, 2);
     EXPECT_TRUE(m_window->isEnabled());

@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, TheWindowFitsEveryScreenAndKeepsTheDesignSizeWhereItCan) 
         EXPECT_LE(std::abs(outer.center().y() - area.center().y()), 1);
         if (c.designSize) {
             EXPECT_EQ(factor, DesignScale);
-            EXPECT_EQ(window.size(), QSize(1323, 668));
+            EXPECT_EQ(window.size(), QSize(1323, 726));
         } else {
             // As large as the screen's width allows, never larger.
             EXPECT_LT(factor, DesignScale);
