@@ -2,6 +2,7 @@
 
 #include "shared/AnsiText.h"
 #include "shared/FileError.h"
+#include "shared/FilePath.h"
 #include "shared/Trim.h"
 
 #include <cerrno>
@@ -23,7 +24,7 @@ class RecordFile {
 public:
     RecordFile(const std::string& path, const char* mode) : m_path(path) {
         errno = 0;
-        m_file = std::fopen(path.c_str(), mode);
+        m_file = openFile(path, mode);
         if (m_file == nullptr) {
             throw FileError(lastError(), m_path);
         }
@@ -110,7 +111,7 @@ std::string versatzSchluessel(std::u16string_view druckerName) {
 
 void sichereVersatzdatei(const std::string& pfad) {
     std::error_code error;
-    if (std::filesystem::exists(pfad, error)) {
+    if (std::filesystem::exists(pathFromUtf8(pfad), error)) {
         return;
     }
     RecordFile file(pfad, "wb");

@@ -271,7 +271,7 @@ TEST(CsvImport, MissingFileRaisesAndKeepsTheCleaning) {
         LiesCSVDatei(editor, files, folder.file("fehlt.csv"));
         FAIL();
     } catch (const FileError& error) {
-        EXPECT_STREQ(error.what(), "Datei nicht gefunden");
+        EXPECT_EQ(std::string(error.what()), "Datei nicht gefunden\n" + folder.file("fehlt.csv"));
     }
     ASSERT_EQ(editor.table().dataRowCount(), 1);
     EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"A");
