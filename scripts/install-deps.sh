@@ -18,7 +18,7 @@ packages=(
 )
 for arg in "$@"; do
     case "$arg" in
-    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine64) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     *) packages+=("$arg") ;;
     esac

@@ -31,7 +31,7 @@ std::wstring numberedName(const std::filesystem::path& target, std::mt19937& gen
     return target.native() + L".tmp" + std::to_wstring(generator() % 1000000);
 }
 
-bool exists(const std::filesystem::path& path) {
+bool fileExists(const std::filesystem::path& path) {
     return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
@@ -63,7 +63,7 @@ void ensureWritable(const std::filesystem::path& target, const std::string& show
 }
 
 TemporaryFile::TemporaryFile(std::filesystem::path target, std::string shownName)
-    : m_target(std::move(target)), m_shownName(std::move(shownName)),
+    : m_target(std::filesystem::absolute(target)), m_shownName(std::move(shownName)),
       m_handle(reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)) {
     std::random_device seed;
     std::mt19937 generator(seed());
@@ -112,10 +112,11 @@ void TemporaryFile::replaceTarget() {
     }
     ensureWritable(m_target, m_shownName);
     const bool replaced =
-        exists(m_target) ? ::ReplaceFileW(m_target.c_str(), m_path.c_str(), nullptr,
-                                          REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
-                         : ::MoveFileExW(m_path.c_str(), m_target.c_str(),
-                                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        fileExists(m_target)
+            ? ::ReplaceFileW(m_target.c_str(), m_path.c_str(), nullptr,
+                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+            : ::MoveFileExW(m_path.c_str(), m_target.c_str(),
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!replaced) {
         throw FileError::fromWindowsError(::GetLastError(), m_shownName);
     }

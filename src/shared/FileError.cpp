@@ -1,6 +1,7 @@
 #include "shared/FileError.h"
 
 #include <cerrno>
+#include <new>
 
 namespace jurix {
 
@@ -135,6 +136,13 @@ std::string FileError::messageForWindowsError(unsigned long code) {
     default:
         return numbered(code);
     }
+}
+
+std::string messageForUser(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+        return std::string(FileError::OutOfMemory);
+    }
+    return error.what();
 }
 
 } // namespace jurix

@@ -53,4 +53,8 @@ private:
     std::string m_path;
 };
 
+// What the user reads about a failure that ends an action: its own text, but German words for
+// memory that ran out, whose library text ("std::bad_alloc") says nothing to a user.
+std::string messageForUser(const std::exception& error);
+
 } // namespace jurix

@@ -1,6 +1,7 @@
 #include "shared/FileError.h"
 
 #include <cerrno>
+#include <new>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,12 @@ TEST(FileError, TheFileNameStandsOnALineOfItsOwn) {
                  "Datei nicht gefunden\nKlebra.ini");
     // Without a name there is no empty line.
     EXPECT_STREQ(FileError(ENOSPC).what(), "Festplatte voll");
+}
+
+TEST(FileError, MemoryThatRanOutIsToldInGermanWords) {
+    EXPECT_EQ(messageForUser(std::bad_alloc()), "Nicht genügend Arbeitsspeicher");
+    EXPECT_EQ(messageForUser(FileError(EACCES, "a.csv")), "Dateizugriff verweigert\na.csv");
+    EXPECT_EQ(messageForUser(std::runtime_error("Der Drucker fehlt.")), "Der Drucker fehlt.");
 }
 
 } // namespace
