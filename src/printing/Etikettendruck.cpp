@@ -201,7 +201,7 @@ DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, Print
     if (!drucker.currentInstalled()) {
         return druckerFehlt(druckerName);
     }
-    const std::optional<TDruckerEintrag> versatz =
+    std::optional<TDruckerEintrag> versatz =
         ermittleVersatz(druckerName, versatzdatei, kalibrieren);
     if (!versatz) {
         return {DruckErgebnis::Art::OhneVersatz, {}};
@@ -209,9 +209,12 @@ DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, Print
     if (vorbereitung && !vorbereitung()) {
         return {DruckErgebnis::Art::Verzichtet, {}};
     }
+    const std::string warnung = begrenzeVersatz(*versatz);
     state.VersatzX = versatz->VersatzHorizontal;
     state.VersatzY = versatz->VersatzVertikal;
-    return druckeEtiketten(tabelle, drucker, state, auswahl, fortschritt);
+    DruckErgebnis ergebnis = druckeEtiketten(tabelle, drucker, state, auswahl, fortschritt);
+    ergebnis.warnung = warnung;
+    return ergebnis;
 }
 
 } // namespace jurix
