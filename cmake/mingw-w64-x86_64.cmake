@@ -21,6 +21,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # them, under wine as on a bare Windows.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
+# Release builds as the Linux build's RelWithDebInfo optimises (-O2), without the debug
+# information nobody reads under wine; -O3 would also wake GCC 12's false -Wrestrict alarm in
+# std::string.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of a Release build")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of a Release build")
+
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 
 set(JURIX_QT OFF CACHE BOOL "The cross build has no Qt")
