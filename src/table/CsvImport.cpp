@@ -260,8 +260,7 @@ ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::stri
 
 std::u16string importWarning(const ImportReport& report) {
     std::u16string text;
-    if (!report.cutRows.empty() || !report.replacedRows.empty() ||
-        !report.extraFieldRows.empty()) {
+    if (!report.cutRows.empty() || !report.replacedRows.empty() || !report.extraFieldRows.empty()) {
         text = WarningStart;
         if (!report.cutRows.empty()) {
             text += WarningCut;

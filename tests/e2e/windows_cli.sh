@@ -2,7 +2,8 @@
 # Runs the Windows build of jurix-qr-cli (under wine) and the Linux build side by side on the
 # same inputs: every output file, standard output, standard error and exit code must be the
 # same bytes. Then the Windows program alone with what only Windows has: drive paths with
-# backslashes, file names with umlauts through the wide command line.
+# backslashes, file names with umlauts through the wide command line, and what a build without
+# Qt cannot do.
 set -uo pipefail
 windows_cli=$1
 linux_cli=$2
@@ -19,7 +20,7 @@ count=0
 
 # The inputs every case sees, under the same relative names on both sides.
 mkdir "$work/inputs"
-cp "$examples/kampfrichter.csv" "$fixtures"/*.csv "$work/inputs/"
+cp "$examples/kampfrichter.csv" "$fixtures"/*.csv "$fixtures"/*.dsv? "$fixtures/meldung.lef" "$work/inputs/"
 tr -d '\r' <"$examples/kampfrichter.csv" >"$work/inputs/nur-lf.csv"
 cp "$examples/kampfrichter.csv" "$work/inputs/Prüfung Größe äöü.csv"
 printf 'A;B;C;1;2;ja;;;;;M\r\nD;E;F;3;4;nein;nein;nein;nein;nein;W\r\n' >"$work/inputs/fehler.csv"
@@ -65,6 +66,10 @@ same "payload, Windows-1252 file" payload ansi_umlaute.csv
 same "payload, byte-order mark" payload bom_tabellenkalkulation.csv
 same "payload, UTF-8 in the last line" payload utf8_letzte_zeile.csv
 same "payload, example lines" payload beispielzeilen.csv
+same "payload, DSV entry list" payload meldung_verein.dsv7
+same "payload, DSV in Windows-1252" payload meldung_verein_ansi.dsv8
+same "export, DSV panel over two sessions" export kampfgericht.dsv7 -o aus.csv --sort
+same "check, no DSV file" check keine_dsv.dsv7
 same "check, complete" check kampfrichter.csv
 same "check, refused" check fehler.csv
 same "check, missing file" check fehlt.csv
@@ -117,6 +122,8 @@ if windows_only "a folder as the target" 2 export kampfrichter.csv -o Unterordne
 fi
 windows_only "labels need Qt" 2 labels kampfrichter.csv -o aus.pdf &&
     { grep -q "ohne Qt" "$work/w.err" || { echo "FAIL labels: $(cat "$work/w.err")"; failures=$((failures + 1)); }; }
+windows_only "Lenex needs Qt" 2 payload meldung.lef &&
+    { grep -q "ohne Qt" "$work/w.err" || { echo "FAIL lenex: $(cat "$work/w.err")"; failures=$((failures + 1)); }; }
 windows_only "PNG needs Qt" 2 qr --format png -o code.png X &&
     { grep -q "ohne Qt" "$work/w.err" || { echo "FAIL png: $(cat "$work/w.err")"; failures=$((failures + 1)); }; }
 leftovers=$(find "$work/windows" -name '*.tmp*' | wc -l)
