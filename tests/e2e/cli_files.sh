@@ -37,8 +37,10 @@ expect() {
     pass "$name"
 }
 run() { "$@" >"$work/out" 2>"$work/err"; last_rc=$?; }
+# A sanitizer build reserves more address space than a memory limit allows.
 asan=0
-if ldd "$cli" 2>/dev/null | grep -q 'lib[at]san'; then asan=1; fi
+libraries=$(ldd "$cli" 2>/dev/null || true)
+if [[ "$libraries" == *libasan* || "$libraries" == *libtsan* ]]; then asan=1; fi
 
 # A run as a user whom file permissions bind; the administrator runs it as "nobody".
 as_user() {
@@ -145,7 +147,7 @@ if [ "$asan" -eq 0 ]; then
 fi
 
 # 7. The start label's range follows the sheet, and the offset file's errors name it.
-if "$cli" labels 2>&1 | grep -q "ohne Qt"; then
+if [[ "$("$cli" labels 2>&1)" == *"ohne Qt"* ]]; then
     echo "note: this build cannot print; the labels cases are left out"
 else
     run "$cli" labels "$sample" -o "$work/a.pdf" --start 0
