@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through CTest.
-# --sanitize (used by CI) runs the suite a second time under AddressSanitizer and UBSan.
+#   --sanitize  runs the suite a second time under AddressSanitizer and UBSan (CI does)
+#   --windows   cross-builds the toolkit-free part for Windows with mingw-w64 and runs its
+#               tests and the command-line cases under wine, against the Linux program's
+#               outputs (CI does)
+#   --fuzz      builds the libFuzzer harnesses with clang and runs each for a minute
 set -euo pipefail
 cd "$(dirname "$0")"
 
 sanitize=0
+windows=0
+fuzz=0
 for arg in "$@"; do
     case "$arg" in
     --sanitize) sanitize=1 ;;
-    *) echo "Aufruf: ./test.sh [--sanitize]" >&2; exit 2 ;;
+    --windows) windows=1 ;;
+    --fuzz) fuzz=1 ;;
+    *) echo "Aufruf: ./test.sh [--sanitize] [--windows] [--fuzz]" >&2; exit 2 ;;
     esac
 done
 
-scripts/install-deps.sh
+deps=()
+[ "$windows" -eq 1 ] && deps+=(--windows)
+[ "$fuzz" -eq 1 ] && deps+=(--fuzz)
+scripts/install-deps.sh "${deps[@]}"
 
 run_suite() {
     local dir=$1; shift
@@ -21,7 +32,48 @@ run_suite() {
     (cd "$dir" && ctest --output-on-failure -j2)
 }
 
+# The Windows programs run in a wine prefix of their own, made afresh and removed afterwards.
+run_windows() {
+    local start=$SECONDS
+    cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+        -DCMAKE_BUILD_TYPE=Release -DJURIX_WERROR=ON \
+        -DJURIX_REFERENCE_CLI="$PWD/build/bin/jurix-qr-cli"
+    cmake --build build-windows -j2
+    local built=$((SECONDS - start))
+    WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/jurix-wine-XXXXXX")
+    export WINEPREFIX WINEDEBUG=-all
+    trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
+    if ! wine wineboot --init >/dev/null 2>&1; then
+        echo "Hinweis: wine startet auf diesem Rechner nicht; die Windows-Tests entfallen." >&2
+        return
+    fi
+    (cd build-windows && ctest --output-on-failure -j2)
+    echo "Windows-Teil: ${built} s Bau, $((SECONDS - start - built)) s Tests unter wine"
+}
+
+# Each harness fuzzes for a minute from its corpus; new inputs go to a scratch folder, a crash
+# leaves its input in build-fuzz/ and fails the run.
+run_fuzz() {
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DJURIX_QT=OFF -DJURIX_FUZZ=ON -DJURIX_BENCHMARKS=OFF
+    local harness
+    for harness in fuzz_csv_import fuzz_offset_file; do
+        cmake --build build-fuzz -j2 --target "$harness"
+        local scratch
+        scratch=$(mktemp -d)
+        build-fuzz/bin/"$harness" -max_total_time=60 -print_final_stats=1 \
+            -artifact_prefix=build-fuzz/"$harness"- "$scratch" "tests/fuzz/corpus/$harness"
+        rm -rf "$scratch"
+    done
+}
+
 run_suite build
 if [ "$sanitize" -eq 1 ]; then
     run_suite build-sanitize -DJURIX_SANITIZE=ON -DJURIX_BENCHMARKS=OFF
+fi
+if [ "$windows" -eq 1 ]; then
+    run_windows
+fi
+if [ "$fuzz" -eq 1 ]; then
+    run_fuzz
 fi

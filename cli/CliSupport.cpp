@@ -1,8 +1,6 @@
 #include "CliSupport.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
 namespace jurix::cli {
 
@@ -22,27 +20,6 @@ int ParseInt(std::string_view text, std::string_view option, int min, int max) {
                          ").");
     }
     return value;
-}
-
-void WriteFile(const std::string& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        throw std::runtime_error("Die Datei \"" + path + "\" konnte nicht geschrieben werden.");
-    }
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("Die Datei \"" + path + "\" konnte nicht gelesen werden.");
-    }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw std::runtime_error("Die Datei \"" + path + "\" konnte nicht gelesen werden.");
-    }
-    return content;
 }
 
 } // namespace jurix::cli

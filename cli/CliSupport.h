@@ -34,7 +34,5 @@ private:
 };
 
 int ParseInt(std::string_view text, std::string_view option, int min, int max);
-void WriteFile(const std::string& path, std::string_view bytes);
-std::string ReadFile(const std::string& path);
 
 } // namespace jurix::cli

@@ -2,15 +2,14 @@
 // does.
 #include "CliSupport.h"
 #include "Commands.h"
+#include "OutputFiles.h"
 #include "TableLoading.h"
 
-#include "platform/LocalTextFiles.h"
-#include "shared/FileError.h"
 #include "table/CsvExport.h"
 #include "table/RowSort.h"
 
 #include <iostream>
-#include <stdexcept>
+#include <vector>
 
 namespace jurix::cli {
 namespace {
@@ -55,14 +54,9 @@ int RunExportCommand(std::span<char* const> args) {
     if (options.sort) {
         sortRows(editor.table());
     }
-    LocalTextFiles files;
-    std::vector<int> longRows;
-    try {
-        longRows = SchreibeCSVDatei(editor, files, options.output);
-    } catch (const FileError& error) {
-        throw std::runtime_error("\"" + options.output +
-                                 "\" kann nicht geschrieben werden: " + error.what());
-    }
+    // "-o -" writes to standard output.
+    OutputFiles files;
+    const std::vector<int> longRows = SchreibeCSVDatei(editor, files, options.output);
     const std::u16string warning = exportWarning(longRows);
     if (!warning.empty()) {
         std::cerr << ToUtf8(warning) << "\n";

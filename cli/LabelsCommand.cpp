@@ -8,6 +8,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "printing/Etikettendruck.h"
 #include "printing/RowChecks.h"
+#include "shared/FilePath.h"
 #include "shared/PrintState.h"
 #include "shared/Versatzdatei.h"
 #include "table/TableCleaning.h"
@@ -41,6 +42,7 @@ struct LabelsOptions {
 
 LabelsOptions parseOptions(std::span<char* const> args) {
     LabelsOptions options;
+    std::string startText;
     ArgumentReader reader(args);
     while (!reader.AtEnd()) {
         const std::string_view arg = reader.Next();
@@ -60,7 +62,8 @@ LabelsOptions parseOptions(std::span<char* const> args) {
                                  "\" (erlaubt: avery, herma).");
             }
         } else if (arg == "--start") {
-            options.auswahl.startEtikett = ParseInt(reader.Value(arg), arg, 1, 14);
+            // Checked once the sheet is known, whichever option comes first.
+            startText = reader.Value(arg);
         } else if (arg == "--club-break") {
             options.auswahl.seitenwechselBeiVerein = true;
         } else if (arg == "--dpi") {
@@ -84,12 +87,9 @@ LabelsOptions parseOptions(std::span<char* const> args) {
         throw UsageError("Bitte eine PDF-Datei mit -o oder einen Drucker mit --printer angeben.");
     }
     // The start label stays within the sheet, as the start field of the window does.
-    const StartEtikett start =
-        EtikettenformatChange(options.auswahl.format, options.auswahl.startEtikett);
-    if (start.value != options.auswahl.startEtikett) {
-        throw UsageError("Ungültiger Wert für --start: \"" +
-                         std::to_string(options.auswahl.startEtikett) + "\" (erlaubt: 1 bis " +
-                         std::to_string(start.maximum) + ").");
+    if (!startText.empty()) {
+        const int lastLabel = EtikettenformatChange(options.auswahl.format, 1).maximum;
+        options.auswahl.startEtikett = ParseInt(startText, "--start", 1, lastLabel);
     }
     return options;
 }
@@ -126,7 +126,7 @@ std::u16string choosePrinter(QtPrinter& printer, const LabelsOptions& options) {
 std::optional<TDruckerEintrag> storedOffsets(const std::u16string& printerName,
                                              const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!std::filesystem::exists(pathFromUtf8(path), error)) {
         return std::nullopt;
     }
     return ermittleVersatz(printerName, path, nullptr);
@@ -202,8 +202,12 @@ int RunLabelsCommand(std::span<char* const> args) {
     }
     PrintState state;
     if (offsets) {
-        state.VersatzX = offsets->VersatzHorizontal;
-        state.VersatzY = offsets->VersatzVertikal;
+        TDruckerEintrag used = *offsets;
+        if (const std::string warning = begrenzeVersatz(used); !warning.empty()) {
+            std::cerr << warning << "\n";
+        }
+        state.VersatzX = used.VersatzHorizontal;
+        state.VersatzY = used.VersatzVertikal;
     }
 
     ProgressLine progress;

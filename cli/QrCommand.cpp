@@ -1,12 +1,11 @@
 // jurix-qr-cli qr: draws the symbol of a text as text, SVG or PNG.
 #include "CliSupport.h"
 #include "Commands.h"
+#include "OutputFiles.h"
+#include "QtParts.h"
 
 #include "qrcode/QRCodeGenerator.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QString>
+#include "shared/Utf8.h"
 
 #include <array>
 #include <iostream>
@@ -14,6 +13,11 @@
 
 namespace jurix::cli {
 namespace {
+
+// The largest symbol (version 40) holds 23,648 data bits; no text file that fits in it has more
+// bytes than that, so a longer one is refused after reading one byte more, whatever its size.
+constexpr std::size_t MaxTextFileBytes = 23648;
+constexpr std::string_view MeldungZuLang = "Der Text ist zu lang für einen QR-Code.";
 
 struct QrOptions {
     TQRCodeEncoding encoding = qrAuto;
@@ -23,6 +27,8 @@ struct QrOptions {
     std::string output;
     std::string text;
     bool haveText = false;
+    // The text file was longer than any symbol holds.
+    bool textTooLong = false;
 };
 
 constexpr std::array<std::string_view, 6> EncodingNames = {"auto",     "numeric",   "alphanumeric",
@@ -64,7 +70,9 @@ QrOptions ParseOptions(std::span<char* const> args) {
         } else if (arg == "--output" || arg == "-o") {
             options.output = reader.Value(arg);
         } else if (arg == "--text-file") {
-            SetText(options, ReadFile(reader.Value(arg)));
+            std::string text = ReadFileAtMost(reader.Value(arg), MaxTextFileBytes);
+            options.textTooLong = text.size() > MaxTextFileBytes;
+            SetText(options, std::move(text));
         } else if (arg == "--") {
             // Everything after "--" is text, also when it begins with a minus sign.
             SetText(options, reader.Value(arg));
@@ -79,25 +87,6 @@ QrOptions ParseOptions(std::span<char* const> args) {
     }
     return options;
 }
-
-// The symbol with its quiet zone, row first, as the generator hands it out.
-class Symbol {
-public:
-    Symbol(T2DBooleanArray grid, int quietZone) : m_grid(std::move(grid)), m_quietZone(quietZone) {}
-
-    bool Empty() const { return m_grid.Empty(); }
-    int Rows() const { return m_grid.Size() + 2 * m_quietZone; }
-    int Columns() const { return Rows(); }
-    bool IsBlack(int row, int column) const {
-        const int r = row - m_quietZone;
-        const int c = column - m_quietZone;
-        return r >= 0 && c >= 0 && r < m_grid.Size() && c < m_grid.Size() && m_grid(c, r);
-    }
-
-private:
-    T2DBooleanArray m_grid;
-    int m_quietZone;
-};
 
 std::string RenderText(const Symbol& generator) {
     std::string out;
@@ -132,44 +121,19 @@ std::string RenderSvg(const Symbol& generator, int scale) {
     return out;
 }
 
-std::string RenderPng(const Symbol& generator, int scale) {
-    const int size = generator.Columns() * scale;
-    QImage image(size, size, QImage::Format_Mono);
-    image.setColor(0, qRgb(255, 255, 255));
-    image.setColor(1, qRgb(0, 0, 0));
-    image.fill(0);
-    for (int r = 0; r < generator.Rows(); ++r) {
-        for (int c = 0; c < generator.Columns(); ++c) {
-            if (!generator.IsBlack(r, c)) {
-                continue;
-            }
-            for (int y = r * scale; y < (r + 1) * scale; ++y) {
-                for (int x = c * scale; x < (c + 1) * scale; ++x) {
-                    image.setPixel(x, y, 1);
-                }
-            }
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        throw std::runtime_error("Das PNG-Bild konnte nicht erzeugt werden.");
-    }
-    return bytes.toStdString();
-}
-
 } // namespace
 
 int RunQrCommand(std::span<char* const> args) {
     const QrOptions options = ParseOptions(args);
-    const QString text =
-        QString::fromUtf8(options.text.data(), static_cast<qsizetype>(options.text.size()));
+    if (options.textTooLong) {
+        std::cerr << MeldungZuLang << "\n";
+        return ExitRefused;
+    }
     // Encoded directly: a generator left at its defaults would not encode the empty text.
-    const Symbol generator(EncodeToModuleGrid(text.toStdU16String(), options.encoding),
+    const Symbol generator(EncodeToModuleGrid(decodeUtf8(options.text), options.encoding),
                            options.quietZone);
     if (generator.Empty()) {
-        std::cerr << "Der Text ist zu lang für einen QR-Code.\n";
+        std::cerr << MeldungZuLang << "\n";
         return ExitRefused;
     }
 
@@ -181,11 +145,7 @@ int RunQrCommand(std::span<char* const> args) {
     } else {
         out = RenderText(generator);
     }
-    if (options.output.empty()) {
-        std::cout << out << std::flush;
-    } else {
-        WriteFile(options.output, out);
-    }
+    WriteOutput(options.output.empty() ? std::string(StandardOutputName) : options.output, out);
     return ExitOk;
 }
 

@@ -3,7 +3,6 @@
 #include "CliSupport.h"
 
 #include "platform/LocalTextFiles.h"
-#include "shared/FileError.h"
 #include "shared/Utf8.h"
 #include "table/CsvImport.h"
 #include "table/JudgeFileRefused.h"
@@ -20,9 +19,8 @@ TableEditor LoadTable(const std::string& path) {
     ImportReport report;
     try {
         report = LiesKampfrichterDatei(editor, files, path);
-    } catch (const FileError& error) {
-        throw std::runtime_error("\"" + path + "\" kann nicht gelesen werden: " + error.what());
     } catch (const JudgeFileRefused& refused) {
+        // A file failure raises FileError, which names the file; a refusal does not.
         throw std::runtime_error("\"" + path +
                                  "\" kann nicht eingelesen werden: " + refused.what());
     }

@@ -10,7 +10,8 @@ namespace jurix::cli {
 
 // Reads IN.csv (or a DSV or Lenex file of judges) as the desktop program imports it right
 // after start, so the table holds the file's rows. The import's warning goes to standard
-// error; a file failure or a file that cannot be taken raises an error with the file's name.
+// error; a file failure raises FileError, which names the file, and a file that cannot be
+// taken raises an error with the file's name.
 TableEditor LoadTable(const std::string& path);
 
 std::string ToUtf8(std::u16string_view text);

@@ -2,6 +2,10 @@
 #include "Befehlshilfe.h"
 #include "CliSupport.h"
 #include "Commands.h"
+#include "NativeArguments.h"
+#include "OutputFiles.h"
+
+#include "shared/FileError.h"
 
 #include <iostream>
 #include <span>
@@ -19,11 +23,34 @@ int Answer(const std::string& text) {
     return jurix::cli::ExitOk;
 }
 
+int RunCommand(std::string_view command, std::span<char* const> rest) {
+    using namespace jurix::cli;
+    if (command == "qr") {
+        return RunQrCommand(rest);
+    }
+    if (command == "payload") {
+        return RunPayloadCommand(rest);
+    }
+    if (command == "check") {
+        return RunCheckCommand(rest);
+    }
+    if (command == "export") {
+        return RunExportCommand(rest);
+    }
+    if (command == "labels") {
+        return RunLabelsCommand(rest);
+    }
+    std::cerr << "Unbekannter Befehl: " << command << "\n" << Aufrufmeldung();
+    return ExitUsage;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace jurix::cli;
-    const std::span<char* const> args(argv, static_cast<std::size_t>(argc));
+    prepareStandardStreams();
+    const NativeArguments arguments(argc, argv);
+    const std::span<char* const> args = arguments.span();
     if (args.size() < 2) {
         std::cerr << Aufrufmeldung();
         return ExitUsage;
@@ -41,28 +68,15 @@ int main(int argc, char** argv) {
         return Answer(jurix::befehlshilfe(CliHilfe(), *befehl));
     }
     try {
-        if (command == "qr") {
-            return RunQrCommand(rest);
-        }
-        if (command == "payload") {
-            return RunPayloadCommand(rest);
-        }
-        if (command == "check") {
-            return RunCheckCommand(rest);
-        }
-        if (command == "export") {
-            return RunExportCommand(rest);
-        }
-        if (command == "labels") {
-            return RunLabelsCommand(rest);
-        }
-        std::cerr << "Unbekannter Befehl: " << command << "\n" << Aufrufmeldung();
-        return ExitUsage;
+        const int exitCode = RunCommand(command, rest);
+        // What a command printed must have arrived, or the run did not succeed.
+        CheckStandardOutput();
+        return exitCode;
     } catch (const UsageError& error) {
         std::cerr << error.what() << "\n" << Aufrufmeldung();
         return ExitUsage;
     } catch (const std::exception& error) {
-        std::cerr << error.what() << "\n";
+        std::cerr << jurix::messageForUser(error) << "\n";
         return ExitUsage;
     }
 }

@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those that are missing.
+#   --windows  adds the mingw-w64 cross compiler, GoogleTest's sources and wine, for the
+#              Windows build of the toolkit-free part
+#   --fuzz     adds clang with libFuzzer, for the fuzzing harnesses
+# Any other argument names a further package (the CUPS test asks for its scheduler this way).
 set -euo pipefail
 
 packages=(
@@ -12,7 +16,13 @@ packages=(
     dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db lintian
     xvfb xauth
 )
-packages+=("$@")
+for arg in "$@"; do
+    case "$arg" in
+    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine) ;;
+    --fuzz) packages+=(clang libclang-rt-dev) ;;
+    *) packages+=("$arg") ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

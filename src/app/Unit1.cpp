@@ -461,7 +461,7 @@ bool TQRDruck::handlung(const std::function<void()>& aktion) {
         aktion();
         return true;
     } catch (const std::exception& fehler) {
-        m_dialoge.zeigeFehler(this, QString::fromUtf8(fehler.what()));
+        m_dialoge.zeigeFehler(this, QString::fromUtf8(messageForUser(fehler)));
         return false;
     }
 }

@@ -338,6 +338,11 @@ void TQRDruck::druckeEtiketten(bool vorschau) {
                          TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                          TSchalterKind::Custom, hinweisArt::Fehler);
         }
+        if (!ergebnis.warnung.empty()) {
+            ZeigeHinweis(QString::fromUtf8(ergebnis.warnung).toStdU16String(), 1, 1,
+                         TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
+                         TSchalterKind::Custom, hinweisArt::Warnung);
+        }
         if (ergebnis.art == DruckErgebnis::Art::Gedruckt) {
             meldeGedruckt(ergebnis);
         }

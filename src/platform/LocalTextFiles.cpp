@@ -1,40 +1,40 @@
 #include "platform/LocalTextFiles.h"
 
+#include "platform/TemporaryFile.h"
 #include "shared/FileError.h"
+#include "shared/FilePath.h"
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <random>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 namespace jurix {
 namespace {
 
 constexpr std::size_t BufferSize = 64 * 1024;
 
-// Closes a descriptor that nobody closed on purpose, after a failure.
-void closeQuietly(int& fd) {
-    if (fd >= 0) {
-        ::close(fd);
-        fd = -1;
-    }
+int lastError() {
+    return errno != 0 ? errno : EIO;
 }
 
 class LocalLineReader final : public LineReader {
 public:
     explicit LocalLineReader(std::string path) : m_path(std::move(path)) {
-        do {
-            m_fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-        } while (m_fd < 0 && errno == EINTR);
-        if (m_fd < 0) {
-            throw FileError(errno, m_path);
+        errno = 0;
+        m_file = openFile(m_path, "rb");
+        if (m_file == nullptr) {
+            throw FileError(lastError(), m_path);
         }
     }
-    ~LocalLineReader() override { closeQuietly(m_fd); }
+    ~LocalLineReader() override {
+        if (m_file != nullptr) {
+            std::fclose(m_file);
+        }
+    }
+    LocalLineReader(const LocalLineReader&) = delete;
+    LocalLineReader& operator=(const LocalLineReader&) = delete;
 
     bool atEnd() override { return m_pos == m_size && !refill(); }
 
@@ -67,45 +67,43 @@ public:
     }
 
     void close() override {
-        const int fd = m_fd;
-        m_fd = -1;
-        if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) {
-            throw FileError(errno, m_path);
+        std::FILE* file = m_file;
+        m_file = nullptr;
+        errno = 0;
+        if (file != nullptr && std::fclose(file) != 0) {
+            throw FileError(lastError(), m_path);
         }
     }
 
 private:
     bool refill() {
-        if (m_fd < 0) {
+        if (m_file == nullptr) {
             throw FileError(EBADF, m_path);
         }
-        ssize_t got = 0;
-        do {
-            got = ::read(m_fd, m_buffer.data(), m_buffer.size());
-        } while (got < 0 && errno == EINTR);
-        if (got < 0) {
-            throw FileError(errno, m_path);
+        errno = 0;
+        const std::size_t got = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
+        if (got == 0 && std::ferror(m_file) != 0) {
+            throw FileError(lastError(), m_path);
         }
         m_pos = 0;
-        m_size = static_cast<std::size_t>(got);
+        m_size = got;
         return got > 0;
     }
 
     std::string m_path;
-    int m_fd = -1;
+    std::FILE* m_file = nullptr;
     std::array<char, BufferSize> m_buffer{};
     std::size_t m_pos = 0;
     std::size_t m_size = 0;
 };
 
 // The target's own path, through symbolic links, so that replacing it keeps the link.
-std::string resolveTarget(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            std::string target(resolved);
-            std::free(resolved);
-            return target;
+std::filesystem::path resolveTarget(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        const std::filesystem::path resolved = std::filesystem::canonical(path, error);
+        if (!error) {
+            return resolved;
         }
     }
     return path;
@@ -113,27 +111,12 @@ std::string resolveTarget(const std::string& path) {
 
 class ReplacingLineWriter final : public LineWriter {
 public:
-    explicit ReplacingLineWriter(const std::string& path) : m_target(resolveTarget(path)) {
-        std::random_device seed;
-        std::mt19937 generator(seed());
-        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-            m_temporary = m_target + ".tmp" + std::to_string(generator() % 1000000);
-            m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (m_fd < 0 && errno != EEXIST && errno != EINTR) {
-                throw FileError(errno, path);
-            }
-        }
-        if (m_fd < 0) {
-            throw FileError(EEXIST, path);
-        }
+    explicit ReplacingLineWriter(const std::string& path)
+        : m_target(resolveTarget(pathFromUtf8(path))), m_shownName(path) {
+        // Refused before anything is written, as writing the file in place would be.
+        ensureWritable(m_target, m_shownName);
+        m_file.emplace(m_target, m_shownName);
         m_buffer.reserve(BufferSize);
-    }
-
-    ~ReplacingLineWriter() override {
-        if (!m_committed) {
-            closeQuietly(m_fd);
-            ::unlink(m_temporary.c_str());
-        }
     }
 
     void write(std::string_view bytes) override {
@@ -141,7 +124,7 @@ public:
             flush();
         }
         if (bytes.size() >= BufferSize) {
-            writeAll(bytes);
+            m_file->write(bytes);
         } else {
             m_buffer.append(bytes);
         }
@@ -151,68 +134,19 @@ public:
 
     void commit() override {
         flush();
-        keepPermissions();
-        if (::fsync(m_fd) != 0) {
-            fail(errno);
-        }
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0 && errno != EINTR) {
-            fail(errno);
-        }
-        if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-            fail(errno);
-        }
-        m_committed = true;
-        syncFolder();
+        m_file->replaceTarget();
     }
 
 private:
-    [[noreturn]] void fail(int errorNumber) { throw FileError(errorNumber, m_target); }
-
     void flush() {
-        writeAll(m_buffer);
+        m_file->write(m_buffer);
         m_buffer.clear();
     }
 
-    void writeAll(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
-            if (written < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                fail(errno);
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
-
-    // A file that is replaced keeps its permissions; a new one gets those the umask allows.
-    void keepPermissions() {
-        struct stat info {};
-        if (::stat(m_target.c_str(), &info) == 0 && ::fchmod(m_fd, info.st_mode & 07777) != 0) {
-            fail(errno);
-        }
-    }
-
-    // The rename itself reaches the disk with the folder; a failure here changes nothing the
-    // user could act on, the file is in place.
-    void syncFolder() {
-        const std::size_t slash = m_target.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? "." : m_target.substr(0, slash + 1);
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
-
-    std::string m_target;
-    std::string m_temporary;
-    int m_fd = -1;
+    std::filesystem::path m_target;
+    std::string m_shownName;
+    std::optional<TemporaryFile> m_file;
     std::string m_buffer;
-    bool m_committed = false;
 };
 
 } // namespace

@@ -201,18 +201,21 @@ DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, Print
     if (!drucker.currentInstalled()) {
         return druckerFehlt(druckerName);
     }
-    const std::optional<TDruckerEintrag> versatz =
+    std::optional<TDruckerEintrag> versatz =
         ermittleVersatz(druckerName, versatzdatei, kalibrieren);
     if (!versatz) {
         return {DruckErgebnis::Art::OhneVersatz, {}};
     }
     // Known to the preparation too: a preview shows the labels where they will print.
+    const std::string warnung = begrenzeVersatz(*versatz);
     state.VersatzX = versatz->VersatzHorizontal;
     state.VersatzY = versatz->VersatzVertikal;
     if (vorbereitung && !vorbereitung()) {
         return {DruckErgebnis::Art::Verzichtet, {}};
     }
-    return druckeEtiketten(tabelle, drucker, state, auswahl, fortschritt);
+    DruckErgebnis ergebnis = druckeEtiketten(tabelle, drucker, state, auswahl, fortschritt);
+    ergebnis.warnung = warnung;
+    return ergebnis;
 }
 
 } // namespace jurix

@@ -79,6 +79,9 @@ struct DruckErgebnis {
     // What a printed run put on paper.
     int etiketten = 0;
     int seiten = 0;
+    // Shown after the run whatever its end, like the import's warning: the stored offsets were
+    // out of range and were clamped. UTF-8, empty when there is nothing to say.
+    std::string warnung = {};
 };
 
 // The offsets of a printer from the offset file at `versatzdatei`. Without a record the

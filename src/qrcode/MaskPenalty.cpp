@@ -177,8 +177,14 @@ TModulePlanes::TModulePlanes(const TByteMatrix& matrix) : TModulePlanes(matrix.W
     }
 }
 
-// Scoring is mostly population counts: use the processor's instruction where it has one.
-__attribute__((target_clones("popcnt", "default"))) int TModulePlanes::Penalty() const {
+// Scoring is mostly population counts: use the processor's instruction where it has one. The
+// choice at load time needs the ELF loader's indirect functions, which Windows programs lack.
+#if defined(__ELF__)
+#define JURIX_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define JURIX_POPCOUNT_CLONES
+#endif
+JURIX_POPCOUNT_CLONES int TModulePlanes::Penalty() const {
     if (m_size <= 64) {
         return ScorePlanes<1>(m_rows, m_columns, m_size);
     }

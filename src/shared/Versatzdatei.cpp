@@ -2,8 +2,10 @@
 
 #include "shared/AnsiText.h"
 #include "shared/FileError.h"
+#include "shared/FilePath.h"
 #include "shared/Trim.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +25,7 @@ class RecordFile {
 public:
     RecordFile(const std::string& path, const char* mode) : m_path(path) {
         errno = 0;
-        m_file = std::fopen(path.c_str(), mode);
+        m_file = openFile(path, mode);
         if (m_file == nullptr) {
             throw FileError(lastError(), m_path);
         }
@@ -99,7 +101,35 @@ std::string stripBlanks(const std::string& name) {
     return name.substr(begin, end - begin + 1);
 }
 
+constexpr std::string_view MeldungVersatzBegrenzt =
+    "Versatz außerhalb des Bereichs, begrenzt auf horizontal %1 mm, vertikal %2 mm\n"
+    "(gespeichert: horizontal %3 mm, vertikal %4 mm).";
+
+std::int16_t begrenzt(std::int16_t versatz) {
+    return std::clamp<std::int16_t>(versatz, -VersatzGrenze, VersatzGrenze);
+}
+
+void ersetze(std::string& text, std::string_view platzhalter, int wert) {
+    text.replace(text.find(platzhalter), platzhalter.size(), std::to_string(wert));
+}
+
 } // namespace
+
+std::string begrenzeVersatz(TDruckerEintrag& eintrag) {
+    const TDruckerEintrag gespeichert = eintrag;
+    eintrag.VersatzHorizontal = begrenzt(eintrag.VersatzHorizontal);
+    eintrag.VersatzVertikal = begrenzt(eintrag.VersatzVertikal);
+    if (eintrag == gespeichert) {
+        return {};
+    }
+    // The vertical offset as the dialog shows it: positive moves the print up.
+    std::string text(MeldungVersatzBegrenzt);
+    ersetze(text, "%1", eintrag.VersatzHorizontal);
+    ersetze(text, "%2", -eintrag.VersatzVertikal);
+    ersetze(text, "%3", gespeichert.VersatzHorizontal);
+    ersetze(text, "%4", -gespeichert.VersatzVertikal);
+    return text;
+}
 
 std::string versatzSchluessel(std::u16string_view druckerName) {
     std::string key = toAnsi(trim(druckerName), TDruckerEintrag::NameLaenge);
@@ -110,7 +140,7 @@ std::string versatzSchluessel(std::u16string_view druckerName) {
 
 void sichereVersatzdatei(const std::string& pfad) {
     std::error_code error;
-    if (std::filesystem::exists(pfad, error)) {
+    if (std::filesystem::exists(pathFromUtf8(pfad), error)) {
         return;
     }
     RecordFile file(pfad, "wb");

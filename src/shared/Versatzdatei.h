@@ -43,6 +43,15 @@ void haengeDruckerAn(std::u16string_view druckerName, std::int16_t versatzHorizo
                      std::int16_t versatzVertikal,
                      const std::string& pfad = std::string(VersatzdateiName));
 
+// The setup dialog's widest range of an offset, in millimetres either way.
+inline constexpr std::int16_t VersatzGrenze = 30;
+
+// Brings a record's offsets into the setup dialog's widest range, where they are used: a
+// damaged record (32767 mm, say) would otherwise move every label off the paper. Returns the
+// warning for the user (UTF-8), empty when the offsets were in range. It gives the values as
+// the setup dialog shows them, the vertical one counted upwards.
+std::string begrenzeVersatz(TDruckerEintrag& eintrag);
+
 // Rewrites a record that sucheDrucker() found, with new offsets. It goes back to the position
 // where it was found, whatever its number says: a damaged number must not send it somewhere
 // else in the file, or far past its end. Its number is set to that position.

@@ -27,6 +27,7 @@ constexpr std::u16string_view WarningMissingStart = u"Bitte in der Tabelle ergä
 constexpr std::u16string_view WarningNoLicence = u"\nDie Lizenz-Nr fehlt: ";
 constexpr std::u16string_view WarningNoGender = u"\nDas Geschlecht (MWD) fehlt: ";
 constexpr std::u16string_view WarningRepeated = u"Diese Kampfrichter stehen schon in der Liste: ";
+constexpr std::u16string_view WarningExtraFields = u"\nZeilen mit mehr als 11 Feldern: ";
 
 bool inRange(unsigned char b, unsigned char low, unsigned char high) {
     return b >= low && b <= high;
@@ -187,6 +188,21 @@ bool fillRowFromLine(std::string_view datenzeile, TableRow& row) {
     return whole;
 }
 
+bool hasTextAfterElevenFields(std::string_view datenzeile) {
+    std::string_view line = trim(datenzeile);
+    for (int field = 0; field < col::MWD; ++field) {
+        const std::size_t semicolon = line.find(';');
+        if (semicolon == std::string_view::npos) {
+            return false;
+        }
+        line.remove_prefix(semicolon + 1);
+    }
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code > 32 && c != ';';
+    });
+}
+
 ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::string& path) {
     JudgeTable& table = editor.table();
     Loesche_AEBlancs_in_Tabelle(table);
@@ -226,6 +242,9 @@ ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::stri
         if (replaced) {
             report.replacedRows.push_back(row);
         }
+        if (hasTextAfterElevenFields(datenzeile.bytes())) {
+            report.extraFieldRows.push_back(row);
+        }
     } while (!reader->atEnd());
     reader->close();
     report.repeatedRows = repeatedJudges(table, firstNew);
@@ -241,7 +260,7 @@ ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::stri
 
 std::u16string importWarning(const ImportReport& report) {
     std::u16string text;
-    if (!report.cutRows.empty() || !report.replacedRows.empty()) {
+    if (!report.cutRows.empty() || !report.replacedRows.empty() || !report.extraFieldRows.empty()) {
         text = WarningStart;
         if (!report.cutRows.empty()) {
             text += WarningCut;
@@ -250,6 +269,10 @@ std::u16string importWarning(const ImportReport& report) {
         if (!report.replacedRows.empty()) {
             text += WarningReplaced;
             text += zeilenListe(report.replacedRows);
+        }
+        if (!report.extraFieldRows.empty()) {
+            text += WarningExtraFields;
+            text += zeilenListe(report.extraFieldRows);
         }
     }
     if (!report.missingLicenceRows.empty() || !report.missingGenderRows.empty()) {

@@ -10,20 +10,24 @@
 namespace jurix {
 
 // The rows of an import that lost data without a word from the import's own rules: lines cut
-// at 255 characters (or whose closing ";" no longer fitted), and characters the code page
-// lacks that were replaced. An import of a federation's judge file also names the rows that
-// still need a licence number or a gender, which such files often lack. Besides, the appended
-// judges the table already held. The window and the command-line tool warn once about them.
+// at 255 characters (or whose closing ";" no longer fitted), characters the code page lacks
+// that were replaced, and fields after the 11th. An import of a federation's judge file also
+// names the rows that still need a licence number or a gender, which such files often lack.
+// Besides, the appended judges the table already held. The window and the command-line tool
+// warn once about them.
 struct ImportReport {
     std::vector<int> cutRows;
     std::vector<int> replacedRows;
+    // Lines with text after the 11th field, which the table has no column for: often two judges
+    // run together because a line ended in a lone carriage return.
+    std::vector<int> extraFieldRows;
     std::vector<int> missingLicenceRows;
     std::vector<int> missingGenderRows;
     std::vector<int> repeatedRows;
 
     bool empty() const {
-        return cutRows.empty() && replacedRows.empty() && missingLicenceRows.empty() &&
-               missingGenderRows.empty() && repeatedRows.empty();
+        return cutRows.empty() && replacedRows.empty() && extraFieldRows.empty() &&
+               missingLicenceRows.empty() && missingGenderRows.empty() && repeatedRows.empty();
     }
 };
 
@@ -38,6 +42,10 @@ bool PruefeUTF8Datei(TextFiles& files, const std::string& path);
 // to 255 characters. Returns false when the line was too long for its closing ";", so that
 // its last field was lost.
 bool fillRowFromLine(std::string_view datenzeile, TableRow& row);
+
+// Whether a line holds text in a field after the 11th, which fillRowFromLine() leaves unread.
+// Empty fields there (a spreadsheet's empty columns) lose nothing and do not count.
+bool hasTextAfterElevenFields(std::string_view datenzeile);
 
 // The import: cleans the table, then appends one row per line of the file and selects row 1.
 // A file failure raises FileError; the rows appended before it stay.

@@ -55,7 +55,8 @@ TEST_F(MainWindowTest, FilesNamedOnTheCommandLineAreImportedInTheirOrder) {
     EXPECT_EQ(cell(1, 1), u"Acar");
     EXPECT_EQ(cell(1, 2), u"Adam");
     EXPECT_EQ(cell(1, 3), u"Brandt");
-    EXPECT_EQ(m_dialogs.errors, std::vector<QString>({"Datei nicht gefunden"}));
+    EXPECT_EQ(m_dialogs.errors,
+              std::vector<QString>({"Datei nicht gefunden\n" + path("fehlt.csv")}));
     EXPECT_TRUE(window.isVisible());
 
     // The dialogs start at the file last opened; the import button reads as the command line.

@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, AFolderWithoutWriteAccessStopsTheActivationWithTheErrorBo
 
     TQRDruck& window = open();
     ASSERT_EQ(m_dialogs.errors.size(), 1u);
-    EXPECT_EQ(m_dialogs.errors[0], "Datei nicht gefunden");
+    EXPECT_EQ(m_dialogs.errors[0], "Datei nicht gefunden\nKlebra.ini");
     EXPECT_EQ(window.size(), QSize(1323, 726));
     EXPECT_EQ(child<QComboBox>("ComboBoxDrucker")->count(), 0);
     // The row as designed: its number, but not the values of a new row.
@@ -309,7 +309,7 @@ TEST_F(MainWindowTest, AFailedImportKeepsTheWindowUsable) {
     m_dialogs.openAnswers = {path("fehlt.csv")};
     click("SchalterDatei");
     ASSERT_EQ(m_dialogs.errors.size(), 1u);
-    EXPECT_EQ(m_dialogs.errors[0], "Datei nicht gefunden");
+    EXPECT_EQ(m_dialogs.errors[0], "Datei nicht gefunden\n" + path("fehlt.csv"));
     EXPECT_TRUE(window.updatesEnabled());
     // The blank start row went before the file was opened.
     EXPECT_EQ(grid().model()->rowCount(), 0);
@@ -375,7 +375,7 @@ TEST_F(MainWindowTest, AFailedExportIsShownAndTheCleaningStays) {
     m_dialogs.saveAnswers = {path("kein/Ordner.csv")};
     click("SchalterSpeichern");
     ASSERT_EQ(m_dialogs.errors.size(), 1u);
-    EXPECT_EQ(m_dialogs.errors[0], "Datei nicht gefunden");
+    EXPECT_EQ(m_dialogs.errors[0], "Datei nicht gefunden\n" + path("kein/Ordner.csv"));
     EXPECT_TRUE(window.updatesEnabled());
     EXPECT_EQ(cell(1, 1), u"Meier");
 }

@@ -13,6 +13,9 @@ fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 expect_eq() { # NAME ACTUAL EXPECTED
     [ "$2" == "$3" ] || fail "$1: got [$2], expected [$3]"
 }
+expect_end() { # NAME ACTUAL EXPECTED-END: the message after the import's warning
+    [[ "$2" == *"$3" ]] || fail "$1: got [$2], expected it to end in [$3]"
+}
 
 sample=$examples/kampfrichter.csv
 
@@ -36,7 +39,7 @@ expect_eq "check refused message" "$(cat "$work/err")" \
     "$(printf 'In Zeile 2\n\nmuss mind. 1. Qualifikation\nmit "ja" angegeben werden.')"
 "$cli" check "$work/missing.csv" >/dev/null 2>"$work/err"
 expect_eq "check missing file exit" "$?" 2
-grep -q "Datei nicht gefunden" "$work/err" || fail "check missing file: message"
+expect_end "check missing file message" "$(cat "$work/err")" "$(printf 'Datei nicht gefunden\n%s' "$work/missing.csv")"
 
 # export --sort: clubs, then family names by code; CR LF, no byte-order mark.
 "$cli" export "$sample" -o "$work/sorted.csv" --sort 2>/dev/null
@@ -58,12 +61,12 @@ expect_eq "export unsorted first" "$(head -n1 "$work/plain.csv" | cut -d';' -f1)
 # Byte-order mark of a spreadsheet's "CSV UTF-8": not part of the first name.
 expect_eq "bom skipped" "$("$cli" payload "$fixtures/bom_tabellenkalkulation.csv" | head -n1 | cut -d';' -f3)" "Müller"
 
-# A failed export is reported and leaves nothing behind: here the target is a folder, so the
-# finished file cannot take its place.
+# A failed export is reported in German words with the file's name and leaves nothing behind:
+# here the target is a folder, so the finished file cannot take its place.
 mkdir "$work/folder.csv"
 "$cli" export "$sample" -o "$work/folder.csv" 2>"$work/err"
 expect_eq "export failure exit" "$?" 2
-grep -q "kann nicht geschrieben werden: E/A-Fehler" "$work/err" || fail "export failure: message"
+expect_end "export failure message" "$(cat "$work/err")" "$(printf 'Ist ein Ordner\n%s' "$work/folder.csv")"
 expect_eq "export failure leftovers" "$(find "$work" -name 'folder.csv.tmp*' | wc -l)" 0
 "$cli" export "$sample" -o "$work/no-such-folder/x.csv" 2>/dev/null
 expect_eq "export missing folder exit" "$?" 2

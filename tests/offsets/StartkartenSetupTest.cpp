@@ -279,7 +279,7 @@ TEST_F(StartkartenSetupTest, AFailingPrinterIsReportedAndLeavesTheDialogUsable) 
 TEST_F(StartkartenSetupTest, AnUnreadableOffsetFileIsReportedAndTheDialogWorksWithoutRecord) {
     // No file at all.
     const std::string meldung = meldungBei([&] { dialog().show(); });
-    EXPECT_EQ(meldung, "Datei nicht gefunden");
+    EXPECT_EQ(meldung, "Datei nicht gefunden\n" + dateiPfad());
     EXPECT_TRUE(dialog().isVisible());
     stufe("horizontal", Qt::Key_Up);
     EXPECT_EQ(feldText("horizontal"), " 29");
@@ -293,7 +293,7 @@ TEST_F(StartkartenSetupTest, WhenSavingFailsTheDialogStaysOpenForAnotherTry) {
     QFile::remove(QString::fromStdString(dateiPfad()));
 
     const std::string meldung = meldungBei([&] { schalter("SchalterOK")->click(); });
-    EXPECT_EQ(meldung, "Datei nicht gefunden");
+    EXPECT_EQ(meldung, "Datei nicht gefunden\n" + dateiPfad());
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_NE(dialog().result(), 1);
     EXPECT_EQ(leseDatei(), "");

@@ -345,6 +345,35 @@ TEST_F(PrintRun, APrinterThatVanishesAtTheStartOfTheJobIsReportedAsGone) {
     EXPECT_EQ(m_progress.log.back(), "beende");
 }
 
+TEST_F(PrintRun, DamagedOffsetsAreClampedAndTheUserIsTold) {
+    JudgeTable table = judges(1);
+    struct Case {
+        std::int16_t horizontal, vertical;
+        int usedX, usedY;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {30, -30, 30, -30, ""},
+        {32767, -32768, 30, -30,
+         "Versatz außerhalb des Bereichs, begrenzt auf horizontal 30 mm, vertikal 30 mm\n"
+         "(gespeichert: horizontal 32767 mm, vertikal 32768 mm)."},
+        {-31, 5, -30, 5,
+         "Versatz außerhalb des Bereichs, begrenzt auf horizontal -30 mm, vertikal -5 mm\n"
+         "(gespeichert: horizontal -31 mm, vertikal -5 mm)."},
+    };
+    for (const Case& c : cases) {
+        // A fresh file for each case, so its record is the one found.
+        fs::remove(m_offsets);
+        sichereVersatzdatei(m_offsets);
+        haengeDruckerAn(u"Etikettendrucker", c.horizontal, c.vertical, m_offsets);
+        const DruckErgebnis result = print(table);
+        EXPECT_EQ(result.art, DruckErgebnis::Art::Gedruckt);
+        EXPECT_EQ(m_state.VersatzX, c.usedX);
+        EXPECT_EQ(m_state.VersatzY, c.usedY);
+        EXPECT_EQ(result.warnung, c.warning);
+    }
+}
+
 TEST_F(PrintRun, ThePreparationComesAfterTheChecksAndMayDeclineTheJob) {
     haengeDruckerAn(u"Etikettendrucker", 0, 0, m_offsets);
     JudgeTable table = judges(1);

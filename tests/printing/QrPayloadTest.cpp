@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,8 @@ TEST(ModuleBitmap, EncodingTheSameRowTwiceGivesTheSameBitmap) {
     EXPECT_EQ(first.pixel(3, 5), grid(3, 5) ? 0x000000u : 0xFFFFFFu);
 }
 
+// The reader runs as a program of this machine, which a Windows build under wine cannot start.
+#ifndef _WIN32
 // Decodes the bitmap with a real reader; empty when there is none on this machine.
 std::string readWithZbar(const ModuleBitmap& bitmap) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
@@ -131,6 +135,8 @@ TEST(ModuleBitmap, AReaderFindsTheByteOrderMarkAndTheUTF8Payload) {
     appendUtf8(qrPayload(row), expected);
     EXPECT_EQ(readWithZbar(Erstelle_QR_Code(row)), expected);
 }
+
+#endif
 
 TEST(ModuleBitmap, NoSymbolGivesAnEmptyBitmap) {
     const TableRow row = rowOf({std::u16string(3000, u'x'), u"B", u"C", u"1", u"2", u"ja"});

@@ -200,7 +200,7 @@ TEST_F(OffsetFile, FailuresRaiseTheUsersText) {
             try {
                 sucheDrucker(u"Laser", m_path);
             } catch (const FileError& error) {
-                EXPECT_STREQ(error.what(), "Datei nicht gefunden");
+                EXPECT_EQ(std::string(error.what()), "Datei nicht gefunden\n" + m_path);
                 throw;
             }
         },

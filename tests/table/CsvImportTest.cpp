@@ -141,6 +141,40 @@ TEST(CsvImport, LineEndsAndEmptyLines) {
     EXPECT_EQ(table.cell(col::Nummer, 4), u"    4");
 }
 
+TEST(CsvImport, TextAfterTheEleventhFieldIsNamedInTheWarning) {
+    const std::string judge = "Meier;Anna;SV Nord;123;456;ja;nein;ja;nein;ja;W";
+    struct Case {
+        std::string line;
+        bool warned;
+    };
+    const Case cases[] = {
+        {judge, false},
+        {judge + ";", false},
+        // A spreadsheet's empty columns lose nothing.
+        {judge + ";;; ;", false},
+        {judge + ";extra", true},
+        {judge + "; ;x;", true},
+        // Two judges run together: the second one's data land after the 11th field.
+        {judge + ";" + judge + ";", true},
+        {"A;B;C", false},
+    };
+    for (const Case& c : cases) {
+        ImportReport report;
+        importBytes(c.line, &report);
+        EXPECT_EQ(report.extraFieldRows, c.warned ? std::vector<int>{1} : std::vector<int>{})
+            << c.line;
+    }
+
+    // A lone carriage return ends no line, so the next judge joins the line before it.
+    ImportReport report;
+    const TableEditor editor = importBytes(
+        judge + ";\r" + judge + ";\r\n" + judge + ";\r\n" + judge + ";\r" + judge + ";\n", &report);
+    EXPECT_EQ(editor.table().dataRowCount(), 3);
+    EXPECT_EQ(report.extraFieldRows, (std::vector<int>{1, 3}));
+    EXPECT_EQ(importWarning(report),
+              u"Beim Einlesen wurden Daten verändert:\nZeilen mit mehr als 11 Feldern: Zeile 1, 3");
+}
+
 TEST(CsvImport, EmptyFileGivesOneNewRow) {
     const TableEditor editor = importBytes("");
     ASSERT_EQ(editor.table().dataRowCount(), 1);
@@ -271,7 +305,7 @@ TEST(CsvImport, MissingFileRaisesAndKeepsTheCleaning) {
         LiesCSVDatei(editor, files, folder.file("fehlt.csv"));
         FAIL();
     } catch (const FileError& error) {
-        EXPECT_STREQ(error.what(), "Datei nicht gefunden");
+        EXPECT_EQ(std::string(error.what()), "Datei nicht gefunden\n" + folder.file("fehlt.csv"));
     }
     ASSERT_EQ(editor.table().dataRowCount(), 1);
     EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"A");
@@ -282,11 +316,13 @@ TEST(CsvImport, WarningNamesTheRows) {
     ImportReport report;
     report.cutRows = {3};
     report.replacedRows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    report.extraFieldRows = {7};
     EXPECT_EQ(importWarning(report),
               u"Beim Einlesen wurden Daten verändert:\n"
               u"Zu lange Zeilen wurden nach 255 Zeichen abgeschnitten: Zeile 3\n"
               u"Zeichen, die der Zeichensatz Windows-1252 nicht kennt, wurden ersetzt: "
-              u"Zeile 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 2 weitere");
+              u"Zeile 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 2 weitere\n"
+              u"Zeilen mit mehr als 11 Feldern: Zeile 7");
 }
 
 } // namespace

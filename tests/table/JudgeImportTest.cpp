@@ -110,8 +110,8 @@ TEST(JudgeImport, AFailureLeavesTheTableAsItWas) {
         {Fixtures + "/ohne_lef.lxf", "Das ZIP-Archiv enthält keine Lenex-Datei (.lef)."},
         {Fixtures + "/zu_gross.lxf",
          "Die Lenex-Datei im ZIP-Archiv ist zu groß: Entpackt wäre sie größer als 100 MB."},
-        {folder.file("fehlt.lxf"), "Datei nicht gefunden"},
-        {folder.file("ordner.dsv7"), "E/A-Fehler 21"}, // a folder
+        {folder.file("fehlt.lxf"), "Datei nicht gefunden\n" + folder.file("fehlt.lxf")},
+        {folder.file("ordner.dsv7"), "Ist ein Ordner\n" + folder.file("ordner.dsv7")},
     };
     std::filesystem::create_directory(folder.file("ordner.dsv7"));
     LocalTextFiles files;

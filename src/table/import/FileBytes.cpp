@@ -1,14 +1,13 @@
 #include "table/import/FileBytes.h"
 
 #include "shared/FileError.h"
+#include "shared/FilePath.h"
 #include "table/JudgeFileRefused.h"
 
 #include <algorithm>
 #include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
 
 namespace jurix {
 namespace {
@@ -16,31 +15,43 @@ namespace {
 constexpr char TooLarge[] = "Die Datei ist größer als 100 MB und wird nicht eingelesen.";
 constexpr std::size_t ChunkSize = 64 * 1024;
 
+int lastError() {
+    return errno != 0 ? errno : EIO;
+}
+
+// Through the standard library and a UTF-8 name, so that it reads the same on every system.
 class OpenFile {
 public:
     explicit OpenFile(const std::string& path) : m_path(path) {
-        do {
-            m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        } while (m_fd < 0 && errno == EINTR);
-        if (m_fd < 0) {
-            throw FileError(errno, path);
+        errno = 0;
+        m_file = openFile(path, "rb");
+        if (m_file == nullptr) {
+            throw FileError(lastError(), path);
         }
     }
-    ~OpenFile() { ::close(m_fd); }
+    ~OpenFile() { std::fclose(m_file); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
     // The size the file system declares, or nothing for what has none (a pipe).
     bool declaredSize(std::size_t& size) const {
-        struct stat info {};
-        if (::fstat(m_fd, &info) != 0) {
-            throw FileError(errno, m_path);
+        std::error_code error;
+        const std::filesystem::file_status status =
+            std::filesystem::status(pathFromUtf8(m_path), error);
+        if (error) {
+            throw FileError(error.value(), m_path);
         }
-        if (S_ISDIR(info.st_mode)) {
+        if (std::filesystem::is_directory(status)) {
             throw FileError(EISDIR, m_path);
         }
-        size = static_cast<std::size_t>(info.st_size);
-        return S_ISREG(info.st_mode);
+        if (!std::filesystem::is_regular_file(status)) {
+            return false;
+        }
+        size = static_cast<std::size_t>(std::filesystem::file_size(pathFromUtf8(m_path), error));
+        if (error) {
+            throw FileError(error.value(), m_path);
+        }
+        return true;
     }
 
     // Appends up to maxBytes bytes; stops early only at the file's end.
@@ -49,15 +60,13 @@ public:
             const std::size_t before = bytes.size();
             const std::size_t want = std::min(ChunkSize, maxBytes - before);
             bytes.resize(before + want);
-            ssize_t got = 0;
-            do {
-                got = ::read(m_fd, bytes.data() + before, want);
-            } while (got < 0 && errno == EINTR);
-            if (got < 0) {
-                throw FileError(errno, m_path);
-            }
-            bytes.resize(before + static_cast<std::size_t>(got));
+            errno = 0;
+            const std::size_t got = std::fread(bytes.data() + before, 1, want, m_file);
+            bytes.resize(before + got);
             if (got == 0) {
+                if (std::ferror(m_file) != 0) {
+                    throw FileError(lastError(), m_path);
+                }
                 return;
             }
         }
@@ -65,7 +74,7 @@ public:
 
 private:
     std::string m_path;
-    int m_fd = -1;
+    std::FILE* m_file = nullptr;
 };
 
 } // namespace

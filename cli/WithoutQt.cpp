@@ -1,0 +1,20 @@
+// The stand-ins of a build without Qt: it cannot print and draws no PNG image.
+#include "CliSupport.h"
+#include "Commands.h"
+#include "QtParts.h"
+
+#include <iostream>
+#include <stdexcept>
+
+namespace jurix::cli {
+
+std::string RenderPng(const Symbol&, int) {
+    throw std::runtime_error(std::string(MeldungOhneQt));
+}
+
+int RunLabelsCommand(std::span<char* const>) {
+    std::cerr << MeldungOhneQt << "\n";
+    return ExitUsage;
+}
+
+} // namespace jurix::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// File names travel through the program as UTF-8 (what the file dialogs and the command line
+// give). These turn them into the system's own paths: bytes unchanged on Linux, UTF-16 on
+// Windows, never the ANSI code page, so a name with umlauts opens the same file everywhere.
+namespace jurix {
+
+std::filesystem::path pathFromUtf8(std::string_view utf8);
+std::string pathToUtf8(const std::filesystem::path& path);
+
+// std::fopen for a UTF-8 name. On failure it returns nullptr with errno set.
+std::FILE* openFile(const std::string& utf8Path, const char* mode);
+
+} // namespace jurix

@@ -1,0 +1,44 @@
+// Feeds arbitrary bytes to the offset file's operations as the file itself: a search, a new or
+// rewritten record, a second search. Nothing may crash, the record written is the one found
+// afterwards, and clamped offsets stay within the setup dialog's range.
+#include "FuzzScratchFile.h"
+
+#include "shared/Versatzdatei.h"
+
+#include <filesystem>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace jurix;
+    const std::string& path = fuzz::scratchFile("Klebra.ini");
+    fuzz::writeScratch(path, data, size);
+
+    // A printer name from the first bytes too, so that odd names meet odd records.
+    std::u16string oddName;
+    for (std::size_t i = 0; i < size && i < 60; ++i) {
+        oddName += static_cast<char16_t>(data[i]);
+    }
+    for (const std::u16string& name : {std::u16string(u"Laserdrucker Büro"), oddName}) {
+        const std::optional<DruckerFund> found = sucheDrucker(name, path);
+        if (found) {
+            TDruckerEintrag used = found->eintrag;
+            begrenzeVersatz(used);
+            JURIX_FUZZ_CHECK(used.VersatzHorizontal >= -VersatzGrenze &&
+                             used.VersatzHorizontal <= VersatzGrenze);
+            JURIX_FUZZ_CHECK(used.VersatzVertikal >= -VersatzGrenze &&
+                             used.VersatzVertikal <= VersatzGrenze);
+            schreibeDrucker(*found, 7, -3, path);
+        } else {
+            haengeDruckerAn(name, 7, -3, path);
+        }
+        const std::optional<DruckerFund> again = sucheDrucker(name, path);
+        // A key that strips to nothing matches the placeholder-like records, which is fine.
+        if (!versatzSchluessel(name).empty()) {
+            JURIX_FUZZ_CHECK(again.has_value());
+            JURIX_FUZZ_CHECK(again->eintrag.VersatzHorizontal == 7);
+            JURIX_FUZZ_CHECK(again->eintrag.VersatzVertikal == -3);
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove(pathFromUtf8(path), ignored);
+    return 0;
+}
