@@ -5,6 +5,7 @@
 #include "preview/TVorschau.h"
 #include "printing/Bogenbild.h"
 #include "printing/Etikettenformat.h"
+#include "printing/Vorschau.h"
 #include "shared/Versatzdatei.h"
 
 #include <QCheckBox>
@@ -141,6 +142,45 @@ TEST_F(ChosenLabels, ThePreviewShowsTheJobAndItsPrintButtonPrintsIt) {
     EXPECT_TRUE(report.trimmed().startsWith(QString::fromUtf8("5 Etiketten auf 2 Bögen wurden")))
         << report.toStdString();
     EXPECT_EQ(printedJudges().size(), 5U);
+}
+
+// A started sheet at a competition: label 5 picked on the picture, three judges marked, printed
+// from the preview; their codes land in places 5, 6 and 7.
+TEST_F(ChosenLabels, ThreeMarkedJudgesFillTheNextFreePlacesOfAStartedSheet) {
+    auto* picture = child<BogenBildFeld>("BogenBild");
+    const Etikettenformat& format = Etikettenformate.at(
+        static_cast<std::size_t>(child<QComboBox>("Etikettenformat")->currentIndex()));
+    const BildRechteck fifth = etikettImBild(format, 5, picture->width(), picture->height());
+    QTest::mouseClick(picture, Qt::LeftButton, {},
+                      QPoint(fifth.x + fifth.breite / 2, fifth.y + fifth.hoehe / 2));
+    clickNumber(1);
+    clickNumber(3, Qt::ControlModifier);
+    clickNumber(5, Qt::ControlModifier);
+    child<QCheckBox>("CheckNurMarkierte")->setChecked(true);
+
+    answerMessage([&] {
+        whileModal<TVorschau>([&] { click("SchalterVorschau"); },
+                              [&](TVorschau& preview) {
+                                  preview.findChild<QPushButton*>("SchalterDrucken")->click();
+                              });
+    });
+
+    EXPECT_EQ(printedJudges(),
+              (std::vector<std::u16string>{Surnames[0], Surnames[2], Surnames[4]}));
+    // Each code's centre, at 600 dots per inch, lies in the outline of its place.
+    const std::vector<MmRechteck> places = etikettUmrisse(format, 0, 0);
+    std::vector<int> placesUsed;
+    for (const CanvasCall& code : m_printer.recording().ofKind(CanvasCall::Kind::Bitmap)) {
+        const double x = (code.target.left + code.target.width / 2.0) * 25.4 / 600;
+        const double y = (code.target.top + code.target.height / 2.0) * 25.4 / 600;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const MmRechteck& p = places[i];
+            if (x > p.x && x < p.x + p.breite && y > p.y && y < p.y + p.hoehe) {
+                placesUsed.push_back(static_cast<int>(i) + 1);
+            }
+        }
+    }
+    EXPECT_EQ(placesUsed, (std::vector<int>{5, 6, 7}));
 }
 
 TEST_F(ChosenLabels, APdfFileIsOfferedToOpenAfterItWasWritten) {

@@ -53,13 +53,18 @@ as_user() {
     fi
 }
 
-# 1. A read-only file is refused as writing it in place would be, and stays as it was.
+# 1. A read-only file is refused as writing it in place would be, and stays as it was. The
+# user must reach the folder and read the list wherever the checkout lies, so that only the
+# target's own mode refuses.
+chmod 755 "$work"
+cp "$sample" "$work/liste-ein.csv"
+chmod 644 "$work/liste-ein.csv"
 mkdir "$work/ro"
 printf 'alt\r\n' >"$work/ro/liste.csv"
 printf 'alt\n' >"$work/ro/code.svg"
 chmod 444 "$work/ro/liste.csv" "$work/ro/code.svg"
 [ "$(id -u)" -eq 0 ] && chown -R nobody:nogroup "$work/ro"
-run as_user "$cli" export "$sample" -o "$work/ro/liste.csv"
+run as_user "$cli" export "$work/liste-ein.csv" -o "$work/ro/liste.csv"
 expect "export over a read-only file" 2 "Dateizugriff verweigert" "$work/ro/liste.csv"
 run as_user "$cli" qr --format svg --output "$work/ro/code.svg" ABC
 expect "qr over a read-only file" 2 "Dateizugriff verweigert" "$work/ro/code.svg"
