@@ -157,6 +157,8 @@ void TQRDruck::erstelleVerlauf() {
     m_verlauf = new Verlauf(
         m_editor, *this,
         [this] {
+            // A step back or again may move rows under their numbers.
+            m_markierung.leeren();
             tabelleNeuZeigen();
             StringGrid1->zeigeAktuelleZelle();
         },
@@ -476,8 +478,13 @@ void TQRDruck::zelleEingegeben(int aCol, int aRow, std::u16string text) {
 }
 
 void TQRDruck::tabelleNeuZeigen() {
-    // Marks belong to row positions; rows that are gone take theirs along.
-    m_markierung.beschraenke(m_editor.table().dataRowCount());
+    // Marks belong to row numbers: once rows left the table, a number may name another judge,
+    // and a reprint must never go to the wrong one. Rows added at the end keep the marks.
+    const int zeilen = m_editor.table().dataRowCount();
+    if (zeilen < m_gezeigteZeilen) {
+        m_markierung.leeren();
+    }
+    m_gezeigteZeilen = zeilen;
     const int senkrecht = StringGrid1->verticalScrollBar()->value();
     const int waagerecht = StringGrid1->horizontalScrollBar()->value();
     m_modell->neuLaden();
@@ -544,6 +551,7 @@ void TQRDruck::StringGrid1MouseDown(MouseButton button, int aCol, int aRow) {
 void TQRDruck::ZeileEinfuegenClick() {
     StringGrid1->uebernehmeEditor();
     m_verlauf->ganzeTabelle([this] { m_editor.ZeileEinfuegenClick(); });
+    m_markierung.leeren();
     tabelleNeuZeigen();
 }
 
@@ -652,6 +660,7 @@ void TQRDruck::SchalterSortierenClick() {
     {
         ZeichnenAus aus(*this);
         m_verlauf->ganzeTabelle([this] { sortRows(m_editor.table()); });
+        m_markierung.leeren();
         tabelleNeuZeigen();
     }
     BedienungFreigeben(true);

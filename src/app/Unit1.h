@@ -165,6 +165,8 @@ private:
     Verlauf* m_verlauf = nullptr;
     Speicherstand m_speicherstand;
     Zeilenmarkierung m_markierung;
+    // The data rows at the last refresh of the grid.
+    int m_gezeigteZeilen = 0;
     // The file the PDF printer wrote last, for the report after the run.
     QString m_druckdatei;
     LetzteDatei m_letzteDatei;

@@ -33,11 +33,4 @@ void Zeilenmarkierung::leeren() {
     m_anker = 0;
 }
 
-void Zeilenmarkierung::beschraenke(int zeilenzahl) {
-    m_zeilen.erase(m_zeilen.upper_bound(zeilenzahl), m_zeilen.end());
-    if (m_anker > zeilenzahl) {
-        m_anker = 0;
-    }
-}
-
 } // namespace jurix

@@ -14,8 +14,6 @@ public:
     void strgKlick(int zeile);
     void umschaltKlick(int zeile);
     void leeren();
-    // After rows were removed: marks beyond the last row go.
-    void beschraenke(int zeilenzahl);
 
     bool markiert(int zeile) const { return m_zeilen.contains(zeile); }
     bool leer() const { return m_zeilen.empty(); }

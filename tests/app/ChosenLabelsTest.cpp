@@ -103,6 +103,33 @@ TEST_F(ChosenLabels, RowsMarkedByTheirNumbersAreTheOnlyOnesPrintedInTableOrder) 
     EXPECT_EQ(printedJudges().size(), 5U);
 }
 
+// A mark names a row number; when rows move under their numbers the marks go, so that a reprint
+// never reaches another judge. Rows added at the end leave them.
+TEST_F(ChosenLabels, MarksGoWhenRowsMoveUnderTheirNumbers) {
+    const auto marked = [&] {
+        std::vector<int> rows;
+        for (int row = 1; row <= grid().model()->rowCount(); ++row) {
+            if (tinted(row)) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    };
+    clickNumber(2);
+    writeFile(path("late.csv"), "Neumann;Tim;SV Blautal;4711;KR-77;ja;nein;nein;nein;nein;M;\r\n");
+    m_dialogs.openAnswers = {path("late.csv")};
+    click("SchalterDatei");
+    EXPECT_EQ(marked(), std::vector<int>{2});
+
+    click("SchalterSortieren");
+    EXPECT_TRUE(marked().empty());
+
+    clickNumber(3);
+    grid().setFocus();
+    undo();
+    EXPECT_TRUE(marked().empty());
+}
+
 TEST_F(ChosenLabels, TheTickWithoutMarkedRowsPrintsNothingAndSaysWhy) {
     child<QCheckBox>("CheckNurMarkierte")->setChecked(true);
     QString title;
