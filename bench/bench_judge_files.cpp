@@ -1,8 +1,8 @@
 // Speed of the import of the federations' judge files.
 //
 //   bench_judge_files    Google Benchmark run; the files live in the system's temporary folder
+#include "judgefiles/JudgeFile.h"
 #include "platform/LocalTextFiles.h"
-#include "table/import/KampfrichterDatei.h"
 
 #include <benchmark/benchmark.h>
 

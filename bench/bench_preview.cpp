@@ -3,7 +3,7 @@
 // label of the run lands). Goals: under 30 ms for a sheet, under 0.3 s until the first page
 // of 1,000 judges is drawn.
 #include "preview/Vorschauseite.h"
-#include "printing/Etikettenformat.h"
+#include "printing/SheetFormat.h"
 #include "table/JudgeTable.h"
 
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // Speed of the judge table's import, sort and export.
 //
 //   bench_table    Google Benchmark run; the files live in the system's temporary folder
+#include "judgefiles/CsvExport.h"
+#include "judgefiles/CsvImport.h"
 #include "platform/LocalTextFiles.h"
-#include "table/CsvExport.h"
-#include "table/CsvImport.h"
 #include "table/RowSort.h"
 
 #include <benchmark/benchmark.h>

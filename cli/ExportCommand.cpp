@@ -5,7 +5,7 @@
 #include "OutputFiles.h"
 #include "TableLoading.h"
 
-#include "table/CsvExport.h"
+#include "judgefiles/CsvExport.h"
 #include "table/RowSort.h"
 
 #include <iostream>

@@ -6,11 +6,11 @@
 #include "TableLoading.h"
 
 #include "platform/qt/QtPrinter.h"
-#include "printing/Etikettendruck.h"
+#include "printing/OffsetFile.h"
+#include "printing/PrintRun.h"
+#include "printing/PrintState.h"
 #include "printing/RowChecks.h"
 #include "shared/FilePath.h"
-#include "shared/PrintState.h"
-#include "shared/Versatzdatei.h"
 #include "table/TableCleaning.h"
 
 #include <QGuiApplication>

@@ -2,11 +2,11 @@
 
 #include "CliSupport.h"
 
+#include "judgefiles/CsvImport.h"
+#include "judgefiles/JudgeFile.h"
+#include "judgefiles/JudgeFileRefused.h"
 #include "platform/LocalTextFiles.h"
 #include "shared/Utf8.h"
-#include "table/CsvImport.h"
-#include "table/JudgeFileRefused.h"
-#include "table/import/KampfrichterDatei.h"
 
 #include <iostream>
 #include <stdexcept>

@@ -1,9 +1,10 @@
 // jurix-qr-cli: the program's rules from the command line, for scripts and tests.
-#include "Befehlshilfe.h"
 #include "CliSupport.h"
 #include "Commands.h"
 #include "NativeArguments.h"
 #include "OutputFiles.h"
+
+#include "cli/Usage.h"
 
 #include "shared/FileError.h"
 

@@ -1,6 +1,6 @@
 // Writes the manual pages of both programs from the texts their --help prints.
-#include "Befehlshilfe.h"
 #include "app/Programmaufruf.h"
+#include "cli/Usage.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "app/Dateiwahl.h"
 
-#include "table/JudgeFileKind.h"
+#include "judgefiles/JudgeFileKind.h"
 
 #include <QFile>
 #include <QFileInfo>

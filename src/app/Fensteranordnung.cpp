@@ -1,4 +1,4 @@
-#include "app/Fensteranordnung.h"
+#include "Fensteranordnung.h"
 
 namespace jurix {
 

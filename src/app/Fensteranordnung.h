@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/WindowScaling.h"
+#include "scaling/WindowScaling.h"
 
 namespace jurix {
 

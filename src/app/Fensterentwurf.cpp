@@ -1,4 +1,4 @@
-#include "app/Fensterentwurf.h"
+#include "Fensterentwurf.h"
 
 #include <QScreen>
 #include <QWidget>

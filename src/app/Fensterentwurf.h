@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Fensteranordnung.h"
+#include "Fensteranordnung.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "app/JudgeTableModel.h"
+#include "JudgeTableModel.h"
 
 #include "table/TableEditor.h"
 

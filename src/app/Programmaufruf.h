@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/Programmhilfe.h"
+#include "usage/ProgramHelp.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/Schaltbilder.h"
+#include "Schaltbilder.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "app/Speicherstand.h"
+#include "Speicherstand.h"
 
 #include "messages/SchalterKind.h"
 

@@ -1,4 +1,4 @@
-#include "app/Steuerelemente.h"
+#include "Steuerelemente.h"
 
 #include <QFont>
 #include <QLabel>

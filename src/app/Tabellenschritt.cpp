@@ -1,4 +1,4 @@
-#include "app/Tabellenschritt.h"
+#include "Tabellenschritt.h"
 
 namespace jurix {
 

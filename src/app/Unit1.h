@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Fensterentwurf.h"
+#include "Speicherstand.h"
+#include "Zeilenmarkierung.h"
+
 #include "app/Dateiwahl.h"
-#include "app/Fensterentwurf.h"
-#include "app/Speicherstand.h"
-#include "app/Zeilenmarkierung.h"
-#include "printing/Etikettendruck.h"
-#include "shared/PrintState.h"
-#include "shared/WindowScaling.h"
+#include "printing/PrintRun.h"
+#include "printing/PrintState.h"
+#include "scaling/WindowScaling.h"
 #include "table/TableEditor.h"
 
 #include <QWidget>

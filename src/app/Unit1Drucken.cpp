@@ -2,26 +2,27 @@
 // calibration, and the print run with its progress.
 #include "app/Unit1.h"
 
+#include "JudgeTableModel.h"
+#include "Schaltbilder.h"
+#include "Steuerelemente.h"
+#include "Verlauf.h"
+#include "Zeilenmarkierung.h"
+
 #include "app/Dateidrucker.h"
 #include "app/Dialoge.h"
-#include "app/JudgeTableModel.h"
-#include "app/Schaltbilder.h"
-#include "app/Steuerelemente.h"
 #include "app/StringGrid.h"
-#include "app/Verlauf.h"
-#include "app/Zeilenmarkierung.h"
+#include "calibration/TStartkartenSetup.h"
 #include "messages/HinweisBilder.h"
 #include "messages/StarteHilfe.h"
 #include "messages/ZeigeHinweis.h"
-#include "offsets/TStartkartenSetup.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "preview/BogenBildFeld.h"
 #include "preview/TVorschau.h"
-#include "printing/DruckBericht.h"
-#include "printing/Etikettendruck.h"
-#include "printing/Etikettenformat.h"
-#include "shared/Versatzdatei.h"
+#include "printing/OffsetFile.h"
+#include "printing/PrintReport.h"
+#include "printing/PrintRun.h"
+#include "printing/SheetFormat.h"
 
 #include <QCheckBox>
 #include <QCollator>

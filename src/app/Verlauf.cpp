@@ -1,4 +1,4 @@
-#include "app/Verlauf.h"
+#include "Verlauf.h"
 
 #include <QAction>
 #include <QUndoStack>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Tabellenschritt.h"
+#include "Tabellenschritt.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "app/Zeilenmarkierung.h"
+#include "Zeilenmarkierung.h"
 
 #include <algorithm>
 

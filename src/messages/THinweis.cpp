@@ -1,10 +1,10 @@
 #include "messages/THinweis.h"
 
 #include "messages/HinweisBilder.h"
-#include "messages/MainWindow.h"
 #include "messages/ZeigeHinweis.h"
+#include "scaling/DialogPlacement.h"
+#include "scaling/WindowScaling.h"
 #include "shared/AnsiText.h"
-#include "shared/WindowScaling.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,6 +1,7 @@
 #include "platform/LocalTextFiles.h"
 
-#include "platform/TemporaryFile.h"
+#include "TemporaryFile.h"
+
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
 

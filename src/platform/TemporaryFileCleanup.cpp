@@ -1,4 +1,4 @@
-#include "platform/TemporaryFile.h"
+#include "TemporaryFile.h"
 
 #include <array>
 #include <atomic>

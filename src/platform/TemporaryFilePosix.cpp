@@ -1,6 +1,6 @@
 // Writing a replacement file with the POSIX calls: a new file of mode 0600 beside the target,
 // fsync, the target's mode, rename over the target, fsync of the folder.
-#include "platform/TemporaryFile.h"
+#include "TemporaryFile.h"
 
 #include "shared/FileError.h"
 

@@ -1,7 +1,7 @@
 // Writing a replacement file with the Windows API: a new file beside the target,
 // FlushFileBuffers, then ReplaceFileW over an existing target (which keeps its attributes and
 // access rights) or MoveFileExW with write-through for a new one. Names are UTF-16 throughout.
-#include "platform/TemporaryFile.h"
+#include "TemporaryFile.h"
 
 #include "shared/FileError.h"
 

@@ -1,7 +1,7 @@
 #include "preview/BogenBildFeld.h"
 
-#include "printing/Bogenbild.h"
-#include "printing/Etikettenformat.h"
+#include "printing/SheetFormat.h"
+#include "printing/SheetPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "platform/Printer.h"
 #include "preview/Vorschauseite.h"
-#include "printing/Vorschau.h"
+#include "printing/PreviewPlan.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "preview/Vorschauseite.h"
 
-#include "platform/qt/BildDrucker.h"
-#include "printing/Vorschau.h"
+#include "platform/qt/ImagePrinter.h"
+#include "printing/PreviewPlan.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/Etikettendruck.h"
+#include "printing/PrintRun.h"
 
 #include <QImage>
 

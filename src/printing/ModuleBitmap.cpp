@@ -1,4 +1,4 @@
-#include "printing/ModuleBitmap.h"
+#include "ModuleBitmap.h"
 
 #include "printing/QrPayload.h"
 #include "qrcode/QRCodeGenerator.h"

@@ -1,8 +1,6 @@
 #include "printing/QrPayload.h"
 
-#include "qrcode/Encoder.h"
-#include "qrcode/Mode.h"
-#include "qrcode/Version.h"
+#include "qrcode/QRCodeGenerator.h"
 #include "shared/AnsiText.h"
 #include "shared/Trim.h"
 
@@ -10,8 +8,6 @@ namespace jurix {
 namespace {
 
 constexpr std::u16string_view Separator = u";";
-constexpr std::size_t ByteOrderMarkBytes = 3;
-constexpr int ModeIndicatorWidth = 4;
 
 } // namespace
 
@@ -44,15 +40,8 @@ std::u16string qrPayload(const TableRow& row) {
 }
 
 bool payloadFitsSymbol(const std::u16string& payload) {
-    // The largest version with its widest count field: what does not fit there fits nowhere.
-    const auto largest = TVersion::GetVersionForNumber(TVersion::MaxVersion);
-    const long long bytes = static_cast<long long>(ByteOrderMarkBytes + ToUTF8(payload).size());
-    const long long bits =
-        ModeIndicatorWidth + CharacterCountBits(TMode::qmByte, *largest) + 8 * bytes;
-    const int capacityBytes =
-        largest->GetTotalCodewords() -
-        largest->GetECBlocksForLevel(TErrorCorrectionLevel()).GetTotalECCodewords();
-    return bits <= 8LL * capacityBytes;
+    // The label's encoding: the byte-order mark and the payload in UTF-8, in byte mode.
+    return FittingVersion(payload, qrUTF8NoBOM).has_value();
 }
 
 } // namespace jurix

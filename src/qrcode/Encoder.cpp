@@ -5,6 +5,8 @@
 #include "ReedSolomonEncoder.h"
 #include "SymbolTemplate.h"
 
+#include "shared/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -15,35 +17,10 @@ namespace {
 // No version holds more than 7089 characters in any mode; longer texts are refused before
 // their bits are counted, so no bit count can overflow.
 constexpr std::size_t MaxEncodableCodeUnits = 7089;
+constexpr int ModeIndicatorWidth = 4;
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
-}
-
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-void AppendUTF8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 bool IsByteOption(int option) {
@@ -51,24 +28,6 @@ bool IsByteOption(int option) {
 }
 
 } // namespace
-
-std::string ToUTF8(const std::u16string& text) {
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            const char32_t cp = 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            AppendUTF8(cp, out);
-            ++i;
-        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-            AppendUTF8(0xFFFD, out);
-        } else {
-            AppendUTF8(c, out);
-        }
-    }
-    return out;
-}
 
 TMode TEncoder::SelectMode(const std::u16string& text, int& encodingOption) {
     if (encodingOption == qrNumeric) {
@@ -162,9 +121,9 @@ void TEncoder::WriteSegmentData(const std::u16string& text, TMode mode, int enco
                 bytes += static_cast<char>(c & 0xFF);
             }
         } else if (encodingOption == qrUTF8NoBOM) {
-            bytes = "\xEF\xBB\xBF" + ToUTF8(text);
+            bytes = "\xEF\xBB\xBF" + toUtf8(text);
         } else if (encodingOption == qrUTF8BOM) {
-            bytes = ToUTF8(text);
+            bytes = toUtf8(text);
         }
         bits.Reserve(static_cast<int>(bytes.size() * 8));
         for (const char byte : bytes) {
@@ -302,39 +261,50 @@ int TEncoder::SelectMaskPattern(const TBitArray& bits, const TErrorCorrectionLev
     return SelectMaskPattern(TMaskScorer(SymbolTemplate(version), bits), ecLevel);
 }
 
-void TEncoder::EncodeText(const std::u16string& text, int encodingOption,
-                          const TErrorCorrectionLevel& ecLevel, TQRCode& qrCode) {
-    int option = encodingOption;
-    const TMode mode = SelectMode(text, option);
-    const std::u16string filtered = FilterForMode(text, mode, option);
-    if (filtered.size() > MaxEncodableCodeUnits) {
+std::optional<TVersion> TEncoder::PrepareSegment(const std::u16string& text, int encodingOption,
+                                                 const TErrorCorrectionLevel& ecLevel,
+                                                 TSegment& segment) {
+    segment.option = encodingOption;
+    segment.mode = SelectMode(text, segment.option);
+    segment.filtered = FilterForMode(text, segment.mode, segment.option);
+    if (segment.filtered.size() > MaxEncodableCodeUnits) {
         m_encoderError = true;
-        return;
+        return std::nullopt;
     }
-    TBitArray dataBits;
-    WriteSegmentData(filtered, mode, option, dataBits);
-    TBitArray header;
-    header.AppendBits(ModeIndicatorBits(mode), 4);
+    WriteSegmentData(segment.filtered, segment.mode, segment.option, segment.dataBits);
 
     // Two passes: the width of the count field depends on the version it helps to choose.
-    const int payloadBits = header.GetSize() + dataBits.GetSize();
+    const int payloadBits = ModeIndicatorWidth + segment.dataBits.GetSize();
     const std::optional<TVersion> provisional = TVersion::ChooseVersion(
-        CharacterCountBits(mode, *TVersion::GetVersionForNumber(1)) + payloadBits, ecLevel);
+        CharacterCountBits(segment.mode, *TVersion::GetVersionForNumber(1)) + payloadBits, ecLevel);
     if (!provisional) {
         m_encoderError = true;
-        return;
+        return std::nullopt;
     }
-    const std::optional<TVersion> version =
-        TVersion::ChooseVersion(CharacterCountBits(mode, *provisional) + payloadBits, ecLevel);
+    std::optional<TVersion> version = TVersion::ChooseVersion(
+        CharacterCountBits(segment.mode, *provisional) + payloadBits, ecLevel);
     if (!version) {
         m_encoderError = true;
+    }
+    return version;
+}
+
+void TEncoder::EncodeText(const std::u16string& text, int encodingOption,
+                          const TErrorCorrectionLevel& ecLevel, TQRCode& qrCode) {
+    TSegment segment;
+    const std::optional<TVersion> version = PrepareSegment(text, encodingOption, ecLevel, segment);
+    if (!version) {
         return;
     }
+    const TMode mode = segment.mode;
+    const TBitArray& dataBits = segment.dataBits;
+    TBitArray header;
+    header.AppendBits(ModeIndicatorBits(mode), ModeIndicatorWidth);
 
     TBitArray headerAndData(header);
     headerAndData.Reserve(8 * version->GetTotalCodewords());
-    const int count =
-        mode == TMode::qmByte ? dataBits.GetSizeInBytes() : static_cast<int>(filtered.size());
+    const int count = mode == TMode::qmByte ? dataBits.GetSizeInBytes()
+                                            : static_cast<int>(segment.filtered.size());
     WriteCharacterCount(count, mode, *version, headerAndData);
     headerAndData.AppendBitArray(dataBits);
 

@@ -7,10 +7,20 @@
 #include "QRCode.h"
 #include "Version.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace jurix {
+
+// A text as the one segment of a symbol: its mode, the byte form chosen for it, the characters
+// the mode carries and their bits.
+struct TSegment {
+    TMode mode = TMode::qmByte;
+    int option = 0;
+    std::u16string filtered;
+    TBitArray dataBits;
+};
 
 // Turns a text into the codewords of one QR symbol at level L and has the matrix built: one
 // segment in numeric, alphanumeric or byte mode, characters the mode cannot carry dropped, the
@@ -22,6 +32,11 @@ public:
 
     void EncodeText(const std::u16string& text, int encodingOption,
                     const TErrorCorrectionLevel& ecLevel, TQRCode& qrCode);
+
+    // The segment EncodeText makes of the text and the smallest version that holds it; none
+    // (and EncoderError) when no version does.
+    std::optional<TVersion> PrepareSegment(const std::u16string& text, int encodingOption,
+                                           const TErrorCorrectionLevel& ecLevel, TSegment& segment);
 
     // The steps of EncodeText, public so that each can be checked on its own.
     static TMode SelectMode(const std::u16string& text, int& encodingOption);
@@ -45,8 +60,5 @@ public:
 private:
     bool m_encoderError = false;
 };
-
-// The text's UTF-8 form; a lone surrogate becomes EF BF BD.
-std::string ToUTF8(const std::u16string& text);
 
 } // namespace jurix

@@ -25,6 +25,17 @@ T2DBooleanArray EncodeToModuleGrid(const std::u16string& text, TQRCodeEncoding e
     return grid;
 }
 
+std::optional<int> FittingVersion(const std::u16string& text, TQRCodeEncoding encoding) {
+    TEncoder encoder;
+    TSegment segment;
+    const std::optional<TVersion> version =
+        encoder.PrepareSegment(text, encoding, TErrorCorrectionLevel(1), segment);
+    if (!version) {
+        return std::nullopt;
+    }
+    return version->VersionNumber();
+}
+
 void TQRCodeGenerator::SetData(const std::u16string& data) {
     if (data != m_data) {
         m_data = data;

@@ -3,6 +3,7 @@
 #include "Mode.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ private:
 
 // One complete encoding at level L; the empty grid when no symbol could be made.
 T2DBooleanArray EncodeToModuleGrid(const std::u16string& text, TQRCodeEncoding encoding);
+
+// Whether the text fits a symbol, and which: the version (1 to 40) of the symbol that
+// EncodeToModuleGrid would make of it, found without making it; none when the text is too long
+// for every version.
+std::optional<int> FittingVersion(const std::u16string& text, TQRCodeEncoding encoding);
 
 // The QR encoder as the rest of the program sees it: set a text, an encoding option and the
 // width of the quiet zone, read back the modules. Every change of a setting encodes again at

@@ -1,6 +1,6 @@
 #include "shared/AnsiText.h"
 
-#include "shared/Cp1252Table.h"
+#include "Cp1252Table.h"
 
 #include <algorithm>
 

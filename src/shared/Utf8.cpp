@@ -85,6 +85,13 @@ void appendUtf8(std::u16string_view text, std::string& out) {
     }
 }
 
+std::string toUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 3);
+    appendUtf8(text, out);
+    return out;
+}
+
 std::u16string decodeUtf8(std::string_view bytes) {
     std::u16string out;
     out.reserve(bytes.size());

@@ -8,6 +8,8 @@ namespace jurix {
 
 // Appends the UTF-8 form of wide text; a lone surrogate becomes U+FFFD.
 void appendUtf8(std::u16string_view text, std::string& out);
+// The UTF-8 form of wide text, as appendUtf8 writes it.
+std::string toUtf8(std::u16string_view text);
 
 // Decodes UTF-8 to wide text. Whatever is not well-formed becomes U+FFFD: the longest start of
 // a sequence that could still have been valid (a sequence cut short) once, every other byte

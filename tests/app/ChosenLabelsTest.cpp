@@ -3,10 +3,10 @@
 
 #include "preview/BogenBildFeld.h"
 #include "preview/TVorschau.h"
-#include "printing/Bogenbild.h"
-#include "printing/Etikettenformat.h"
-#include "printing/Vorschau.h"
-#include "shared/Versatzdatei.h"
+#include "printing/OffsetFile.h"
+#include "printing/PreviewPlan.h"
+#include "printing/SheetFormat.h"
+#include "printing/SheetPicture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "ModalDialog.h"
 
 #include "app/QtDialoge.h"
-#include "shared/DruckerEintrag.h"
+#include "printing/DruckerEintrag.h"
 
 #include <QCheckBox>
 #include <QComboBox>

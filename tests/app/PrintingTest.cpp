@@ -2,9 +2,9 @@
 #include "ModalDialog.h"
 
 #include "app/Dateidrucker.h"
-#include "offsets/TStartkartenSetup.h"
+#include "calibration/TStartkartenSetup.h"
 #include "platform/qt/QtPrinter.h"
-#include "shared/Versatzdatei.h"
+#include "printing/OffsetFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "AppTestSupport.h"
 #include "ModalDialog.h"
 
+#include "calibration/TStartkartenSetup.h"
 #include "messages/ZeigeHinweis.h"
-#include "offsets/TStartkartenSetup.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

@@ -3,9 +3,9 @@
 // back to the rows it came from whenever no cell holds a ";" or more than a line can carry.
 #include "FuzzScratchFile.h"
 
+#include "judgefiles/CsvExport.h"
+#include "judgefiles/CsvImport.h"
 #include "platform/LocalTextFiles.h"
-#include "table/CsvExport.h"
-#include "table/CsvImport.h"
 #include "table/TableCleaning.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 // afterwards, and clamped offsets stay within the setup dialog's range.
 #include "FuzzScratchFile.h"
 
-#include "shared/Versatzdatei.h"
+#include "printing/OffsetFile.h"
 
 #include <filesystem>
 

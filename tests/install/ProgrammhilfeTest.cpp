@@ -1,7 +1,7 @@
 // --help and the manual pages, made from one description per program.
-#include "shared/Programmhilfe.h"
-#include "Befehlshilfe.h"
 #include "app/Programmaufruf.h"
+#include "cli/Usage.h"
+#include "usage/ProgramHelp.h"
 
 #include <gtest/gtest.h>
 

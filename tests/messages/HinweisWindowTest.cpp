@@ -1,7 +1,7 @@
 #include "ModalDialog.h"
 
-#include "messages/MainWindow.h"
 #include "messages/ZeigeHinweis.h"
+#include "scaling/DialogPlacement.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,11 @@
+#include "judgefiles/CsvImport.h"
 #include "platform/LocalTextFiles.h"
 #include "platform/qt/QtPrinter.h"
 #include "preview/BogenBildFeld.h"
 #include "preview/TVorschau.h"
 #include "preview/Vorschauseite.h"
-#include "printing/Bogenbild.h"
-#include "printing/Vorschau.h"
-#include "table/CsvImport.h"
+#include "printing/PreviewPlan.h"
+#include "printing/SheetPicture.h"
 
 #include <QComboBox>
 #include <QDir>

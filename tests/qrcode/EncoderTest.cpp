@@ -1,6 +1,7 @@
 #include "SymbolTestSupport.h"
 
 #include "qrcode/Encoder.h"
+#include "shared/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST(Encoder, LabelSizedPayloadsLandOnVersionsFourToSix) {
                                                     {104, 6}, {131, 6}, {132, 7}};
     for (const auto& [utf8Bytes, version] : cases) {
         std::u16string text = u"KAMPFRICHTER;3;Müller;";
-        while (ToUTF8(text).size() < static_cast<std::size_t>(utf8Bytes)) {
+        while (toUtf8(text).size() < static_cast<std::size_t>(utf8Bytes)) {
             text += u'x';
         }
         EXPECT_EQ(Encode(text, qrUTF8NoBOM).Version(), version) << utf8Bytes << " bytes";

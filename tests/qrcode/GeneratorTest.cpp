@@ -89,5 +89,36 @@ TEST(QRCodeGenerator, LabelPayloadGivesVersionFour) {
     EXPECT_EQ(generator.Rows(), 33);
 }
 
+// The fit question must give the version the symbol gets, in every mode and at the very edge
+// of the largest version, where the text stops fitting.
+TEST(QRCodeGenerator, FittingVersionIsTheVersionTheSymbolGets) {
+    const std::u16string label = u"KAMPFRICHTER;3;Müller;Jörg;SV Nord;654;321;WKR ST;M;#;";
+    const std::pair<std::u16string, TQRCodeEncoding> cases[] = {
+        {u"", qrAuto},
+        {u"0123456789", qrNumeric},
+        {std::u16string(7089, u'7'), qrAuto},
+        {std::u16string(7090, u'7'), qrAuto},
+        {std::u16string(4296, u'A'), qrAlphanumeric},
+        {std::u16string(4297, u'A'), qrAlphanumeric},
+        {label, qrUTF8NoBOM},
+        {label + std::u16string(2900, u'x'), qrUTF8NoBOM},
+        {std::u16string(2950, u'x'), qrUTF8NoBOM},
+        {std::u16string(2951, u'x'), qrUTF8NoBOM},
+        {std::u16string(2953, u'\u00e4'), qrISO88591},
+        {std::u16string(2954, u'\u00e4'), qrISO88591},
+    };
+    for (const auto& [text, encoding] : cases) {
+        const T2DBooleanArray grid = EncodeToModuleGrid(text, encoding);
+        const std::optional<int> version = FittingVersion(text, encoding);
+        if (grid.Empty()) {
+            EXPECT_FALSE(version.has_value()) << text.size() << " characters";
+        } else {
+            EXPECT_EQ(version, (grid.Size() - 17) / 4) << text.size() << " characters";
+        }
+    }
+    EXPECT_EQ(FittingVersion(std::u16string(2950, u'x'), qrUTF8NoBOM), 40);
+    EXPECT_FALSE(FittingVersion(std::u16string(2951, u'x'), qrUTF8NoBOM).has_value());
+}
+
 } // namespace
 } // namespace jurix

@@ -1,9 +1,9 @@
-#include "../shared/TempFolder.h"
 #include "TableTestSupport.h"
+#include "TempFolder.h"
 
+#include "judgefiles/CsvExport.h"
+#include "judgefiles/CsvImport.h"
 #include "platform/LocalTextFiles.h"
-#include "table/CsvExport.h"
-#include "table/CsvImport.h"
 #include "table/RowSort.h"
 #include "table/TableChange.h"
 

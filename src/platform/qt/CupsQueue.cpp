@@ -1,4 +1,4 @@
-#include "platform/qt/CupsQueue.h"
+#include "CupsQueue.h"
 
 #include "platform/Printer.h"
 

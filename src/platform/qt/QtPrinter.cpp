@@ -1,6 +1,6 @@
 #include "platform/qt/QtPrinter.h"
 
-#include "platform/qt/SystemPrintJob.h"
+#include "SystemPrintJob.h"
 
 #include <QMarginsF>
 #include <QPageLayout>

@@ -1,4 +1,4 @@
-#include "platform/qt/SystemPrintJob.h"
+#include "SystemPrintJob.h"
 
 #include "platform/Printer.h"
 
@@ -10,7 +10,7 @@
 #include <QTemporaryFile>
 
 #ifdef JURIX_HAVE_CUPS
-#include "platform/qt/CupsQueue.h"
+#include "CupsQueue.h"
 #endif
 
 namespace jurix {

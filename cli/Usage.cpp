@@ -1,0 +1,214 @@
+#include "cli/Usage.h"
+
+#include <array>
+
+namespace jurix::cli {
+namespace {
+
+// The calls below are those of the usage message, which scripts may parse: change them only by
+// adding.
+
+constexpr std::array QrOptionen = {
+    Hilfeeintrag{"--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom",
+                 "Wie der Text im Code steht. auto (die Vorgabe) wählt nach dem Text: nur "
+                 "Ziffern, nur Zeichen des alphanumerischen Zeichensatzes (Ziffern, "
+                 "Großbuchstaben, Leerzeichen und $ % * + - . / :) oder sonst Bytes. numeric "
+                 "und alphanumeric erzwingen diese Arten; Zeichen, die sie nicht tragen können, "
+                 "fallen weg. iso88591 schreibt ein Byte je Zeichen (ISO 8859-1). utf8nobom "
+                 "schreibt entgegen seinem Namen die Bytes EF BB BF vor den UTF-8-Text, wie die "
+                 "Etiketten es tun; utf8bom schreibt den UTF-8-Text ohne sie. Statt des "
+                 "Namens geht auch seine Nummer 0 bis 5."},
+    Hilfeeintrag{"--quiet-zone N",
+                 "Breite des hellen Randes um den Code in Modulen, 0 bis 100; Vorgabe 4."},
+    Hilfeeintrag{"--format text|svg|png",
+                 "text (die Vorgabe) schreibt eine Zeile je Modulzeile, von oben nach unten, "
+                 "\"#\" für dunkle und \".\" für helle Module, sonst nichts. svg schreibt eine "
+                 "SVG-Grafik, png ein PNG-Bild in Schwarz und Weiß."},
+    Hilfeeintrag{"--scale N", "Bildpunkte je Modul für svg und png, 1 bis 100; Vorgabe 8."},
+    Hilfeeintrag{"--output DATEI, -o DATEI",
+                 "Schreibt den Code in diese Datei statt auf die Standardausgabe."},
+    Hilfeeintrag{"--text-file DATEI", "Nimmt den Text aus dieser Datei (UTF-8)."},
+    Hilfeeintrag{"TEXT, -- TEXT",
+                 "Der Text, UTF-8. Nach -- gilt das nächste Argument als Text, auch wenn es "
+                 "mit einem Minuszeichen beginnt."},
+};
+
+constexpr std::array ExportOptionen = {
+    Hilfeeintrag{"-o DATEI, --output DATEI",
+                 "Die Zieldatei. Sie wird geschrieben, wie \"csv-Datei speichern\" im Programm "
+                 "schreibt: UTF-8 ohne Bytereihenfolge-Marke, Zeilenende CR LF; leere Zeilen "
+                 "fallen weg."},
+    Hilfeeintrag{"--sort",
+                 "Sortiert die Liste vorher wie \"Liste sortieren\": nach Verein, Familienname "
+                 "und Vorname."},
+};
+
+constexpr std::array LabelsOptionen = {
+    Hilfeeintrag{"-o DATEI, --output DATEI",
+                 "Druckt in diese PDF-Datei (A4) mit dem eingebauten PDF-Drucker."},
+    Hilfeeintrag{"--printer NAME",
+                 "Druckt auf diesen installierten Drucker. Er braucht einen Eintrag in der "
+                 "Versatzdatei: ein Drucker, der im Programm noch nicht kalibriert wurde, wird "
+                 "abgelehnt."},
+    Hilfeeintrag{"--sheet avery|herma",
+                 "Der Etikettenbogen: avery ist \"AVERY Zweckform 3659\" mit 12 Etiketten je "
+                 "Bogen (die Vorgabe), herma ist \"HERMA 4678 / 5076 / 8635\" mit 14."},
+    Hilfeeintrag{"--start N",
+                 "Beginnt auf dem ersten Bogen mit dem Etikett Nummer N: 1 bis 12 bei avery, 1 "
+                 "bis 14 bei herma; Vorgabe 1."},
+    Hilfeeintrag{"--club-break",
+                 "Beginnt einen neuen Bogen, wenn der Verein wechselt (\"Seitenwechsel bei "
+                 "Vereinswechsel\")."},
+    Hilfeeintrag{"--dpi N",
+                 "Auflösung des Drucks in Bildpunkten je Zoll, 72 bis 2400. Vorgabe: 600 für "
+                 "eine PDF-Datei, die des Druckers für einen Drucker."},
+    Hilfeeintrag{"--offsets DATEI",
+                 "Nimmt die Verschiebungen der Drucker aus dieser Versatzdatei statt aus "
+                 "./Klebra.ini."},
+    Hilfeeintrag{"--rows LISTE",
+                 "Druckt nur diese Zeilen der Liste, in ihrer Reihenfolge in der Liste: "
+                 "Zeilennummern ab 1 und Bereiche, durch Kommas getrennt, zum Beispiel 3,7-9. "
+                 "Geprüft werden nur diese Zeilen. Eine Nummer jenseits der letzten Zeile ist "
+                 "ein Aufruffehler."},
+};
+
+constexpr std::array Befehle = {
+    Hilfebefehl{"qr",
+                "[--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
+                "[--quiet-zone N] [--format text|svg|png] [--scale N] [--output DATEI]\n"
+                "([--] TEXT | --text-file DATEI)",
+                "Zeichnet den QR-Code eines Textes mit dem Kodierer des Programms "
+                "(Fehlerkorrekturstufe L) als Text, SVG-Grafik oder PNG-Bild. Ist der Text zu "
+                "lang für einen QR-Code, endet der Befehl mit dem Rückgabewert 1.",
+                QrOptionen},
+    Hilfebefehl{"payload",
+                "IN.csv",
+                "Schreibt für jeden Kampfrichter der Liste den Text seines QR-Codes, eine Zeile "
+                "je Kampfrichter, wie der Druck ihn bildet (beginnend mit "
+                "\"KAMPFRICHTER;3;\"), ohne die vorangestellten Bytes EF BB BF.",
+                {}},
+    Hilfebefehl{"check",
+                "IN.csv",
+                "Prüft die Liste, wie der Druck sie vorher prüft: keine leere Zelle und "
+                "mindestens eine Qualifikation mit \"ja\" je Zeile. Schreibt \"OK\" oder nennt "
+                "den ersten Fehler auf der Standardfehlerausgabe und endet mit dem "
+                "Rückgabewert 1.",
+                {}},
+    Hilfebefehl{"export", "IN.csv -o OUT.csv [--sort]",
+                "Liest die Liste und speichert sie, wie das Programm sie speichert.",
+                ExportOptionen},
+    Hilfebefehl{"labels",
+                "IN.csv (-o OUT.pdf | --printer NAME) [--sheet avery|herma] [--start N]\n"
+                "[--club-break] [--dpi N] [--offsets DATEI] [--rows LISTE]",
+                "Druckt ein Etikett je Kampfrichter, wie der Druck im Programm es tut: den "
+                "QR-Code von 22 mm, Familienname, Vorname und Verein. Vorher prüft er die "
+                "Liste wie check. Die Verschiebung des Druckers kommt aus der Versatzdatei; "
+                "eine PDF-Datei ohne Eintrag wird ohne Verschiebung gedruckt. Dauert der Druck "
+                "länger als ein paar Sekunden, meldet er auf der Standardfehlerausgabe, wie "
+                "weit er ist.",
+                LabelsOptionen},
+};
+
+constexpr std::array<std::string_view, 3> Aufrufe = {
+    "<Befehl> [Optionen]",
+    "<Befehl> --help",
+    "--help | --version",
+};
+
+constexpr std::array Optionen = {
+    Hilfeeintrag{"--help, -h", "Zeigt diese Hilfe; nach einem Befehl die Hilfe zu diesem Befehl."},
+    Hilfeeintrag{"--version", "Zeigt den Namen und die Version des Programms."},
+};
+
+constexpr std::array Rueckgabewerte = {
+    Hilfeeintrag{"0", "Erfolg."},
+    Hilfeeintrag{"1", "Die Daten wurden abgelehnt: eine Zeile besteht die Prüfung des Drucks "
+                      "nicht, der Text ist zu lang für einen QR-Code, der Drucker ist nicht "
+                      "kalibriert, oder der Drucker, der Druckdienst oder die PDF-Datei hat den "
+                      "Druck abgelehnt; dann wurde nichts gedruckt."},
+    Hilfeeintrag{"2", "Falscher Aufruf, oder ein Fehler beim Lesen oder Schreiben einer "
+                      "Datei."},
+};
+
+constexpr std::array Dateien = {
+    Hilfeeintrag{"./Klebra.ini",
+                 "Die Versatzdatei im Arbeitsordner: die Verschiebung jedes Druckers in ganzen "
+                 "Millimetern, eingestellt im Programm jurix-qr mit \"kalibrieren\"."},
+};
+
+constexpr std::array Beispiele = {
+    Hilfeeintrag{"jurix-qr-cli check kampfrichter.csv",
+                 "Prüft die Liste, bevor Etiketten gedruckt werden."},
+    Hilfeeintrag{"jurix-qr-cli labels kampfrichter.csv -o etiketten.pdf --club-break",
+                 "Druckt die Etiketten in eine PDF-Datei, jeden Verein auf neuen Bögen."},
+    Hilfeeintrag{"jurix-qr-cli export kampfrichter.csv -o sortiert.csv --sort",
+                 "Speichert die Liste nach Vereinen sortiert."},
+    Hilfeeintrag{"jurix-qr-cli qr --format png -o code.png \"Hallo Welt\"",
+                 "Schreibt den QR-Code des Textes als PNG-Bild."},
+};
+
+constexpr std::array<std::string_view, 1> Siehe = {"jurix-qr(1)"};
+
+constexpr Programmhilfe Hilfe{
+    .programm = "jurix-qr-cli",
+    .kurz = "Kampfrichterlisten prüfen und umwandeln, QR-Etiketten drucken",
+    .aufrufe = Aufrufe,
+    .beschreibung =
+        "jurix-qr-cli führt die Regeln des Programms Jurix-QR ohne Fenster aus: für Skripte, "
+        "zum Prüfen einer Kampfrichterliste vor dem Druck und zum Drucken der Etiketten auf "
+        "einem Rechner ohne Bildschirm.\n\n"
+        "Die Befehle lesen eine Liste (IN.csv) genau so, wie das Programm jurix-qr sie gleich "
+        "nach dem Start einliest: eine durch \";\" getrennte CSV-Datei in UTF-8 oder "
+        "Windows-1252, eine Zeile je Kampfrichter mit den Feldern Familienname, Vorname, "
+        "Verein, Vereins-ID, Lizenz-Nr, WKR, ST, AW, SCH, FW und MWD. Statt der CSV-Datei geht "
+        "auch eine Datei der Meldeprogramme im DSV-Standard (*.dsv6, *.dsv7, *.dsv8) oder im "
+        "Lenex-Format (*.lef, *.lxf): ihre Kampfrichter werden gelesen wie beim Einlesen im "
+        "Programm. Zeilen, die nach 255 Zeichen abgeschnitten wurden, und Zeichen, die ersetzt "
+        "wurden, weil Windows-1252 sie nicht kennt, nennt eine Warnung auf der "
+        "Standardfehlerausgabe.\n\n"
+        "Fehler stehen auf der Standardfehlerausgabe, in den Worten des Programms.",
+    .befehle = Befehle,
+    .optionen = Optionen,
+    .rueckgabewerte = Rueckgabewerte,
+    .dateien = Dateien,
+    .beispiele = Beispiele,
+    .siehe = Siehe,
+};
+
+constexpr std::size_t Befehlsspalte = 8;
+
+} // namespace
+
+const Programmhilfe& CliHilfe() {
+    return Hilfe;
+}
+
+std::string Aufrufmeldung() {
+    std::string meldung = "Aufruf: jurix-qr-cli <Befehl> [Optionen]\nBefehle:\n";
+    for (const Hilfebefehl& befehl : Befehle) {
+        std::string_view aufruf = befehl.aufruf;
+        std::string kopf = std::string(befehl.name);
+        kopf.resize(Befehlsspalte, ' ');
+        while (true) {
+            const std::size_t ende = aufruf.find('\n');
+            meldung += "  " + kopf + std::string(aufruf.substr(0, ende)) + "\n";
+            if (ende == std::string_view::npos) {
+                break;
+            }
+            aufruf.remove_prefix(ende + 1);
+            kopf.assign(Befehlsspalte, ' ');
+        }
+    }
+    return meldung;
+}
+
+const Hilfebefehl* FindeBefehl(std::string_view name) {
+    for (const Hilfebefehl& befehl : Befehle) {
+        if (befehl.name == name) {
+            return &befehl;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace jurix::cli

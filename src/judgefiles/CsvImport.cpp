@@ -1,0 +1,304 @@
+#include "judgefiles/CsvImport.h"
+
+#include "RepeatedJudges.h"
+#include "RowListText.h"
+
+#include "shared/AnsiText.h"
+#include "shared/Trim.h"
+#include "shared/Utf8.h"
+#include "table/TableCleaning.h"
+
+#include <algorithm>
+
+namespace jurix {
+namespace {
+
+constexpr std::size_t LineCapacity = ShortString::CellCapacity;
+// 255 characters of UTF-8 take at most four bytes each, behind a byte-order mark.
+constexpr std::size_t Utf8LineBytes = 4 * LineCapacity + 3;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t QualificationLookahead = 10;
+
+constexpr std::u16string_view WarningStart = u"Beim Einlesen wurden Daten verändert:";
+constexpr std::u16string_view WarningCut =
+    u"\nZu lange Zeilen wurden nach 255 Zeichen abgeschnitten: ";
+constexpr std::u16string_view WarningReplaced =
+    u"\nZeichen, die der Zeichensatz Windows-1252 nicht kennt, wurden ersetzt: ";
+constexpr std::u16string_view WarningMissingStart = u"Bitte in der Tabelle ergänzen:";
+constexpr std::u16string_view WarningNoLicence = u"\nDie Lizenz-Nr fehlt: ";
+constexpr std::u16string_view WarningNoGender = u"\nDas Geschlecht (MWD) fehlt: ";
+constexpr std::u16string_view WarningRepeated = u"Diese Kampfrichter stehen schon in der Liste: ";
+constexpr std::u16string_view WarningExtraFields = u"\nZeilen mit mehr als 11 Feldern: ";
+
+bool inRange(unsigned char b, unsigned char low, unsigned char high) {
+    return b >= low && b <= high;
+}
+
+// The number of following bytes and the range of the first of them, for a lead byte; -1 for a
+// byte that cannot begin a unit.
+int followersOf(unsigned char b, unsigned char& low, unsigned char& high) {
+    low = 0x80;
+    high = 0xBF;
+    if (b < 0x80) {
+        return 0;
+    }
+    if (inRange(b, 0xC2, 0xDF)) {
+        return 1;
+    }
+    if (b == 0xE0) {
+        low = 0xA0;
+        return 2;
+    }
+    if (inRange(b, 0xE1, 0xEF)) {
+        return 2;
+    }
+    if (b == 0xF0) {
+        low = 0x90;
+        return 3;
+    }
+    if (inRange(b, 0xF1, 0xF3)) {
+        return 3;
+    }
+    if (b == 0xF4) {
+        high = 0x8F;
+        return 3;
+    }
+    return -1;
+}
+
+// Takes the text before the first ";" (all of it when there is none) and removes it with the
+// ";" from the line.
+std::string_view takeField(std::string_view& line) {
+    const std::size_t semicolon = line.find(';');
+    if (semicolon == std::string_view::npos) {
+        line = {};
+        return {};
+    }
+    const std::string_view field = line.substr(0, semicolon);
+    line.remove_prefix(semicolon + 1);
+    return field;
+}
+
+std::u16string qualificationOf(std::string_view field) {
+    std::string head(field.substr(0, QualificationLookahead));
+    for (char& c : head) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return std::u16string(head.find("ja") != std::string::npos ? Ja : Nein);
+}
+
+std::u16string genderOf(std::string_view field) {
+    const char first = field.empty() ? ' ' : field.front();
+    switch (first) {
+    case 'D':
+    case 'd':
+        return u"D";
+    case 'W':
+    case 'w':
+        return u"W";
+    default:
+        return u"M";
+    }
+}
+
+// The length in bytes of the first `count` characters of UTF-8 text (or of all of it), never
+// ending inside a character: a character starts at every byte that does not continue one.
+std::size_t firstCharactersLength(std::string_view bytes, std::size_t count) {
+    std::size_t started = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if ((b & 0xC0) != 0x80 && started++ == count) {
+            return i;
+        }
+    }
+    return bytes.size();
+}
+
+std::size_t countCharacters(std::u16string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char16_t c) { return c < 0xDC00 || c > 0xDFFF; }));
+}
+
+} // namespace
+
+bool isUtf8Line(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
+        ++i;
+    }
+    if (i == bytes.size()) {
+        return false;
+    }
+    while (i < bytes.size()) {
+        unsigned char low = 0;
+        unsigned char high = 0;
+        const int followers = followersOf(static_cast<unsigned char>(bytes[i]), low, high);
+        // A unit cut off by the end of the line does not count either.
+        if (followers < 0 || i + static_cast<std::size_t>(followers) >= bytes.size()) {
+            return false;
+        }
+        for (int k = 1; k <= followers; ++k) {
+            const auto b = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+            if (!inRange(b, k == 1 ? low : 0x80, k == 1 ? high : 0xBF)) {
+                return false;
+            }
+        }
+        i += static_cast<std::size_t>(followers) + 1;
+    }
+    return true;
+}
+
+bool PruefeUTF8Datei(TextFiles& files, const std::string& path) {
+    const auto reader = files.openForReading(path);
+    std::string line;
+    bool utf8 = false;
+    do {
+        // The line's first 255 characters decide, as the second pass keeps them: cutting after
+        // 255 bytes would split a character of a long UTF-8 line and take the file for
+        // Windows-1252.
+        reader->readLine(line, Utf8LineBytes);
+        line.resize(firstCharactersLength(line, LineCapacity));
+        utf8 = isUtf8Line(line);
+    } while (!utf8 && !reader->atEnd());
+    reader->close();
+    return utf8;
+}
+
+bool fillRowFromLine(std::string_view datenzeile, TableRow& row) {
+    std::string work(trim(datenzeile));
+    bool whole = true;
+    if (work.empty() || work.back() != ';') {
+        if (work.size() < LineCapacity) {
+            work += ';';
+        } else {
+            whole = false;
+        }
+    }
+    std::string_view line = work;
+    for (int c = col::Familienname; c <= col::LizenzNr; ++c) {
+        row[static_cast<std::size_t>(c)] = fromAnsi(takeField(line));
+    }
+    for (int c = col::FirstQualification; c <= col::LastQualification; ++c) {
+        row[static_cast<std::size_t>(c)] =
+            line.empty() ? std::u16string(Nein) : qualificationOf(takeField(line));
+    }
+    // The rest of the line is not read: further fields are ignored.
+    row[col::MWD] = genderOf(takeField(line));
+    return whole;
+}
+
+bool hasTextAfterElevenFields(std::string_view datenzeile) {
+    std::string_view line = trim(datenzeile);
+    for (int field = 0; field < col::MWD; ++field) {
+        const std::size_t semicolon = line.find(';');
+        if (semicolon == std::string_view::npos) {
+            return false;
+        }
+        line.remove_prefix(semicolon + 1);
+    }
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code > 32 && c != ';';
+    });
+}
+
+ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::string& path) {
+    JudgeTable& table = editor.table();
+    Loesche_AEBlancs_in_Tabelle(table);
+    LoescheLeerzeilen(editor);
+    const bool utf8 = PruefeUTF8Datei(files, path);
+    const int firstNew = table.lastRow() + 1;
+
+    ImportReport report;
+    const auto reader = files.openForReading(path);
+    std::string raw;
+    ShortString datenzeile;
+    bool firstLine = true;
+    do {
+        bool cut = !reader->readLine(raw, utf8 ? Utf8LineBytes : LineCapacity);
+        bool replaced = false;
+        if (utf8) {
+            std::string_view bytes = raw;
+            // Spreadsheet programs put a byte-order mark before "CSV UTF-8"; it is no character
+            // of the first judge's name.
+            if (firstLine && bytes.starts_with(ByteOrderMark)) {
+                bytes.remove_prefix(ByteOrderMark.size());
+            }
+            const std::u16string wide = decodeUtf8(bytes);
+            datenzeile.assign(wide);
+            replaced = datenzeile.replaced();
+            cut = cut || countCharacters(wide) > LineCapacity;
+        } else {
+            datenzeile.assignAnsi(raw);
+        }
+        firstLine = false;
+
+        table.appendNewRow();
+        const int row = table.lastRow();
+        if (!fillRowFromLine(datenzeile.bytes(), table.row(row)) || cut) {
+            report.cutRows.push_back(row);
+        }
+        if (replaced) {
+            report.replacedRows.push_back(row);
+        }
+        if (hasTextAfterElevenFields(datenzeile.bytes())) {
+            report.extraFieldRows.push_back(row);
+        }
+    } while (!reader->atEnd());
+    reader->close();
+    report.repeatedRows = repeatedJudges(table, firstNew);
+
+    TableView& view = editor.view();
+    view.topRow = 1;
+    view.currentColumn = 1;
+    view.currentRow = 1;
+    editor.MerkeZelle(1, 1);
+    view.focus = FocusRequest::Table;
+    return report;
+}
+
+std::u16string importWarning(const ImportReport& report) {
+    std::u16string text;
+    if (!report.cutRows.empty() || !report.replacedRows.empty() || !report.extraFieldRows.empty()) {
+        text = WarningStart;
+        if (!report.cutRows.empty()) {
+            text += WarningCut;
+            text += zeilenListe(report.cutRows);
+        }
+        if (!report.replacedRows.empty()) {
+            text += WarningReplaced;
+            text += zeilenListe(report.replacedRows);
+        }
+        if (!report.extraFieldRows.empty()) {
+            text += WarningExtraFields;
+            text += zeilenListe(report.extraFieldRows);
+        }
+    }
+    if (!report.missingLicenceRows.empty() || !report.missingGenderRows.empty()) {
+        if (!text.empty()) {
+            text += u"\n\n";
+        }
+        text += WarningMissingStart;
+        if (!report.missingLicenceRows.empty()) {
+            text += WarningNoLicence;
+            text += zeilenListe(report.missingLicenceRows);
+        }
+        if (!report.missingGenderRows.empty()) {
+            text += WarningNoGender;
+            text += zeilenListe(report.missingGenderRows);
+        }
+    }
+    // The judges are appended all the same: the user decides which of the two rows goes.
+    if (!report.repeatedRows.empty()) {
+        if (!text.empty()) {
+            text += u"\n\n";
+        }
+        text += WarningRepeated;
+        text += zeilenListe(report.repeatedRows);
+    }
+    return text;
+}
+
+} // namespace jurix

@@ -1,0 +1,34 @@
+#include "judgefiles/JudgeFileKind.h"
+
+#include <string>
+#include <utility>
+
+namespace jurix {
+
+JudgeFileKind judgeFileKindOfName(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos) {
+        return JudgeFileKind::Csv;
+    }
+    std::string extension(name.substr(dot + 1));
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    const std::pair<std::string_view, JudgeFileKind> kinds[] = {
+        {"dsv6", JudgeFileKind::Dsv},         {"dsv7", JudgeFileKind::Dsv},
+        {"dsv8", JudgeFileKind::Dsv},         {"lef", JudgeFileKind::Lenex},
+        {"lxf", JudgeFileKind::LenexArchive},
+    };
+    for (const auto& [known, kind] : kinds) {
+        if (extension == known) {
+            return kind;
+        }
+    }
+    return JudgeFileKind::Csv;
+}
+
+} // namespace jurix

@@ -1,0 +1,34 @@
+// The Lenex readers of a build without Qt (the Windows cross build of the toolkit-free part):
+// the XML reader and the ZIP library are Qt's and libzip, which such a build has not, so a
+// Lenex file is refused with a word instead of being read. DSV and CSV files read as ever.
+#include "LenexReader.h"
+#include "LxfArchive.h"
+
+#include "judgefiles/JudgeFileRefused.h"
+
+namespace jurix {
+
+namespace {
+
+constexpr char OhneQt[] =
+    "Diese Fassung von Jurix-QR ist ohne Qt gebaut und kann keine Lenex-Dateien lesen.";
+
+} // namespace
+
+std::vector<JudgeEntry> readLenexJudges(std::string_view) {
+    throw JudgeFileRefused(OhneQt);
+}
+
+bool startsAsXml(std::string_view) {
+    return true;
+}
+
+bool isZipArchive(std::string_view) {
+    return false;
+}
+
+std::string unpackLenexArchive(std::string_view) {
+    throw JudgeFileRefused(OhneQt);
+}
+
+} // namespace jurix

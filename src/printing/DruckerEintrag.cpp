@@ -1,0 +1,54 @@
+#include "printing/DruckerEintrag.h"
+
+#include <algorithm>
+
+namespace jurix {
+
+namespace {
+
+constexpr std::size_t NameOffset = 3;
+constexpr std::size_t HorizontalOffset = 53;
+constexpr std::size_t VerticalOffset = 55;
+
+void putInt16(DruckerEintragBytes& bytes, std::size_t offset, std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    bytes[offset] = static_cast<std::uint8_t>(bits & 0xFFu);
+    bytes[offset + 1] = static_cast<std::uint8_t>(bits >> 8);
+}
+
+std::int16_t getInt16(const DruckerEintragBytes& bytes, std::size_t offset) {
+    const auto bits = static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+    return static_cast<std::int16_t>(bits);
+}
+
+} // namespace
+
+DruckerEintragBytes packeDruckerEintrag(const TDruckerEintrag& eintrag) {
+    DruckerEintragBytes bytes{};
+    putInt16(bytes, 0, eintrag.Nummer);
+    const std::size_t length = std::min(eintrag.Name.size(), TDruckerEintrag::NameLaenge);
+    bytes[2] = static_cast<std::uint8_t>(length);
+    std::fill_n(bytes.begin() + NameOffset, TDruckerEintrag::NameLaenge, std::uint8_t{' '});
+    std::copy_n(eintrag.Name.begin(), length, bytes.begin() + NameOffset);
+    putInt16(bytes, HorizontalOffset, eintrag.VersatzHorizontal);
+    putInt16(bytes, VerticalOffset, eintrag.VersatzVertikal);
+    return bytes;
+}
+
+TDruckerEintrag entpackeDruckerEintrag(const DruckerEintragBytes& bytes) {
+    TDruckerEintrag eintrag;
+    eintrag.Nummer = getInt16(bytes, 0);
+    const std::size_t length = std::min<std::size_t>(bytes[2], TDruckerEintrag::NameLaenge);
+    eintrag.Name.assign(reinterpret_cast<const char*>(bytes.data() + NameOffset), length);
+    eintrag.VersatzHorizontal = getInt16(bytes, HorizontalOffset);
+    eintrag.VersatzVertikal = getInt16(bytes, VerticalOffset);
+    return eintrag;
+}
+
+TDruckerEintrag platzhalterEintrag() {
+    TDruckerEintrag eintrag;
+    eintrag.Name.assign(TDruckerEintrag::NameLaenge, ' ');
+    return eintrag;
+}
+
+} // namespace jurix

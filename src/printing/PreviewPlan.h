@@ -1,0 +1,42 @@
+#pragma once
+
+#include "printing/PagePlan.h"
+#include "printing/PrintRun.h"
+#include "printing/SheetFormat.h"
+
+#include <vector>
+
+// What the preview needs beyond the print run itself. It draws each page through the run, so
+// the preview is the printout; these tell it which rows make up a page and where the labels
+// of a sheet lie.
+namespace jurix {
+
+class JudgeTable;
+
+// Where every label of a run lands, in the order the run prints them.
+std::vector<EtikettPlatz> planeDruck(const JudgeTable& tabelle, const DruckAuswahl& auswahl);
+
+// The pages of a run: at least 1.
+int seitenzahl(const JudgeTable& tabelle, const DruckAuswahl& auswahl);
+
+// The part of a run that fills page `seite` (from 1): its rows, begun at the label where the
+// page's first label lands. Printed on its own it draws that page exactly as the whole run
+// does, because a page's first label never breaks the page and within a page the club cannot
+// change when pages break on a change of club.
+DruckAuswahl seitenAuswahl(const JudgeTable& tabelle, const DruckAuswahl& auswahl, int seite);
+
+// A rectangle in millimetres on the printer's drawing surface.
+struct MmRechteck {
+    double x;
+    double y;
+    double breite;
+    double hoehe;
+
+    bool operator==(const MmRechteck&) const = default;
+};
+
+// The place of every label of the sheet, from label 1 on, shifted by the printer's offsets as
+// the labels' contents are.
+std::vector<MmRechteck> etikettUmrisse(const Etikettenformat& format, int versatzX, int versatzY);
+
+} // namespace jurix

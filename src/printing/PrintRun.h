@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/Printer.h"
+#include "printing/DruckerEintrag.h"
+#include "printing/PrintState.h"
+#include "printing/SheetFormat.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jurix {
+
+class JudgeTable;
+
+inline constexpr std::u16string_view DruckauftragTitel = u"Kampfrichter QR-Aufkleber";
+inline constexpr std::string_view MeldungDruckAbgebrochen = "Der Druck wurde abgebrochen:\n\n";
+// %1 is the printer's name.
+inline constexpr std::string_view MeldungDruckerFehlt =
+    "Der Drucker \"%1\" ist nicht mehr installiert.\n\n"
+    "Es wurde nichts gedruckt. Die Liste der Drucker ist neu eingelesen.";
+
+// What the window does while labels print. The window takes no input from beginne() to
+// beende(); beende() comes after every run that got that far, also after a failure.
+class DruckFortschritt {
+public:
+    virtual ~DruckFortschritt() = default;
+
+    // The progress display runs from 0 to `anzahl` and is shown.
+    virtual void beginne(int anzahl) = 0;
+    virtual void setzePosition(int position) = 0;
+    // Lets pending window messages run, so that the progress display repaints.
+    virtual void verarbeiteEreignisse() = 0;
+    // Hides the progress display and takes input again.
+    virtual void beende() = 0;
+};
+
+// The calibration entry: opens the offset setup dialog and returns its result, 1 for "OK".
+using Kalibrierung = std::function<int()>;
+
+// Asked once the table is checked and the offsets are known, right before the job begins: for
+// instance where a printer that writes a file should put it, or a preview (the offsets are in
+// the print state by then). false ends the run silently.
+using Druckvorbereitung = std::function<bool()>;
+
+// The choices of a run, as the main window shows them.
+struct DruckAuswahl {
+    int format = FormatAvery;
+    int startEtikett = 1;
+    bool seitenwechselBeiVerein = false;
+    // Only these table rows, ascending; none given: every data row.
+    std::optional<std::vector<int>> zeilen = std::nullopt;
+};
+
+// The table rows a run prints, in table order.
+std::vector<int> druckZeilen(const JudgeTable& tabelle, const DruckAuswahl& auswahl);
+
+// How a run ended.
+struct DruckErgebnis {
+    enum class Art {
+        Gedruckt,
+        // A row failed the checks; `meldung` is the message for it.
+        Abgelehnt,
+        // No offsets for the printer and the setup dialog was not confirmed: nothing to say.
+        OhneVersatz,
+        // The printer or the drawing failed during the job; it was abandoned.
+        Fehlgeschlagen,
+        // The preparation of the job declined it (the user cancelled): nothing to say.
+        Verzichtet,
+        // The printer was removed after the program listed it; nothing was printed and the
+        // printer list needs reading again.
+        DruckerFehlt,
+    };
+    Art art = Art::Gedruckt;
+    // UTF-8.
+    std::string meldung;
+    // What a printed run put on paper.
+    int etiketten = 0;
+    int seiten = 0;
+    // Shown after the run whatever its end, like the import's warning: the stored offsets were
+    // out of range and were clamped. UTF-8, empty when there is nothing to say.
+    std::string warnung = {};
+};
+
+// The offsets of a printer from the offset file at `versatzdatei`. Without a record the
+// calibration entry is asked and, after its "OK", the file is searched again; any other answer
+// gives none. A failure of the file raises FileError.
+std::optional<TDruckerEintrag> ermittleVersatz(std::u16string_view druckerName,
+                                               const std::string& versatzdatei,
+                                               const Kalibrierung& kalibrieren);
+
+// The printing part of a run, once the table is checked and the offsets are known: the job
+// on the printer's current printer, one label per chosen row in table order. A failure during
+// the job abandons it and is reported in the result; the progress display is ended in every
+// case.
+DruckErgebnis druckeEtiketten(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
+                              const DruckAuswahl& auswahl, DruckFortschritt& fortschritt);
+
+// The whole print command: cleans the table, checks the chosen rows, finds the offsets of
+// `druckerName` (the printer the list shows, which must be the printer's current one) and prints. A
+// failure of the offset file raises FileError before anything is printed.
+DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, PrintState& state,
+                                    std::u16string_view druckerName, const DruckAuswahl& auswahl,
+                                    const std::string& versatzdatei,
+                                    const Kalibrierung& kalibrieren, DruckFortschritt& fortschritt,
+                                    const Druckvorbereitung& vorbereitung = {});
+
+} // namespace jurix

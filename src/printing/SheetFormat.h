@@ -1,0 +1,44 @@
+#pragma once
+
+#include "printing/PrintState.h"
+
+#include <array>
+#include <string_view>
+
+namespace jurix {
+
+// One kind of label sheet. Lengths in millimetres.
+struct Etikettenformat {
+    std::u16string_view text; // the entry of the format list
+    int SpaltenProBogen;
+    int ZeilenProBogen;
+    double SpaltenAbstand;
+    double ZeilenAbstand;
+    double RandOben;
+    double RandLinks;
+    int hoechstesStartEtikett;
+};
+
+// The format list offers these two, in this order; the first is chosen at start.
+inline constexpr std::array<Etikettenformat, 2> Etikettenformate = {{
+    {u" AVERY Zweckform 3659", 2, 6, 97.0, 42.3, 21.6, 8.0, 12},
+    {u" HERMA 4678 / 5076 / 8635", 2, 7, 101.6, 38.1, 14.0, 4.0, 14},
+}};
+
+inline constexpr int FormatAvery = 0;
+inline constexpr int FormatHerma = 1;
+
+// The start label's bounds after the format list changed to `entry`.
+struct StartEtikett {
+    int maximum;
+    int value;
+};
+
+// The highest start label follows the format; a start label beyond it comes down to it. The
+// sheet geometry itself is copied only when a print run starts.
+StartEtikett EtikettenformatChange(int entry, int startEtikett);
+
+// Copies the sheet geometry of a format into the print state.
+void uebernehmeFormat(PrintState& state, const Etikettenformat& format);
+
+} // namespace jurix

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "printing/SheetFormat.h"
+
+// The small picture of a label sheet beside the start label: an A4 sheet fitted into the
+// picture's area and centred, its labels where the format puts them. Used and free labels are
+// drawn from it, and a click picks the label under the mouse.
+namespace jurix {
+
+// A rectangle in the picture's pixels.
+struct BildRechteck {
+    int x;
+    int y;
+    int breite;
+    int hoehe;
+
+    bool operator==(const BildRechteck&) const = default;
+};
+
+// The sheet itself in a picture of the given size.
+BildRechteck bogenImBild(int bildBreite, int bildHoehe);
+
+// Label `nummer` (from 1, row by row) in a picture of the given size.
+BildRechteck etikettImBild(const Etikettenformat& format, int nummer, int bildBreite,
+                           int bildHoehe);
+
+// The label under the point (x, y) of the picture, 0 when there is none.
+int etikettAnPunkt(const Etikettenformat& format, int x, int y, int bildBreite, int bildHoehe);
+
+} // namespace jurix

@@ -1,0 +1,169 @@
+#include "TableTestSupport.h"
+#include "TempFolder.h"
+
+#include "judgefiles/CsvExport.h"
+#include "judgefiles/CsvImport.h"
+#include "platform/LocalTextFiles.h"
+#include "shared/FileError.h"
+
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+namespace jurix {
+namespace {
+
+using Cells = std::vector<std::u16string>;
+
+TableEditor editorOf(std::initializer_list<std::vector<std::u16string>> rows) {
+    TableEditor editor;
+    editor.table() = test::tableOf(rows);
+    return editor;
+}
+
+TEST(CsvExport, WritesCellsWithSemicolonsAndCRLFInUTF8) {
+    test::TempFolder folder;
+    const std::string path = folder.file("out.csv");
+    TableEditor editor = editorOf({{u" Müller ", u"Eva", u"SV Süd", u"7", u"70", u"ja", u"nein",
+                                    u"nein", u"nein", u"nein", u"W"},
+                                   {u"", u"", u"", u"", u""},
+                                   {u"Adam", u"", u"", u"", u"", u"ja"}});
+    LocalTextFiles files;
+    SchreibeCSVDatei(editor, files, path);
+    EXPECT_EQ(test::readBytes(path), "M\xC3\xBCller;Eva;SV S\xC3\xBC"
+                                     "d;7;70;ja;nein;nein;nein;"
+                                     "nein;W;\r\n"
+                                     "Adam;;;;;ja;nein;nein;nein;nein;M;\r\n");
+    // The cleaning stays in the table.
+    EXPECT_EQ(editor.table().dataRowCount(), 2);
+    EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"Müller");
+}
+
+TEST(CsvExport, ReadsBackAsTheSameRows) {
+    test::TempFolder folder;
+    const std::string path = folder.file("out.csv");
+    TableEditor editor = editorOf(
+        {{u"Krüger", u"Jürgen", u"TSV Weiß", u"2", u"21", u"ja", u"ja", u"ja", u"ja", u"nein",
+          u"D"},
+         {u"Adam", u"Ida", u"SV €", u"", u"x", u"nein", u"nein", u"nein", u"nein", u"ja", u"W"}});
+    LocalTextFiles files;
+    SchreibeCSVDatei(editor, files, path);
+    TableEditor reread;
+    const ImportReport report = LiesCSVDatei(reread, files, path);
+    EXPECT_TRUE(report.empty());
+    ASSERT_EQ(reread.table().dataRowCount(), 2);
+    EXPECT_EQ(test::cellsOf(reread.table(), 1), test::cellsOf(editor.table(), 1));
+    EXPECT_EQ(test::cellsOf(reread.table(), 2), test::cellsOf(editor.table(), 2));
+}
+
+TEST(CsvExport, LongLinesWithUmlautsReadBackOrAreNamed) {
+    // After the family name the line holds 46 more characters.
+    struct Case {
+        int plain;   // "x" at the start of the family name
+        int umlauts; // "ä" after them, two bytes each in the file
+        bool whole;  // the line holds at most 255 characters
+    };
+    const Case cases[] = {
+        {140, 60, true},  // 246 characters, 307 bytes: byte 255 inside an "ä"
+        {141, 60, true},  // byte 255 right after an "ä"
+        {9, 190, true},   // 436 bytes, 245 characters
+        {149, 60, true},  // exactly 255 characters
+        {150, 60, false}, // 256 characters: the import cuts the last ";"
+        {0, 250, false},  // the cut falls into the given name
+    };
+    LocalTextFiles files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.plain << " x, " << c.umlauts << " umlauts");
+        const std::u16string family = std::u16string(static_cast<std::size_t>(c.plain), u'x') +
+                                      std::u16string(static_cast<std::size_t>(c.umlauts), u'ä');
+        TableEditor editor = editorOf({{family, u"Jürgen", u"SV", u"4711", u"KR-1", u"ja", u"nein",
+                                        u"nein", u"nein", u"nein", u"W"}});
+        test::TempFolder folder;
+        const std::string path = folder.file("out.csv");
+        const std::vector<int> longRows = SchreibeCSVDatei(editor, files, path);
+        EXPECT_EQ(longRows, c.whole ? std::vector<int>{} : std::vector<int>{1});
+        EXPECT_EQ(exportWarning(longRows).empty(), c.whole);
+
+        TableEditor reread;
+        const ImportReport report = LiesCSVDatei(reread, files, path);
+        ASSERT_EQ(reread.table().dataRowCount(), 1);
+        // Every field before the cut stays.
+        EXPECT_EQ(reread.table().cell(col::Familienname, 1), family);
+        if (c.whole) {
+            EXPECT_TRUE(report.empty());
+            EXPECT_EQ(test::cellsOf(reread.table(), 1), test::cellsOf(editor.table(), 1));
+        } else {
+            EXPECT_EQ(report.cutRows, std::vector<int>{1});
+        }
+    }
+}
+
+TEST(CsvExport, ASemicolonInACellShiftsTheFieldsWhenReadBack) {
+    test::TempFolder folder;
+    const std::string path = folder.file("out.csv");
+    TableEditor editor = editorOf({{u"A;B", u"C", u"D"}});
+    LocalTextFiles files;
+    SchreibeCSVDatei(editor, files, path);
+    TableEditor reread;
+    LiesCSVDatei(reread, files, path);
+    EXPECT_EQ(test::cellsOf(reread.table(), 1)[0], u"A");
+    EXPECT_EQ(test::cellsOf(reread.table(), 1)[1], u"B");
+    EXPECT_EQ(test::cellsOf(reread.table(), 1)[2], u"C");
+}
+
+TEST(CsvExport, AllBlankRowsGiveAnEmptyFileAndNoDataRow) {
+    test::TempFolder folder;
+    const std::string path = folder.file("out.csv");
+    test::writeBytes(path, "alt\r\n");
+    TableEditor editor = editorOf({{u" "}, {}});
+    LocalTextFiles files;
+    SchreibeCSVDatei(editor, files, path);
+    EXPECT_EQ(test::readBytes(path), "");
+    EXPECT_EQ(editor.table().rowCount(), 1);
+    EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::Ende);
+}
+
+// Files whose writing fails after a few fields, as a full disk would.
+class FailingFiles final : public TextFiles {
+public:
+    std::unique_ptr<LineReader> openForReading(const std::string& path) override {
+        return m_local.openForReading(path);
+    }
+    std::unique_ptr<LineWriter> openForReplacing(const std::string&) override {
+        return std::make_unique<Writer>(committed);
+    }
+    bool committed = false;
+
+private:
+    class Writer final : public LineWriter {
+    public:
+        explicit Writer(bool& committed) : m_committed(committed) {}
+        void write(std::string_view) override {
+            if (++m_writes > 3) {
+                throw FileError(ENOSPC);
+            }
+        }
+        void writeLineEnd() override {}
+        void commit() override { m_committed = true; }
+
+    private:
+        bool& m_committed;
+        int m_writes = 0;
+    };
+    LocalTextFiles m_local;
+};
+
+TEST(CsvExport, AFailureIsRaisedAndNothingIsCommitted) {
+    TableEditor editor = editorOf({{u"A", u"B"}});
+    FailingFiles files;
+    try {
+        SchreibeCSVDatei(editor, files, "egal.csv");
+        FAIL();
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), "Festplatte voll");
+    }
+    EXPECT_FALSE(files.committed);
+}
+
+} // namespace
+} // namespace jurix
