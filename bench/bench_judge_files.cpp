@@ -97,7 +97,7 @@ void importRepeatedly(benchmark::State& state, const std::string& name,
     LocalTextFiles files;
     for (auto _ : state) {
         TableEditor editor;
-        LiesKampfrichterDatei(editor, files, path);
+        appendJudges(editor, readJudgeFile(files, path));
         benchmark::DoNotOptimize(editor.table().rowCount());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));

@@ -2,7 +2,7 @@
 //
 //   bench_table    Google Benchmark run; the files live in the system's temporary folder
 #include "judgefiles/CsvExport.h"
-#include "judgefiles/CsvImport.h"
+#include "judgefiles/JudgeFile.h"
 #include "platform/LocalTextFiles.h"
 #include "table/RowSort.h"
 
@@ -77,10 +77,10 @@ TableEditor tableOf(int rows) {
     TableEditor editor;
     LocalTextFiles files;
     if (rows == 10000) {
-        LiesCSVDatei(editor, files, path);
+        appendJudges(editor, readJudgeFile(files, path));
     } else {
         const std::string other = writeCsv("rows-" + std::to_string(rows) + ".csv", rows);
-        LiesCSVDatei(editor, files, other);
+        appendJudges(editor, readJudgeFile(files, other));
         std::filesystem::remove(other);
     }
     return editor;
@@ -91,7 +91,7 @@ void importRepeatedly(benchmark::State& state, const std::string& path) {
     LocalTextFiles files;
     for (auto _ : state) {
         TableEditor editor;
-        LiesCSVDatei(editor, files, path);
+        appendJudges(editor, readJudgeFile(files, path));
         benchmark::DoNotOptimize(editor.table().rowCount());
     }
     std::filesystem::remove(path);
@@ -153,7 +153,7 @@ void BM_Export10000Rows(benchmark::State& state) {
     const std::string path = tempFile("export.csv");
     LocalTextFiles files;
     for (auto _ : state) {
-        SchreibeCSVDatei(editor, files, path);
+        writeCsvFile(editor, files, path);
     }
     std::filesystem::remove(path);
 }

@@ -56,7 +56,7 @@ int RunExportCommand(std::span<char* const> args) {
     }
     // "-o -" writes to standard output.
     OutputFiles files;
-    const std::vector<int> longRows = SchreibeCSVDatei(editor, files, options.output);
+    const std::vector<int> longRows = writeCsvFile(editor, files, options.output);
     const std::u16string warning = exportWarning(longRows);
     if (!warning.empty()) {
         std::cerr << ToUtf8(warning) << "\n";

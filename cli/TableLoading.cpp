@@ -2,7 +2,6 @@
 
 #include "CliSupport.h"
 
-#include "judgefiles/CsvImport.h"
 #include "judgefiles/JudgeFile.h"
 #include "judgefiles/JudgeFileRefused.h"
 #include "platform/LocalTextFiles.h"
@@ -18,7 +17,7 @@ TableEditor LoadTable(const std::string& path) {
     LocalTextFiles files;
     ImportReport report;
     try {
-        report = LiesKampfrichterDatei(editor, files, path);
+        report = appendJudges(editor, readJudgeFile(files, path));
     } catch (const JudgeFileRefused& refused) {
         // A file failure raises FileError, which names the file; a refusal does not.
         throw std::runtime_error("\"" + path +

@@ -12,7 +12,6 @@
 #include "app/Dialoge.h"
 #include "app/StringGrid.h"
 #include "judgefiles/CsvExport.h"
-#include "judgefiles/CsvImport.h"
 #include "judgefiles/JudgeFile.h"
 #include "judgefiles/JudgeFileRefused.h"
 #include "messages/HinweisBilder.h"
@@ -593,8 +592,9 @@ bool TQRDruck::LiesCSVDatei(const QString& datei) {
         ZeichnenAus aus(*this);
         try {
             // CSV, DSV or Lenex, by the file's kind; the whole import is one step to undo.
-            m_verlauf->ganzeTabelle(
-                [&] { bericht = LiesKampfrichterDatei(m_editor, m_dateien, dateiPfad(datei)); });
+            m_verlauf->ganzeTabelle([&] {
+                bericht = appendJudges(m_editor, readJudgeFile(m_dateien, dateiPfad(datei)));
+            });
         } catch (const JudgeFileRefused& fehler) {
             // Nothing of the file reached the table.
             abgelehnt = fehler.what();
@@ -684,9 +684,8 @@ bool TQRDruck::SchreibeCSVDatei(const QString& datei) {
         // The cleaning of the table stays, also when writing fails.
         ZeichnenAus aus(*this);
         try {
-            m_verlauf->ganzeTabelle([&] {
-                langeZeilen = jurix::SchreibeCSVDatei(m_editor, m_dateien, dateiPfad(datei));
-            });
+            m_verlauf->ganzeTabelle(
+                [&] { langeZeilen = writeCsvFile(m_editor, m_dateien, dateiPfad(datei)); });
         } catch (...) {
             tabelleNeuZeigen();
             throw;

@@ -24,7 +24,7 @@ std::size_t characterCount(std::u16string_view text) {
 
 } // namespace
 
-std::vector<int> SchreibeCSVDatei(TableEditor& editor, TextFiles& files, const std::string& path) {
+std::vector<int> writeCsvFile(TableEditor& editor, TextFiles& files, const std::string& path) {
     JudgeTable& table = editor.table();
     Loesche_AEBlancs_in_Tabelle(table);
     LoescheLeerzeilen(editor);
@@ -54,7 +54,7 @@ std::u16string exportWarning(const std::vector<int>& longRows) {
     if (longRows.empty()) {
         return {};
     }
-    return std::u16string(WarningLong) + zeilenListe(longRows);
+    return std::u16string(WarningLong) + rowListText(longRows);
 }
 
 } // namespace jurix

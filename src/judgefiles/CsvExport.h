@@ -13,7 +13,7 @@ namespace jurix {
 // file replaces the old one only when it is complete: on a failure FileError is raised and the
 // old file is untouched (the cleaning of the table has happened and stays). Returns the rows
 // whose lines the import will cut when the file is read again.
-std::vector<int> SchreibeCSVDatei(TableEditor& editor, TextFiles& files, const std::string& path);
+std::vector<int> writeCsvFile(TableEditor& editor, TextFiles& files, const std::string& path);
 
 // The warning about lines longer than the import reads, empty when there are none.
 std::u16string exportWarning(const std::vector<int>& longRows);

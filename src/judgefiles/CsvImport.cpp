@@ -1,12 +1,8 @@
-#include "judgefiles/CsvImport.h"
-
-#include "RepeatedJudges.h"
-#include "RowListText.h"
+#include "CsvImport.h"
 
 #include "shared/AnsiText.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
-#include "table/TableCleaning.h"
 
 #include <algorithm>
 
@@ -18,17 +14,6 @@ constexpr std::size_t LineCapacity = ShortString::CellCapacity;
 constexpr std::size_t Utf8LineBytes = 4 * LineCapacity + 3;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t QualificationLookahead = 10;
-
-constexpr std::u16string_view WarningStart = u"Beim Einlesen wurden Daten verändert:";
-constexpr std::u16string_view WarningCut =
-    u"\nZu lange Zeilen wurden nach 255 Zeichen abgeschnitten: ";
-constexpr std::u16string_view WarningReplaced =
-    u"\nZeichen, die der Zeichensatz Windows-1252 nicht kennt, wurden ersetzt: ";
-constexpr std::u16string_view WarningMissingStart = u"Bitte in der Tabelle ergänzen:";
-constexpr std::u16string_view WarningNoLicence = u"\nDie Lizenz-Nr fehlt: ";
-constexpr std::u16string_view WarningNoGender = u"\nDas Geschlecht (MWD) fehlt: ";
-constexpr std::u16string_view WarningRepeated = u"Diese Kampfrichter stehen schon in der Liste: ";
-constexpr std::u16string_view WarningExtraFields = u"\nZeilen mit mehr als 11 Feldern: ";
 
 bool inRange(unsigned char b, unsigned char low, unsigned char high) {
     return b >= low && b <= high;
@@ -150,7 +135,7 @@ bool isUtf8Line(std::string_view bytes) {
     return true;
 }
 
-bool PruefeUTF8Datei(TextFiles& files, const std::string& path) {
+bool isUtf8File(TextFiles& files, const std::string& path) {
     const auto reader = files.openForReading(path);
     std::string line;
     bool utf8 = false;
@@ -166,8 +151,8 @@ bool PruefeUTF8Datei(TextFiles& files, const std::string& path) {
     return utf8;
 }
 
-bool fillRowFromLine(std::string_view datenzeile, TableRow& row) {
-    std::string work(trim(datenzeile));
+bool fillRowFromLine(std::string_view line, TableRow& row) {
+    std::string work(trim(line));
     bool whole = true;
     if (work.empty() || work.back() != ';') {
         if (work.size() < LineCapacity) {
@@ -176,45 +161,43 @@ bool fillRowFromLine(std::string_view datenzeile, TableRow& row) {
             whole = false;
         }
     }
-    std::string_view line = work;
+    std::string_view rest = work;
     for (int c = col::Familienname; c <= col::LizenzNr; ++c) {
-        row[static_cast<std::size_t>(c)] = fromAnsi(takeField(line));
+        row[static_cast<std::size_t>(c)] = fromAnsi(takeField(rest));
     }
     for (int c = col::FirstQualification; c <= col::LastQualification; ++c) {
         row[static_cast<std::size_t>(c)] =
-            line.empty() ? std::u16string(Nein) : qualificationOf(takeField(line));
+            rest.empty() ? std::u16string(Nein) : qualificationOf(takeField(rest));
     }
     // The rest of the line is not read: further fields are ignored.
-    row[col::MWD] = genderOf(takeField(line));
+    row[col::MWD] = genderOf(takeField(rest));
     return whole;
 }
 
-bool hasTextAfterElevenFields(std::string_view datenzeile) {
-    std::string_view line = trim(datenzeile);
+bool hasTextAfterElevenFields(std::string_view line) {
+    std::string_view rest = trim(line);
     for (int field = 0; field < col::MWD; ++field) {
-        const std::size_t semicolon = line.find(';');
+        const std::size_t semicolon = rest.find(';');
         if (semicolon == std::string_view::npos) {
             return false;
         }
-        line.remove_prefix(semicolon + 1);
+        rest.remove_prefix(semicolon + 1);
     }
-    return std::any_of(line.begin(), line.end(), [](char c) {
+    return std::any_of(rest.begin(), rest.end(), [](char c) {
         const auto code = static_cast<unsigned char>(c);
         return code > 32 && c != ';';
     });
 }
 
-ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::string& path) {
-    JudgeTable& table = editor.table();
-    Loesche_AEBlancs_in_Tabelle(table);
-    LoescheLeerzeilen(editor);
-    const bool utf8 = PruefeUTF8Datei(files, path);
-    const int firstNew = table.lastRow() + 1;
+namespace {
 
-    ImportReport report;
+// The second pass: the lines, each decoded from the file's encoding into the code page and cut
+// to 255 characters, into rows.
+void readRows(TextFiles& files, const std::string& path, bool utf8, JudgeFileContent& content) {
+    ImportReport& report = content.report;
     const auto reader = files.openForReading(path);
     std::string raw;
-    ShortString datenzeile;
+    ShortString line;
     bool firstLine = true;
     do {
         bool cut = !reader->readLine(raw, utf8 ? Utf8LineBytes : LineCapacity);
@@ -227,78 +210,39 @@ ImportReport LiesCSVDatei(TableEditor& editor, TextFiles& files, const std::stri
                 bytes.remove_prefix(ByteOrderMark.size());
             }
             const std::u16string wide = decodeUtf8(bytes);
-            datenzeile.assign(wide);
-            replaced = datenzeile.replaced();
+            line.assign(wide);
+            replaced = line.replaced();
             cut = cut || countCharacters(wide) > LineCapacity;
         } else {
-            datenzeile.assignAnsi(raw);
+            line.assignAnsi(raw);
         }
         firstLine = false;
 
-        table.appendNewRow();
-        const int row = table.lastRow();
-        if (!fillRowFromLine(datenzeile.bytes(), table.row(row)) || cut) {
-            report.cutRows.push_back(row);
+        TableRow& row = content.rows.emplace_back();
+        const int number = static_cast<int>(content.rows.size());
+        if (!fillRowFromLine(line.bytes(), row) || cut) {
+            report.cutRows.push_back(number);
         }
         if (replaced) {
-            report.replacedRows.push_back(row);
+            report.replacedRows.push_back(number);
         }
-        if (hasTextAfterElevenFields(datenzeile.bytes())) {
-            report.extraFieldRows.push_back(row);
+        if (hasTextAfterElevenFields(line.bytes())) {
+            report.extraFieldRows.push_back(number);
         }
     } while (!reader->atEnd());
     reader->close();
-    report.repeatedRows = repeatedJudges(table, firstNew);
-
-    TableView& view = editor.view();
-    view.topRow = 1;
-    view.currentColumn = 1;
-    view.currentRow = 1;
-    editor.MerkeZelle(1, 1);
-    view.focus = FocusRequest::Table;
-    return report;
 }
 
-std::u16string importWarning(const ImportReport& report) {
-    std::u16string text;
-    if (!report.cutRows.empty() || !report.replacedRows.empty() || !report.extraFieldRows.empty()) {
-        text = WarningStart;
-        if (!report.cutRows.empty()) {
-            text += WarningCut;
-            text += zeilenListe(report.cutRows);
-        }
-        if (!report.replacedRows.empty()) {
-            text += WarningReplaced;
-            text += zeilenListe(report.replacedRows);
-        }
-        if (!report.extraFieldRows.empty()) {
-            text += WarningExtraFields;
-            text += zeilenListe(report.extraFieldRows);
-        }
+} // namespace
+
+JudgeFileContent readCsvFile(TextFiles& files, const std::string& path) {
+    JudgeFileContent content;
+    try {
+        readRows(files, path, isUtf8File(files, path), content);
+    } catch (...) {
+        content.failure = std::current_exception();
     }
-    if (!report.missingLicenceRows.empty() || !report.missingGenderRows.empty()) {
-        if (!text.empty()) {
-            text += u"\n\n";
-        }
-        text += WarningMissingStart;
-        if (!report.missingLicenceRows.empty()) {
-            text += WarningNoLicence;
-            text += zeilenListe(report.missingLicenceRows);
-        }
-        if (!report.missingGenderRows.empty()) {
-            text += WarningNoGender;
-            text += zeilenListe(report.missingGenderRows);
-        }
-    }
-    // The judges are appended all the same: the user decides which of the two rows goes.
-    if (!report.repeatedRows.empty()) {
-        if (!text.empty()) {
-            text += u"\n\n";
-        }
-        text += WarningRepeated;
-        text += zeilenListe(report.repeatedRows);
-    }
-    return text;
+    return content;
 }
 
 } // namespace jurix

@@ -1,51 +1,67 @@
 #include "judgefiles/JudgeFile.h"
 
-#include "DsvReader.h"
+#include "CsvImport.h"
+#include "FederationFile.h"
 #include "FileBytes.h"
-#include "JudgeRows.h"
-#include "LenexReader.h"
-#include "LxfArchive.h"
+#include "JudgeEntryRows.h"
+#include "RepeatedJudges.h"
 
-#include "shared/FileError.h"
+#include "judgefiles/JudgeFileKind.h"
+#include "table/TableCleaning.h"
+
+#include <utility>
 
 namespace jurix {
 namespace {
 
-// Enough to pass the comments a program writes before the first element.
-constexpr std::size_t SniffedBytes = 64 * 1024;
-
-// A file of another name is a DSV file when its first element is FORMAT. A file that cannot
-// be read here is left to the CSV import, which reports the failure in its own way.
-bool isDsvByContent(const std::string& path) {
-    try {
-        return beginsWithDsvFormat(readFileHead(path, SniffedBytes));
-    } catch (const FileError&) {
-        return false;
+void renumber(std::vector<int>& rows, int firstTableRow) {
+    for (int& row : rows) {
+        row += firstTableRow - 1;
     }
+}
+
+// The report of a file whose first row became table row `firstTableRow`.
+ImportReport inTableRows(ImportReport report, int firstTableRow) {
+    for (std::vector<int>* rows : {&report.cutRows, &report.replacedRows, &report.extraFieldRows,
+                                   &report.missingLicenceRows, &report.missingGenderRows}) {
+        renumber(*rows, firstTableRow);
+    }
+    return report;
 }
 
 } // namespace
 
-std::vector<JudgeEntry> judgesOfFile(JudgeFileKind kind, std::string_view bytes) {
-    if (kind == JudgeFileKind::Dsv) {
-        return readDsvJudges(bytes);
+JudgeFileContent readJudgeFile(TextFiles& files, const std::string& path) {
+    const JudgeFileKind kind = judgeFileKindOf(path);
+    if (kind == JudgeFileKind::Csv) {
+        return readCsvFile(files, path);
     }
-    // Lenex files come zipped (.lxf) or plain (.lef); a file that was renamed is read as what
-    // its first bytes say it is.
-    const bool zipped =
-        isZipArchive(bytes) || (kind == JudgeFileKind::LenexArchive && !startsAsXml(bytes));
-    return zipped ? readLenexJudges(unpackLenexArchive(bytes)) : readLenexJudges(bytes);
+    return contentOfJudges(judgesOfFile(kind, readFileBytes(path)));
 }
 
-ImportReport LiesKampfrichterDatei(TableEditor& editor, TextFiles& files, const std::string& path) {
-    JudgeFileKind kind = judgeFileKindOfName(path);
-    if (kind == JudgeFileKind::Csv) {
-        if (!isDsvByContent(path)) {
-            return LiesCSVDatei(editor, files, path);
-        }
-        kind = JudgeFileKind::Dsv;
+ImportReport appendJudges(TableEditor& editor, JudgeFileContent content) {
+    JudgeTable& table = editor.table();
+    Loesche_AEBlancs_in_Tabelle(table);
+    LoescheLeerzeilen(editor);
+    const int firstNew = table.lastRow() + 1;
+    for (TableRow& cells : content.rows) {
+        table.appendNewRow();
+        JudgeTable::moveCells(table.row(table.lastRow()), cells);
     }
-    return appendJudges(editor, judgesOfFile(kind, readFileBytes(path)));
+    if (content.failure) {
+        std::rethrow_exception(content.failure);
+    }
+
+    ImportReport report = inTableRows(std::move(content.report), firstNew);
+    report.repeatedRows = repeatedJudges(table, firstNew);
+
+    TableView& view = editor.view();
+    view.topRow = 1;
+    view.currentColumn = 1;
+    view.currentRow = 1;
+    editor.MerkeZelle(1, 1);
+    view.focus = FocusRequest::Table;
+    return report;
 }
 
 } // namespace jurix

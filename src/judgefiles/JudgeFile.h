@@ -1,30 +1,44 @@
 #pragma once
 
-#include "JudgeEntry.h"
-
-#include "judgefiles/CsvImport.h"
-#include "judgefiles/JudgeFileKind.h"
+#include "judgefiles/ImportReport.h"
 #include "platform/TextFile.h"
+#include "table/JudgeTable.h"
 #include "table/TableEditor.h"
 
+#include <exception>
 #include <string>
-#include <string_view>
 #include <vector>
 
+// The one road by which a judge file reaches the table: readJudgeFile() takes the file,
+// whatever its kind, and returns its rows; appendJudges() puts them into the table. The window,
+// the command-line tool and the tests all go this way.
 namespace jurix {
 
-// The import of a judge file of any kind, chosen by its name and, for names that promise
-// nothing, by its content: DSV-Standard (*.dsv6, *.dsv7, *.dsv8, or a first element
-// "FORMAT:"), Lenex (*.lef, *.lxf), else the program's own CSV (LiesCSVDatei, unchanged). The
-// window and the command-line tool both import through it.
-//
-// A DSV or Lenex file is read whole before the table is touched: a file failure raises
-// FileError, a file that cannot be taken JudgeFileRefused, and either way the table stays as
-// it was.
-ImportReport LiesKampfrichterDatei(TableEditor& editor, TextFiles& files, const std::string& path);
+// A judge file read whole, ready for the table: one row per judge in the file's order (cells 1
+// to 11; the number column is filled in when the row joins the table), and what reading it
+// lost or left open, by the file's own row numbers.
+struct JudgeFileContent {
+    std::vector<TableRow> rows;
+    ImportReport report;
+    // A CSV file is taken line by line: when reading fails part-way, the lines before the
+    // failure are kept and join the table, and the failure is raised once they have.
+    std::exception_ptr failure;
+};
 
-// The judges of a whole DSV or Lenex file (zipped or not) of the given kind, not yet converted
-// for the table. Raises JudgeFileRefused for a file that cannot be taken.
-std::vector<JudgeEntry> judgesOfFile(JudgeFileKind kind, std::string_view bytes);
+// Reads a judge file of any kind, chosen by its name and, for names that promise nothing, by
+// its content: DSV-Standard (*.dsv6, *.dsv7, *.dsv8, or a first element "FORMAT:"), Lenex
+// (*.lef, *.lxf), else the program's own CSV list. A CSV file gives one row per line by the
+// CSV rules; a DSV or Lenex file gives one row per person, with all his qualifications.
+//
+// A DSV or Lenex file is read whole before anything is returned: a file failure raises
+// FileError, a file that cannot be taken (broken, of another kind, without judges)
+// JudgeFileRefused. A CSV file's failures come back in `failure`.
+JudgeFileContent readJudgeFile(TextFiles& files, const std::string& path);
+
+// Puts a judge file's rows into the table: trims every cell and removes the blank rows, appends
+// the file's rows after the rows kept, then selects row 1 and shows it, with the focus on the
+// table. The report gives the table's row numbers and names the judges the table already held.
+// A failure the reading kept is raised after the rows are in, before row 1 is selected.
+ImportReport appendJudges(TableEditor& editor, JudgeFileContent content);
 
 } // namespace jurix

@@ -1,9 +1,28 @@
 #include "judgefiles/JudgeFileKind.h"
 
+#include "DsvReader.h"
+#include "FileBytes.h"
+
+#include "shared/FileError.h"
+
 #include <string>
 #include <utility>
 
 namespace jurix {
+namespace {
+
+// Enough to pass the comments a program writes before the first element.
+constexpr std::size_t SniffedBytes = 64 * 1024;
+
+bool isDsvByContent(const std::string& path) {
+    try {
+        return beginsWithDsvFormat(readFileHead(path, SniffedBytes));
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+} // namespace
 
 JudgeFileKind judgeFileKindOfName(std::string_view path) {
     const std::size_t slash = path.find_last_of("/\\");
@@ -29,6 +48,14 @@ JudgeFileKind judgeFileKindOfName(std::string_view path) {
         }
     }
     return JudgeFileKind::Csv;
+}
+
+JudgeFileKind judgeFileKindOf(const std::string& path) {
+    const JudgeFileKind kind = judgeFileKindOfName(path);
+    if (kind == JudgeFileKind::Csv && isDsvByContent(path)) {
+        return JudgeFileKind::Dsv;
+    }
+    return kind;
 }
 
 } // namespace jurix

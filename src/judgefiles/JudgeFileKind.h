@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace jurix {
@@ -15,5 +16,10 @@ enum class JudgeFileKind {
 // The kind a file's name promises, by its extension in any letter case. Every other name gives
 // Csv; whether such a file is a DSV file all the same only its content says.
 JudgeFileKind judgeFileKindOfName(std::string_view path);
+
+// The kind the import reads a file as: by its name, and for a name that promises nothing by
+// its first element, which is "FORMAT:" in a DSV file. A file that cannot be read here counts
+// as CSV, whose import then reports the failure in its own way.
+JudgeFileKind judgeFileKindOf(const std::string& path);
 
 } // namespace jurix

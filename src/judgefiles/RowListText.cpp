@@ -17,7 +17,7 @@ void appendNumber(std::u16string& text, std::size_t number) {
 
 } // namespace
 
-std::u16string zeilenListe(const std::vector<int>& rows) {
+std::u16string rowListText(const std::vector<int>& rows) {
     std::u16string text(WarningRow);
     for (std::size_t i = 0; i < rows.size() && i < ListedRows; ++i) {
         if (i > 0) {

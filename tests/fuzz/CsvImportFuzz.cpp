@@ -4,7 +4,7 @@
 #include "FuzzScratchFile.h"
 
 #include "judgefiles/CsvExport.h"
-#include "judgefiles/CsvImport.h"
+#include "judgefiles/JudgeFile.h"
 #include "platform/LocalTextFiles.h"
 #include "table/TableCleaning.h"
 
@@ -43,14 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LocalTextFiles files;
     TableEditor editor;
-    const ImportReport report = LiesCSVDatei(editor, files, input);
+    const ImportReport report = appendJudges(editor, readJudgeFile(files, input));
     JURIX_FUZZ_CHECK(editor.table().dataRowCount() >= 1);
     checkRules(editor.table());
     JURIX_FUZZ_CHECK(report.empty() == importWarning(report).empty());
 
-    SchreibeCSVDatei(editor, files, output);
+    writeCsvFile(editor, files, output);
     TableEditor again;
-    LiesCSVDatei(again, files, output);
+    appendJudges(again, readJudgeFile(files, output));
     checkRules(again.table());
     std::error_code ignored;
     std::filesystem::remove(pathFromUtf8(input), ignored);

@@ -2,7 +2,7 @@
 #include "TempFolder.h"
 
 #include "judgefiles/CsvExport.h"
-#include "judgefiles/CsvImport.h"
+#include "judgefiles/JudgeFile.h"
 #include "platform/LocalTextFiles.h"
 #include "shared/FileError.h"
 
@@ -29,7 +29,7 @@ TEST(CsvExport, WritesCellsWithSemicolonsAndCRLFInUTF8) {
                                    {u"", u"", u"", u"", u""},
                                    {u"Adam", u"", u"", u"", u"", u"ja"}});
     LocalTextFiles files;
-    SchreibeCSVDatei(editor, files, path);
+    writeCsvFile(editor, files, path);
     EXPECT_EQ(test::readBytes(path), "M\xC3\xBCller;Eva;SV S\xC3\xBC"
                                      "d;7;70;ja;nein;nein;nein;"
                                      "nein;W;\r\n"
@@ -47,9 +47,9 @@ TEST(CsvExport, ReadsBackAsTheSameRows) {
           u"D"},
          {u"Adam", u"Ida", u"SV €", u"", u"x", u"nein", u"nein", u"nein", u"nein", u"ja", u"W"}});
     LocalTextFiles files;
-    SchreibeCSVDatei(editor, files, path);
+    writeCsvFile(editor, files, path);
     TableEditor reread;
-    const ImportReport report = LiesCSVDatei(reread, files, path);
+    const ImportReport report = appendJudges(reread, readJudgeFile(files, path));
     EXPECT_TRUE(report.empty());
     ASSERT_EQ(reread.table().dataRowCount(), 2);
     EXPECT_EQ(test::cellsOf(reread.table(), 1), test::cellsOf(editor.table(), 1));
@@ -80,12 +80,12 @@ TEST(CsvExport, LongLinesWithUmlautsReadBackOrAreNamed) {
                                         u"nein", u"nein", u"nein", u"W"}});
         test::TempFolder folder;
         const std::string path = folder.file("out.csv");
-        const std::vector<int> longRows = SchreibeCSVDatei(editor, files, path);
+        const std::vector<int> longRows = writeCsvFile(editor, files, path);
         EXPECT_EQ(longRows, c.whole ? std::vector<int>{} : std::vector<int>{1});
         EXPECT_EQ(exportWarning(longRows).empty(), c.whole);
 
         TableEditor reread;
-        const ImportReport report = LiesCSVDatei(reread, files, path);
+        const ImportReport report = appendJudges(reread, readJudgeFile(files, path));
         ASSERT_EQ(reread.table().dataRowCount(), 1);
         // Every field before the cut stays.
         EXPECT_EQ(reread.table().cell(col::Familienname, 1), family);
@@ -103,9 +103,9 @@ TEST(CsvExport, ASemicolonInACellShiftsTheFieldsWhenReadBack) {
     const std::string path = folder.file("out.csv");
     TableEditor editor = editorOf({{u"A;B", u"C", u"D"}});
     LocalTextFiles files;
-    SchreibeCSVDatei(editor, files, path);
+    writeCsvFile(editor, files, path);
     TableEditor reread;
-    LiesCSVDatei(reread, files, path);
+    appendJudges(reread, readJudgeFile(files, path));
     EXPECT_EQ(test::cellsOf(reread.table(), 1)[0], u"A");
     EXPECT_EQ(test::cellsOf(reread.table(), 1)[1], u"B");
     EXPECT_EQ(test::cellsOf(reread.table(), 1)[2], u"C");
@@ -117,7 +117,7 @@ TEST(CsvExport, AllBlankRowsGiveAnEmptyFileAndNoDataRow) {
     test::writeBytes(path, "alt\r\n");
     TableEditor editor = editorOf({{u" "}, {}});
     LocalTextFiles files;
-    SchreibeCSVDatei(editor, files, path);
+    writeCsvFile(editor, files, path);
     EXPECT_EQ(test::readBytes(path), "");
     EXPECT_EQ(editor.table().rowCount(), 1);
     EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::Ende);
@@ -157,7 +157,7 @@ TEST(CsvExport, AFailureIsRaisedAndNothingIsCommitted) {
     TableEditor editor = editorOf({{u"A", u"B"}});
     FailingFiles files;
     try {
-        SchreibeCSVDatei(editor, files, "egal.csv");
+        writeCsvFile(editor, files, "egal.csv");
         FAIL();
     } catch (const FileError& error) {
         EXPECT_STREQ(error.what(), "Festplatte voll");

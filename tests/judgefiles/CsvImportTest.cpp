@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <memory>
+
 namespace jurix {
 namespace {
 
@@ -21,7 +24,7 @@ TableEditor importBytes(std::string_view bytes, ImportReport* report = nullptr) 
     test::writeBytes(path, bytes);
     TableEditor editor;
     LocalTextFiles files;
-    const ImportReport result = LiesCSVDatei(editor, files, path);
+    const ImportReport result = appendJudges(editor, readJudgeFile(files, path));
     if (report != nullptr) {
         *report = result;
     }
@@ -62,7 +65,7 @@ TEST(CsvImport, UTF8TestOfALine) {
 TEST(CsvImport, ExampleLines) {
     LocalTextFiles files;
     TableEditor editor;
-    LiesCSVDatei(editor, files, Fixtures + "/beispielzeilen.csv");
+    appendJudges(editor, readJudgeFile(files, Fixtures + "/beispielzeilen.csv"));
     const JudgeTable& table = editor.table();
     ASSERT_EQ(table.dataRowCount(), 3);
     EXPECT_EQ(test::cellsOf(table, 1), (Cells{u"Meier", u"Anna", u"SV Nord", u"123", u"456", u"ja",
@@ -104,7 +107,7 @@ TEST(CsvImport, EncodingIsDecidedByAnyLineAndUsedForAll) {
     LocalTextFiles files;
     for (const char* name : {"/utf8_letzte_zeile.csv", "/ansi_umlaute.csv"}) {
         TableEditor editor;
-        const ImportReport report = LiesCSVDatei(editor, files, Fixtures + name);
+        const ImportReport report = appendJudges(editor, readJudgeFile(files, Fixtures + name));
         const JudgeTable& table = editor.table();
         ASSERT_EQ(table.dataRowCount(), 4) << name;
         EXPECT_EQ(table.cell(col::Familienname, 4), u"Krüger") << name;
@@ -118,7 +121,7 @@ TEST(CsvImport, EncodingIsDecidedByAnyLineAndUsedForAll) {
 TEST(CsvImport, ByteOrderMarkAtTheStartIsSkipped) {
     LocalTextFiles files;
     TableEditor editor;
-    LiesCSVDatei(editor, files, Fixtures + "/bom_tabellenkalkulation.csv");
+    appendJudges(editor, readJudgeFile(files, Fixtures + "/bom_tabellenkalkulation.csv"));
     EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"Müller");
     EXPECT_EQ(editor.table().cell(col::Verein, 2), u"SC Weiß");
     // Elsewhere the mark is a character like any other, and one the code page lacks.
@@ -277,7 +280,7 @@ TEST(CsvImport, AppendsAfterTheRowsThereAndSelectsRow1) {
     editor.table().setCell(col::Familienname, 3, u"B");
     editor.StringGrid1SelectCell(4, 3);
     LocalTextFiles files;
-    LiesCSVDatei(editor, files, path);
+    appendJudges(editor, readJudgeFile(files, path));
     const JudgeTable& table = editor.table();
     ASSERT_EQ(table.dataRowCount(), 4);
     EXPECT_EQ(table.cell(col::Familienname, 1), u"A");
@@ -302,13 +305,65 @@ TEST(CsvImport, MissingFileRaisesAndKeepsTheCleaning) {
     editor.table().appendNewRow();
     LocalTextFiles files;
     try {
-        LiesCSVDatei(editor, files, folder.file("fehlt.csv"));
+        appendJudges(editor, readJudgeFile(files, folder.file("fehlt.csv")));
         FAIL();
     } catch (const FileError& error) {
         EXPECT_EQ(std::string(error.what()), "Datei nicht gefunden\n" + folder.file("fehlt.csv"));
     }
     ASSERT_EQ(editor.table().dataRowCount(), 1);
     EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"A");
+}
+
+// Lines from memory, where the second opening of the file (the import's second pass) fails at
+// its third line, as a disk that gives up half-way does.
+class FailingSecondPass final : public TextFiles {
+public:
+    explicit FailingSecondPass(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
+
+    std::unique_ptr<LineReader> openForReading(const std::string&) override {
+        ++m_openings;
+        return std::make_unique<Reader>(m_lines, m_openings == 2 ? 2 : m_lines.size());
+    }
+    std::unique_ptr<LineWriter> openForReplacing(const std::string&) override { return nullptr; }
+
+private:
+    class Reader final : public LineReader {
+    public:
+        Reader(const std::vector<std::string>& lines, std::size_t failAt)
+            : m_lines(lines), m_failAt(failAt) {}
+        bool atEnd() override { return m_next >= m_lines.size(); }
+        bool readLine(std::string& line, std::size_t) override {
+            if (m_next == m_failAt) {
+                throw FileError(EIO, "liste.csv");
+            }
+            line = m_lines[m_next++];
+            return true;
+        }
+        void close() override {}
+
+    private:
+        const std::vector<std::string>& m_lines;
+        std::size_t m_failAt;
+        std::size_t m_next = 0;
+    };
+
+    std::vector<std::string> m_lines;
+    int m_openings = 0;
+};
+
+TEST(CsvImport, AFailurePartWayKeepsTheRowsReadBeforeIt) {
+    FailingSecondPass files({"A;a", "B;b", "C;c", "D;d"});
+    TableEditor editor;
+    editor.table().setCell(col::Familienname, 1, u"Z");
+    editor.StringGrid1SelectCell(3, 1);
+    EXPECT_THROW(appendJudges(editor, readJudgeFile(files, "liste.csv")), FileError);
+    const JudgeTable& table = editor.table();
+    ASSERT_EQ(table.dataRowCount(), 3);
+    EXPECT_EQ(table.cell(col::Familienname, 2), u"A");
+    EXPECT_EQ(table.cell(col::Familienname, 3), u"B");
+    EXPECT_EQ(table.cell(col::Nummer, 3), u"    3");
+    // The failure ends the import before it selects row 1.
+    EXPECT_EQ(editor.view().currentColumn, 3);
 }
 
 TEST(CsvImport, WarningNamesTheRows) {

@@ -109,7 +109,7 @@ TEST(DsvReader, RefusesWhatIsNoDsvFileWithJudges) {
         TableEditor editor;
         editor.table().setCell(col::Familienname, 1, u" bleibt ");
         try {
-            appendJudges(editor, readDsvJudges(file));
+            appendJudges(editor, contentOfJudges(readDsvJudges(file)));
             ADD_FAILURE() << file;
         } catch (const JudgeFileRefused& refused) {
             EXPECT_EQ(refused.what(), message) << file;

@@ -50,7 +50,7 @@ TEST(JudgeImport, EachFixtureGivesTheRowsOfTheMapping) {
     LocalTextFiles files;
     for (const auto& [file, expected] : cases) {
         TableEditor editor;
-        LiesKampfrichterDatei(editor, files, Fixtures + "/" + file);
+        appendJudges(editor, readJudgeFile(files, Fixtures + "/" + file));
         EXPECT_EQ(test::rowsOf(editor.table()), expectedRows(expected)) << file;
     }
 }
@@ -72,7 +72,7 @@ TEST(JudgeImport, ChoosesTheReaderByNameThenByContent) {
         const std::string path = folder.file(name);
         test::writeBytes(path, gender.empty() ? dsv : csv);
         TableEditor editor;
-        LiesKampfrichterDatei(editor, files, path);
+        appendJudges(editor, readJudgeFile(files, path));
         ASSERT_EQ(editor.table().dataRowCount(), 1) << name;
         EXPECT_EQ(editor.table().cell(col::MWD, 1), gender) << name;
     }
@@ -82,7 +82,7 @@ TEST(JudgeImport, AppendsAfterTheTableAsTheCsvImportDoes) {
     LocalTextFiles files;
     TableEditor editor = tableWithRows();
     const ImportReport report =
-        LiesKampfrichterDatei(editor, files, Fixtures + "/meldung_verein_ansi.dsv8");
+        appendJudges(editor, readJudgeFile(files, Fixtures + "/meldung_verein_ansi.dsv8"));
     const JudgeTable& table = editor.table();
     ASSERT_EQ(table.dataRowCount(), 6);
     EXPECT_EQ(table.cell(col::Familienname, 1), u"Erste");
@@ -120,7 +120,7 @@ TEST(JudgeImport, AFailureLeavesTheTableAsItWas) {
         const JudgeTable before = editor.table();
         const TableView view = editor.view();
         try {
-            LiesKampfrichterDatei(editor, files, path);
+            appendJudges(editor, readJudgeFile(files, path));
             ADD_FAILURE() << path;
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(error.what(), message) << path;
@@ -146,7 +146,7 @@ TEST(JudgeImport, CellsAreConvertedAsCsvCellsAndPersonsJoinedAfterwards) {
     judges[3].vorname = u"   "; // nameless: left out
 
     TableEditor editor;
-    const ImportReport report = appendJudges(editor, judges);
+    const ImportReport report = appendJudges(editor, contentOfJudges(judges));
     const std::u16string n(u"nein");
     EXPECT_EQ(test::rowsOf(editor.table()),
               (Rows{{u"Lukasz", u"Nowak", u"", u"", u"KR-9", u"ja", u"ja", n, n, n, u"M"},

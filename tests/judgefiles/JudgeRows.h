@@ -1,8 +1,8 @@
 #pragma once
 
-#include "judgefiles/JudgeEntry.h"
+#include "judgefiles/FederationFile.h"
+#include "judgefiles/JudgeEntryRows.h"
 #include "judgefiles/JudgeFile.h"
-#include "judgefiles/JudgeRows.h"
 
 #include <string>
 #include <string_view>
@@ -26,7 +26,7 @@ inline Rows rowsOf(const JudgeTable& table) {
 inline Rows judgeRowsOf(JudgeFileKind kind, std::string_view bytes,
                         ImportReport* report = nullptr) {
     TableEditor editor;
-    const ImportReport result = appendJudges(editor, judgesOfFile(kind, bytes));
+    const ImportReport result = appendJudges(editor, contentOfJudges(judgesOfFile(kind, bytes)));
     if (report != nullptr) {
         *report = result;
     }

@@ -1,8 +1,8 @@
 #include "TableTestSupport.h"
 #include "TempFolder.h"
 
-#include "judgefiles/CsvImport.h"
-#include "judgefiles/JudgeRows.h"
+#include "judgefiles/JudgeEntryRows.h"
+#include "judgefiles/JudgeFile.h"
 #include "judgefiles/RepeatedJudges.h"
 #include "platform/LocalTextFiles.h"
 
@@ -36,8 +36,8 @@ TEST(RepeatedJudges, AnImportOfTheSameFileNamesEveryRowAndAppendsThemAllTheSame)
     test::writeBytes(path, "Meier;Anna;SV Nord;1;L-1;\r\nAdam;Ida;;;;\r\n");
     TableEditor editor;
     LocalTextFiles files;
-    EXPECT_TRUE(LiesCSVDatei(editor, files, path).empty());
-    const ImportReport second = LiesCSVDatei(editor, files, path);
+    EXPECT_TRUE(appendJudges(editor, readJudgeFile(files, path)).empty());
+    const ImportReport second = appendJudges(editor, readJudgeFile(files, path));
     EXPECT_EQ(second.repeatedRows, (std::vector<int>{3, 4}));
     EXPECT_EQ(editor.table().dataRowCount(), 4);
     EXPECT_EQ(importWarning(second), u"Diese Kampfrichter stehen schon in der Liste: Zeile 3, 4");
@@ -46,8 +46,10 @@ TEST(RepeatedJudges, AnImportOfTheSameFileNamesEveryRowAndAppendsThemAllTheSame)
     const std::vector<JudgeEntry> federation = {
         {u"Acar", u"Deniz", u"SC Lindenau", u"", u"", u"", qualification::WKR},
         {u"Meier", u"Anna", u"SV Nord", u"1", u"L-1", u"W", qualification::ST}};
-    EXPECT_EQ(appendJudges(editor, federation).repeatedRows, (std::vector<int>{6}));
-    EXPECT_EQ(appendJudges(editor, federation).repeatedRows, (std::vector<int>{7, 8}));
+    EXPECT_EQ(appendJudges(editor, contentOfJudges(federation)).repeatedRows,
+              (std::vector<int>{6}));
+    EXPECT_EQ(appendJudges(editor, contentOfJudges(federation)).repeatedRows,
+              (std::vector<int>{7, 8}));
 
     ImportReport both;
     both.cutRows = {5};

@@ -1,4 +1,4 @@
-#include "judgefiles/CsvImport.h"
+#include "judgefiles/JudgeFile.h"
 #include "platform/LocalTextFiles.h"
 #include "platform/qt/QtPrinter.h"
 #include "preview/BogenBildFeld.h"
@@ -29,7 +29,7 @@ constexpr int Dpi = 300;
 TableEditor beispiel() {
     TableEditor editor;
     LocalTextFiles files;
-    LiesCSVDatei(editor, files, JURIX_EXAMPLES "/kampfrichter.csv");
+    appendJudges(editor, readJudgeFile(files, JURIX_EXAMPLES "/kampfrichter.csv"));
     return editor;
 }
 

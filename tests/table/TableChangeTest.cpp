@@ -2,7 +2,7 @@
 #include "TempFolder.h"
 
 #include "judgefiles/CsvExport.h"
-#include "judgefiles/CsvImport.h"
+#include "judgefiles/JudgeFile.h"
 #include "platform/LocalTextFiles.h"
 #include "table/RowSort.h"
 #include "table/TableChange.h"
@@ -115,7 +115,7 @@ TEST(TableChange, EveryKindOfChangeIsUndoneAndRedoneWithWhatTheWindowShowed) {
          }},
         {"an import", Recorded::WholeTable, [](TableEditor&) {},
          [&](TableEditor& e) {
-             LiesCSVDatei(e, files, csv);
+             appendJudges(e, readJudgeFile(files, csv));
          }},
         {"the sort", Recorded::WholeTable, [](TableEditor&) {},
          [](TableEditor& e) {
@@ -123,7 +123,7 @@ TEST(TableChange, EveryKindOfChangeIsUndoneAndRedoneWithWhatTheWindowShowed) {
          }},
         {"the cleaning before an export", Recorded::WholeTable, [](TableEditor&) {},
          [&](TableEditor& e) {
-             SchreibeCSVDatei(e, files, folder.file("out.csv"));
+             writeCsvFile(e, files, folder.file("out.csv"));
          }},
     };
     for (const auto& c : cases) {

@@ -1,10 +1,8 @@
-#include "JudgeRows.h"
+#include "JudgeEntryRows.h"
 
 #include "JudgeCell.h"
-#include "RepeatedJudges.h"
 
 #include "judgefiles/JudgeFileRefused.h"
-#include "table/TableCleaning.h"
 
 #include <functional>
 #include <tuple>
@@ -91,9 +89,9 @@ std::vector<JudgeRow> rowsOf(const std::vector<JudgeEntry>& judges) {
     return rows;
 }
 
-void putRow(JudgeTable& table, const JudgeRow& judge) {
-    table.appendNewRow();
-    TableRow& row = table.row(table.lastRow());
+// The row as the table will hold it, cells 1 to 11.
+TableRow cellsOf(const JudgeRow& judge) {
+    TableRow row;
     for (const int column : TextColumns) {
         row[static_cast<std::size_t>(column)] = judge.cells[static_cast<std::size_t>(column)];
     }
@@ -101,25 +99,22 @@ void putRow(JudgeTable& table, const JudgeRow& judge) {
         const auto bit = static_cast<Qualifications>(1u << (column - col::FirstQualification));
         row[static_cast<std::size_t>(column)] = (judge.qualifications & bit) != 0 ? Ja : Nein;
     }
+    return row;
 }
 
 } // namespace
 
-ImportReport appendJudges(TableEditor& editor, const std::vector<JudgeEntry>& judges) {
-    // Everything is converted before the table is touched, so a refusal changes nothing.
+JudgeFileContent contentOfJudges(const std::vector<JudgeEntry>& judges) {
     const std::vector<JudgeRow> rows = rowsOf(judges);
     if (rows.empty()) {
         throw JudgeFileRefused(NoJudges);
     }
-    JudgeTable& table = editor.table();
-    Loesche_AEBlancs_in_Tabelle(table);
-    LoescheLeerzeilen(editor);
-    const int firstNew = table.lastRow() + 1;
-
-    ImportReport report;
+    JudgeFileContent content;
+    content.rows.reserve(rows.size());
+    ImportReport& report = content.report;
     for (const JudgeRow& judge : rows) {
-        putRow(table, judge);
-        const int row = table.lastRow();
+        content.rows.push_back(cellsOf(judge));
+        const int row = static_cast<int>(content.rows.size());
         if (judge.cut) {
             report.cutRows.push_back(row);
         }
@@ -133,16 +128,7 @@ ImportReport appendJudges(TableEditor& editor, const std::vector<JudgeEntry>& ju
             report.missingGenderRows.push_back(row);
         }
     }
-    report.repeatedRows = repeatedJudges(table, firstNew);
-
-    // Row 1 selected and shown, as after a CSV import.
-    TableView& view = editor.view();
-    view.topRow = 1;
-    view.currentColumn = 1;
-    view.currentRow = 1;
-    editor.MerkeZelle(1, 1);
-    view.focus = FocusRequest::Table;
-    return report;
+    return content;
 }
 
 } // namespace jurix
