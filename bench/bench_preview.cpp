@@ -40,7 +40,7 @@ JudgeTable judges(int count) {
 
 void drawPage(benchmark::State& state, int count, int dpi) {
     const JudgeTable table = judges(count);
-    const DruckAuswahl auswahl{FormatAvery, 1, false, std::nullopt};
+    const PrintChoice auswahl{FormatAvery, 1, false, std::nullopt};
     for (auto _ : state) {
         benchmark::DoNotOptimize(zeichneVorschauseite(table, auswahl, 0, 0, 1, dpi));
     }

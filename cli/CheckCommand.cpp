@@ -10,10 +10,10 @@
 
 namespace jurix::cli {
 
-int RunCheckCommand(std::span<char* const> args) {
-    TableEditor editor = LoadTable(InputPath(args));
-    Loesche_AEBlancs_in_Tabelle(editor.table());
-    if (const auto fault = pruefeZeilen(editor.table())) {
+int runCheckCommand(std::span<char* const> args) {
+    TableEditor editor = loadTable(inputPath(args));
+    trimAllCells(editor.table());
+    if (const auto fault = checkRows(editor.table())) {
         std::cerr << *fault << "\n";
         return ExitRefused;
     }

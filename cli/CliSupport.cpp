@@ -11,7 +11,7 @@ std::string ArgumentReader::Value(std::string_view option) {
     return std::string(Next());
 }
 
-int ParseInt(std::string_view text, std::string_view option, int min, int max) {
+int parseInt(std::string_view text, std::string_view option, int min, int max) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {

@@ -33,6 +33,6 @@ private:
     std::size_t m_index = 0;
 };
 
-int ParseInt(std::string_view text, std::string_view option, int min, int max);
+int parseInt(std::string_view text, std::string_view option, int min, int max);
 
 } // namespace jurix::cli

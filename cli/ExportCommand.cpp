@@ -48,9 +48,9 @@ ExportOptions ParseOptions(std::span<char* const> args) {
 
 } // namespace
 
-int RunExportCommand(std::span<char* const> args) {
+int runExportCommand(std::span<char* const> args) {
     const ExportOptions options = ParseOptions(args);
-    TableEditor editor = LoadTable(options.input);
+    TableEditor editor = loadTable(options.input);
     if (options.sort) {
         sortRows(editor.table());
     }

@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view MeldungNichtKalibriert =
     "Der Drucker \"%1\" ist noch nicht kalibriert.\n"
     "Bitte stellen Sie zuerst im Programm mit \"kalibrieren\" seine Verschiebung ein.";
-constexpr std::string_view MeldungDruckerFehlt = "Der Drucker \"%1\" ist nicht installiert.";
+constexpr std::string_view MessagePrinterGone = "Der Drucker \"%1\" ist nicht installiert.";
 constexpr std::string_view MeldungAusgabedateiFehlt =
     "Der Drucker \"%1\" braucht eine Ausgabedatei (-o).";
 
@@ -35,9 +35,9 @@ struct LabelsOptions {
     std::string output;
     std::string printer;
     bool havePrinter = false;
-    DruckAuswahl auswahl;
+    PrintChoice auswahl;
     int dpi = 0;
-    std::string offsets = std::string(VersatzdateiName);
+    std::string offsets = std::string(OffsetFileName);
 };
 
 LabelsOptions parseOptions(std::span<char* const> args) {
@@ -67,11 +67,11 @@ LabelsOptions parseOptions(std::span<char* const> args) {
         } else if (arg == "--club-break") {
             options.auswahl.seitenwechselBeiVerein = true;
         } else if (arg == "--dpi") {
-            options.dpi = ParseInt(reader.Value(arg), arg, 72, 2400);
+            options.dpi = parseInt(reader.Value(arg), arg, 72, 2400);
         } else if (arg == "--offsets") {
             options.offsets = reader.Value(arg);
         } else if (arg == "--rows") {
-            options.auswahl.zeilen = ParseRows(reader.Value(arg));
+            options.auswahl.zeilen = parseRows(reader.Value(arg));
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else if (options.input.empty()) {
@@ -88,8 +88,8 @@ LabelsOptions parseOptions(std::span<char* const> args) {
     }
     // The start label stays within the sheet, as the start field of the window does.
     if (!startText.empty()) {
-        const int lastLabel = EtikettenformatChange(options.auswahl.format, 1).maximum;
-        options.auswahl.startEtikett = ParseInt(startText, "--start", 1, lastLabel);
+        const int lastLabel = startLabelAfterFormatChange(options.auswahl.format, 1).maximum;
+        options.auswahl.startEtikett = parseInt(startText, "--start", 1, lastLabel);
     }
     return options;
 }
@@ -107,7 +107,7 @@ std::u16string choosePrinter(QtPrinter& printer, const LabelsOptions& options) {
         const std::u16string wanted = QString::fromStdString(options.printer).toStdU16String();
         index = printer.indexOf(wanted);
         if (index < 0) {
-            throw UsageError(withName(MeldungDruckerFehlt, wanted));
+            throw UsageError(withName(MessagePrinterGone, wanted));
         }
     }
     if (index == printer.pdfPrinterIndex() && options.output.empty()) {
@@ -129,11 +129,11 @@ std::optional<TDruckerEintrag> storedOffsets(const std::u16string& printerName,
     if (!std::filesystem::exists(pathFromUtf8(path), error)) {
         return std::nullopt;
     }
-    return ermittleVersatz(printerName, path, nullptr);
+    return findOffsets(printerName, path, nullptr);
 }
 
 // A progress line on standard error, once a run has taken a few seconds.
-class ProgressLine final : public DruckFortschritt {
+class ProgressLine final : public PrintProgress {
 public:
     void beginne(int anzahl) override {
         m_total = anzahl;
@@ -169,7 +169,7 @@ private:
 
 } // namespace
 
-int RunLabelsCommand(std::span<char* const> args) {
+int runLabelsCommand(std::span<char* const> args) {
     const LabelsOptions options = parseOptions(args);
 
     // The command never shows a window; fonts and printers still need the application object.
@@ -181,13 +181,13 @@ int RunLabelsCommand(std::span<char* const> args) {
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    TableEditor editor = LoadTable(options.input);
+    TableEditor editor = loadTable(options.input);
     JudgeTable& table = editor.table();
     if (options.auswahl.zeilen) {
-        CheckRowsExist(*options.auswahl.zeilen, table.dataRowCount());
+        checkRowsExist(*options.auswahl.zeilen, table.dataRowCount());
     }
-    Loesche_AEBlancs_in_Tabelle(table);
-    if (const auto fault = pruefeZeilen(table, druckZeilen(table, options.auswahl))) {
+    trimAllCells(table);
+    if (const auto fault = checkRows(table, rowsToPrint(table, options.auswahl))) {
         std::cerr << *fault << "\n";
         return ExitRefused;
     }
@@ -203,16 +203,16 @@ int RunLabelsCommand(std::span<char* const> args) {
     PrintState state;
     if (offsets) {
         TDruckerEintrag used = *offsets;
-        if (const std::string warning = begrenzeVersatz(used); !warning.empty()) {
+        if (const std::string warning = clampOffsets(used); !warning.empty()) {
             std::cerr << warning << "\n";
         }
-        state.VersatzX = used.VersatzHorizontal;
-        state.VersatzY = used.VersatzVertikal;
+        state.offsetX = used.VersatzHorizontal;
+        state.offsetY = used.VersatzVertikal;
     }
 
     ProgressLine progress;
-    const DruckErgebnis result = druckeEtiketten(table, printer, state, options.auswahl, progress);
-    if (result.art != DruckErgebnis::Art::Gedruckt) {
+    const PrintResult result = printLabels(table, printer, state, options.auswahl, progress);
+    if (result.art != PrintResult::Art::Gedruckt) {
         // The printer, the print service or the file refused the job: nothing was printed.
         std::cerr << result.meldung << "\n";
         return ExitRefused;

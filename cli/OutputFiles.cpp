@@ -23,11 +23,11 @@ public:
     void write(std::string_view bytes) override {
         errno = 0;
         if (!std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-            CheckStandardOutput();
+            checkStandardOutput();
         }
     }
     void writeLineEnd() override { write("\r\n"); }
-    void commit() override { CheckStandardOutput(); }
+    void commit() override { checkStandardOutput(); }
 };
 
 // Closes the file whichever way the reading ends.
@@ -48,14 +48,14 @@ std::unique_ptr<LineWriter> OutputFiles::openForReplacing(const std::string& pat
     return m_local.openForReplacing(path);
 }
 
-void WriteOutput(const std::string& path, std::string_view bytes) {
+void writeOutput(const std::string& path, std::string_view bytes) {
     OutputFiles files;
     const auto writer = files.openForReplacing(path);
     writer->write(bytes);
     writer->commit();
 }
 
-std::string ReadFileAtMost(const std::string& path, std::size_t maxBytes) {
+std::string readFileAtMost(const std::string& path, std::size_t maxBytes) {
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(openFile(path, "rb"));
     if (!file) {
@@ -79,7 +79,7 @@ std::string ReadFileAtMost(const std::string& path, std::size_t maxBytes) {
     return content;
 }
 
-void CheckStandardOutput() {
+void checkStandardOutput() {
     // errno still holds the reason of the write that failed, whenever that was.
     if (!std::cout.flush()) {
         std::cout.clear();

@@ -22,13 +22,13 @@ private:
 
 // Writes `bytes` to the file `path` the way the export writes: into a new file beside it that
 // replaces the old one only when it is complete. "-" writes to standard output.
-void WriteOutput(const std::string& path, std::string_view bytes);
+void writeOutput(const std::string& path, std::string_view bytes);
 
 // Reads the whole file, but never more than maxBytes + 1 bytes: a caller that gets more than
 // maxBytes knows the file is too long without holding all of it.
-std::string ReadFileAtMost(const std::string& path, std::size_t maxBytes);
+std::string readFileAtMost(const std::string& path, std::size_t maxBytes);
 
 // Raises FileError when standard output could not take everything written to it.
-void CheckStandardOutput();
+void checkStandardOutput();
 
 } // namespace jurix::cli

@@ -10,10 +10,10 @@
 
 namespace jurix::cli {
 
-int RunPayloadCommand(std::span<char* const> args) {
-    TableEditor editor = LoadTable(InputPath(args));
+int runPayloadCommand(std::span<char* const> args) {
+    TableEditor editor = loadTable(inputPath(args));
     // The cells as the print run encodes them: trimmed first.
-    Loesche_AEBlancs_in_Tabelle(editor.table());
+    trimAllCells(editor.table());
     const JudgeTable& table = editor.table();
     for (int r = 1; r <= table.lastRow(); ++r) {
         std::cout << ToUtf8(qrPayload(table.row(r))) << "\n";

@@ -59,18 +59,18 @@ QrOptions ParseOptions(std::span<char* const> args) {
         if (arg == "--encoding") {
             options.encoding = ParseEncoding(reader.Value(arg));
         } else if (arg == "--quiet-zone") {
-            options.quietZone = ParseInt(reader.Value(arg), arg, 0, TQRCodeGenerator::MaxQuietZone);
+            options.quietZone = parseInt(reader.Value(arg), arg, 0, TQRCodeGenerator::MaxQuietZone);
         } else if (arg == "--format") {
             options.format = reader.Value(arg);
             if (options.format != "text" && options.format != "svg" && options.format != "png") {
                 throw UsageError("Unbekanntes Format: \"" + options.format + "\".");
             }
         } else if (arg == "--scale") {
-            options.scale = ParseInt(reader.Value(arg), arg, 1, 100);
+            options.scale = parseInt(reader.Value(arg), arg, 1, 100);
         } else if (arg == "--output" || arg == "-o") {
             options.output = reader.Value(arg);
         } else if (arg == "--text-file") {
-            std::string text = ReadFileAtMost(reader.Value(arg), MaxTextFileBytes);
+            std::string text = readFileAtMost(reader.Value(arg), MaxTextFileBytes);
             options.textTooLong = text.size() > MaxTextFileBytes;
             SetText(options, std::move(text));
         } else if (arg == "--") {
@@ -123,7 +123,7 @@ std::string RenderSvg(const Symbol& generator, int scale) {
 
 } // namespace
 
-int RunQrCommand(std::span<char* const> args) {
+int runQrCommand(std::span<char* const> args) {
     const QrOptions options = ParseOptions(args);
     if (options.textTooLong) {
         std::cerr << MeldungZuLang << "\n";
@@ -141,11 +141,11 @@ int RunQrCommand(std::span<char* const> args) {
     if (options.format == "svg") {
         out = RenderSvg(generator, options.scale);
     } else if (options.format == "png") {
-        out = RenderPng(generator, options.scale);
+        out = renderPng(generator, options.scale);
     } else {
         out = RenderText(generator);
     }
-    WriteOutput(options.output.empty() ? std::string(StandardOutputName) : options.output, out);
+    writeOutput(options.output.empty() ? std::string(StandardOutputName) : options.output, out);
     return ExitOk;
 }
 

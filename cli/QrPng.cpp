@@ -8,7 +8,7 @@
 
 namespace jurix::cli {
 
-std::string RenderPng(const Symbol& symbol, int scale) {
+std::string renderPng(const Symbol& symbol, int scale) {
     const int size = symbol.Columns() * scale;
     QImage image(size, size, QImage::Format_Mono);
     image.setColor(0, qRgb(255, 255, 255));

@@ -29,7 +29,7 @@ int rowNumber(std::string_view part, std::string_view whole) {
 
 } // namespace
 
-std::vector<int> ParseRows(std::string_view text) {
+std::vector<int> parseRows(std::string_view text) {
     std::vector<int> rows;
     std::string_view rest = text;
     while (true) {
@@ -55,7 +55,7 @@ std::vector<int> ParseRows(std::string_view text) {
     return rows;
 }
 
-void CheckRowsExist(const std::vector<int>& rows, int rowCount) {
+void checkRowsExist(const std::vector<int>& rows, int rowCount) {
     if (!rows.empty() && rows.back() > rowCount) {
         throw UsageError("Die Zeile " + std::to_string(rows.back()) +
                          " gibt es nicht: die Liste hat " + std::to_string(rowCount) +

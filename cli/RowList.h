@@ -7,9 +7,9 @@ namespace jurix::cli {
 
 // The table rows of a --rows value such as "3,7-9": ascending, each once. Raises UsageError for
 // anything else than numbers from 1 and ranges of them, separated by commas.
-std::vector<int> ParseRows(std::string_view text);
+std::vector<int> parseRows(std::string_view text);
 
 // Raises UsageError when a row lies beyond the table's last row.
-void CheckRowsExist(const std::vector<int>& rows, int rowCount);
+void checkRowsExist(const std::vector<int>& rows, int rowCount);
 
 } // namespace jurix::cli

@@ -12,7 +12,7 @@
 
 namespace jurix::cli {
 
-TableEditor LoadTable(const std::string& path) {
+TableEditor loadTable(const std::string& path) {
     TableEditor editor;
     LocalTextFiles files;
     ImportReport report;
@@ -35,7 +35,7 @@ std::string ToUtf8(std::u16string_view text) {
     return out;
 }
 
-std::string InputPath(std::span<char* const> args) {
+std::string inputPath(std::span<char* const> args) {
     ArgumentReader reader(args);
     std::string path;
     while (!reader.AtEnd()) {

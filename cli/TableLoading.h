@@ -12,11 +12,11 @@ namespace jurix::cli {
 // after start, so the table holds the file's rows. The import's warning goes to standard
 // error; a file failure raises FileError, which names the file, and a file that cannot be
 // taken raises an error with the file's name.
-TableEditor LoadTable(const std::string& path);
+TableEditor loadTable(const std::string& path);
 
 std::string ToUtf8(std::u16string_view text);
 
 // The one positional argument IN.csv of a command that takes nothing else but the given flag.
-std::string InputPath(std::span<char* const> args);
+std::string inputPath(std::span<char* const> args);
 
 } // namespace jurix::cli

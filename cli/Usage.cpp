@@ -9,71 +9,71 @@ namespace {
 // adding.
 
 constexpr std::array QrOptionen = {
-    Hilfeeintrag{"--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom",
-                 "Wie der Text im Code steht. auto (die Vorgabe) wählt nach dem Text: nur "
-                 "Ziffern, nur Zeichen des alphanumerischen Zeichensatzes (Ziffern, "
-                 "Großbuchstaben, Leerzeichen und $ % * + - . / :) oder sonst Bytes. numeric "
-                 "und alphanumeric erzwingen diese Arten; Zeichen, die sie nicht tragen können, "
-                 "fallen weg. iso88591 schreibt ein Byte je Zeichen (ISO 8859-1). utf8nobom "
-                 "schreibt entgegen seinem Namen die Bytes EF BB BF vor den UTF-8-Text, wie die "
-                 "Etiketten es tun; utf8bom schreibt den UTF-8-Text ohne sie. Statt des "
-                 "Namens geht auch seine Nummer 0 bis 5."},
-    Hilfeeintrag{"--quiet-zone N",
-                 "Breite des hellen Randes um den Code in Modulen, 0 bis 100; Vorgabe 4."},
-    Hilfeeintrag{"--format text|svg|png",
-                 "text (die Vorgabe) schreibt eine Zeile je Modulzeile, von oben nach unten, "
-                 "\"#\" für dunkle und \".\" für helle Module, sonst nichts. svg schreibt eine "
-                 "SVG-Grafik, png ein PNG-Bild in Schwarz und Weiß."},
-    Hilfeeintrag{"--scale N", "Bildpunkte je Modul für svg und png, 1 bis 100; Vorgabe 8."},
-    Hilfeeintrag{"--output DATEI, -o DATEI",
-                 "Schreibt den Code in diese Datei statt auf die Standardausgabe."},
-    Hilfeeintrag{"--text-file DATEI", "Nimmt den Text aus dieser Datei (UTF-8)."},
-    Hilfeeintrag{"TEXT, -- TEXT",
-                 "Der Text, UTF-8. Nach -- gilt das nächste Argument als Text, auch wenn es "
-                 "mit einem Minuszeichen beginnt."},
+    HelpEntry{"--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom",
+              "Wie der Text im Code steht. auto (die Vorgabe) wählt nach dem Text: nur "
+              "Ziffern, nur Zeichen des alphanumerischen Zeichensatzes (Ziffern, "
+              "Großbuchstaben, Leerzeichen und $ % * + - . / :) oder sonst Bytes. numeric "
+              "und alphanumeric erzwingen diese Arten; Zeichen, die sie nicht tragen können, "
+              "fallen weg. iso88591 schreibt ein Byte je Zeichen (ISO 8859-1). utf8nobom "
+              "schreibt entgegen seinem Namen die Bytes EF BB BF vor den UTF-8-Text, wie die "
+              "Etiketten es tun; utf8bom schreibt den UTF-8-Text ohne sie. Statt des "
+              "Namens geht auch seine Nummer 0 bis 5."},
+    HelpEntry{"--quiet-zone N",
+              "Breite des hellen Randes um den Code in Modulen, 0 bis 100; Vorgabe 4."},
+    HelpEntry{"--format text|svg|png",
+              "text (die Vorgabe) schreibt eine Zeile je Modulzeile, von oben nach unten, "
+              "\"#\" für dunkle und \".\" für helle Module, sonst nichts. svg schreibt eine "
+              "SVG-Grafik, png ein PNG-Bild in Schwarz und Weiß."},
+    HelpEntry{"--scale N", "Bildpunkte je Modul für svg und png, 1 bis 100; Vorgabe 8."},
+    HelpEntry{"--output DATEI, -o DATEI",
+              "Schreibt den Code in diese Datei statt auf die Standardausgabe."},
+    HelpEntry{"--text-file DATEI", "Nimmt den Text aus dieser Datei (UTF-8)."},
+    HelpEntry{"TEXT, -- TEXT",
+              "Der Text, UTF-8. Nach -- gilt das nächste Argument als Text, auch wenn es "
+              "mit einem Minuszeichen beginnt."},
 };
 
 constexpr std::array ExportOptionen = {
-    Hilfeeintrag{"-o DATEI, --output DATEI",
-                 "Die Zieldatei. Sie wird geschrieben, wie \"csv-Datei speichern\" im Programm "
-                 "schreibt: UTF-8 ohne Bytereihenfolge-Marke, Zeilenende CR LF; leere Zeilen "
-                 "fallen weg."},
-    Hilfeeintrag{"--sort",
-                 "Sortiert die Liste vorher wie \"Liste sortieren\": nach Verein, Familienname "
-                 "und Vorname."},
+    HelpEntry{"-o DATEI, --output DATEI",
+              "Die Zieldatei. Sie wird geschrieben, wie \"csv-Datei speichern\" im Programm "
+              "schreibt: UTF-8 ohne Bytereihenfolge-Marke, Zeilenende CR LF; leere Zeilen "
+              "fallen weg."},
+    HelpEntry{"--sort",
+              "Sortiert die Liste vorher wie \"Liste sortieren\": nach Verein, Familienname "
+              "und Vorname."},
 };
 
 constexpr std::array LabelsOptionen = {
-    Hilfeeintrag{"-o DATEI, --output DATEI",
-                 "Druckt in diese PDF-Datei (A4) mit dem eingebauten PDF-Drucker."},
-    Hilfeeintrag{"--printer NAME",
-                 "Druckt auf diesen installierten Drucker. Er braucht einen Eintrag in der "
-                 "Versatzdatei: ein Drucker, der im Programm noch nicht kalibriert wurde, wird "
-                 "abgelehnt."},
-    Hilfeeintrag{"--sheet avery|herma",
-                 "Der Etikettenbogen: avery ist \"AVERY Zweckform 3659\" mit 12 Etiketten je "
-                 "Bogen (die Vorgabe), herma ist \"HERMA 4678 / 5076 / 8635\" mit 14."},
-    Hilfeeintrag{"--start N",
-                 "Beginnt auf dem ersten Bogen mit dem Etikett Nummer N: 1 bis 12 bei avery, 1 "
-                 "bis 14 bei herma; Vorgabe 1."},
-    Hilfeeintrag{"--club-break",
-                 "Beginnt einen neuen Bogen, wenn der Verein wechselt (\"Seitenwechsel bei "
-                 "Vereinswechsel\")."},
-    Hilfeeintrag{"--dpi N",
-                 "Auflösung des Drucks in Bildpunkten je Zoll, 72 bis 2400. Vorgabe: 600 für "
-                 "eine PDF-Datei, die des Druckers für einen Drucker."},
-    Hilfeeintrag{"--offsets DATEI",
-                 "Nimmt die Verschiebungen der Drucker aus dieser Versatzdatei statt aus "
-                 "./Klebra.ini."},
-    Hilfeeintrag{"--rows LISTE",
-                 "Druckt nur diese Zeilen der Liste, in ihrer Reihenfolge in der Liste: "
-                 "Zeilennummern ab 1 und Bereiche, durch Kommas getrennt, zum Beispiel 3,7-9. "
-                 "Geprüft werden nur diese Zeilen. Eine Nummer jenseits der letzten Zeile ist "
-                 "ein Aufruffehler."},
+    HelpEntry{"-o DATEI, --output DATEI",
+              "Druckt in diese PDF-Datei (A4) mit dem eingebauten PDF-Drucker."},
+    HelpEntry{"--printer NAME",
+              "Druckt auf diesen installierten Drucker. Er braucht einen Eintrag in der "
+              "Versatzdatei: ein Drucker, der im Programm noch nicht kalibriert wurde, wird "
+              "abgelehnt."},
+    HelpEntry{"--sheet avery|herma",
+              "Der Etikettenbogen: avery ist \"AVERY Zweckform 3659\" mit 12 Etiketten je "
+              "Bogen (die Vorgabe), herma ist \"HERMA 4678 / 5076 / 8635\" mit 14."},
+    HelpEntry{"--start N",
+              "Beginnt auf dem ersten Bogen mit dem Etikett Nummer N: 1 bis 12 bei avery, 1 "
+              "bis 14 bei herma; Vorgabe 1."},
+    HelpEntry{"--club-break",
+              "Beginnt einen neuen Bogen, wenn der Verein wechselt (\"Seitenwechsel bei "
+              "Vereinswechsel\")."},
+    HelpEntry{"--dpi N",
+              "Auflösung des Drucks in Bildpunkten je Zoll, 72 bis 2400. Vorgabe: 600 für "
+              "eine PDF-Datei, die des Druckers für einen Drucker."},
+    HelpEntry{"--offsets DATEI",
+              "Nimmt die Verschiebungen der Drucker aus dieser Versatzdatei statt aus "
+              "./Klebra.ini."},
+    HelpEntry{"--rows LISTE",
+              "Druckt nur diese Zeilen der Liste, in ihrer Reihenfolge in der Liste: "
+              "Zeilennummern ab 1 und Bereiche, durch Kommas getrennt, zum Beispiel 3,7-9. "
+              "Geprüft werden nur diese Zeilen. Eine Nummer jenseits der letzten Zeile ist "
+              "ein Aufruffehler."},
 };
 
 constexpr std::array Befehle = {
-    Hilfebefehl{"qr",
+    HelpCommand{"qr",
                 "[--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
                 "[--quiet-zone N] [--format text|svg|png] [--scale N] [--output DATEI]\n"
                 "([--] TEXT | --text-file DATEI)",
@@ -81,23 +81,23 @@ constexpr std::array Befehle = {
                 "(Fehlerkorrekturstufe L) als Text, SVG-Grafik oder PNG-Bild. Ist der Text zu "
                 "lang für einen QR-Code, endet der Befehl mit dem Rückgabewert 1.",
                 QrOptionen},
-    Hilfebefehl{"payload",
+    HelpCommand{"payload",
                 "IN.csv",
                 "Schreibt für jeden Kampfrichter der Liste den Text seines QR-Codes, eine Zeile "
                 "je Kampfrichter, wie der Druck ihn bildet (beginnend mit "
                 "\"KAMPFRICHTER;3;\"), ohne die vorangestellten Bytes EF BB BF.",
                 {}},
-    Hilfebefehl{"check",
+    HelpCommand{"check",
                 "IN.csv",
                 "Prüft die Liste, wie der Druck sie vorher prüft: keine leere Zelle und "
                 "mindestens eine Qualifikation mit \"ja\" je Zeile. Schreibt \"OK\" oder nennt "
                 "den ersten Fehler auf der Standardfehlerausgabe und endet mit dem "
                 "Rückgabewert 1.",
                 {}},
-    Hilfebefehl{"export", "IN.csv -o OUT.csv [--sort]",
+    HelpCommand{"export", "IN.csv -o OUT.csv [--sort]",
                 "Liest die Liste und speichert sie, wie das Programm sie speichert.",
                 ExportOptionen},
-    Hilfebefehl{"labels",
+    HelpCommand{"labels",
                 "IN.csv (-o OUT.pdf | --printer NAME) [--sheet avery|herma] [--start N]\n"
                 "[--club-break] [--dpi N] [--offsets DATEI] [--rows LISTE]",
                 "Druckt ein Etikett je Kampfrichter, wie der Druck im Programm es tut: den "
@@ -116,40 +116,40 @@ constexpr std::array<std::string_view, 3> Aufrufe = {
 };
 
 constexpr std::array Optionen = {
-    Hilfeeintrag{"--help, -h", "Zeigt diese Hilfe; nach einem Befehl die Hilfe zu diesem Befehl."},
-    Hilfeeintrag{"--version", "Zeigt den Namen und die Version des Programms."},
+    HelpEntry{"--help, -h", "Zeigt diese Hilfe; nach einem Befehl die Hilfe zu diesem Befehl."},
+    HelpEntry{"--version", "Zeigt den Namen und die Version des Programms."},
 };
 
 constexpr std::array Rueckgabewerte = {
-    Hilfeeintrag{"0", "Erfolg."},
-    Hilfeeintrag{"1", "Die Daten wurden abgelehnt: eine Zeile besteht die Prüfung des Drucks "
-                      "nicht, der Text ist zu lang für einen QR-Code, der Drucker ist nicht "
-                      "kalibriert, oder der Drucker, der Druckdienst oder die PDF-Datei hat den "
-                      "Druck abgelehnt; dann wurde nichts gedruckt."},
-    Hilfeeintrag{"2", "Falscher Aufruf, oder ein Fehler beim Lesen oder Schreiben einer "
-                      "Datei."},
+    HelpEntry{"0", "Erfolg."},
+    HelpEntry{"1", "Die Daten wurden abgelehnt: eine Zeile besteht die Prüfung des Drucks "
+                   "nicht, der Text ist zu lang für einen QR-Code, der Drucker ist nicht "
+                   "kalibriert, oder der Drucker, der Druckdienst oder die PDF-Datei hat den "
+                   "Druck abgelehnt; dann wurde nichts gedruckt."},
+    HelpEntry{"2", "Falscher Aufruf, oder ein Fehler beim Lesen oder Schreiben einer "
+                   "Datei."},
 };
 
 constexpr std::array Dateien = {
-    Hilfeeintrag{"./Klebra.ini",
-                 "Die Versatzdatei im Arbeitsordner: die Verschiebung jedes Druckers in ganzen "
-                 "Millimetern, eingestellt im Programm jurix-qr mit \"kalibrieren\"."},
+    HelpEntry{"./Klebra.ini",
+              "Die Versatzdatei im Arbeitsordner: die Verschiebung jedes Druckers in ganzen "
+              "Millimetern, eingestellt im Programm jurix-qr mit \"kalibrieren\"."},
 };
 
 constexpr std::array Beispiele = {
-    Hilfeeintrag{"jurix-qr-cli check kampfrichter.csv",
-                 "Prüft die Liste, bevor Etiketten gedruckt werden."},
-    Hilfeeintrag{"jurix-qr-cli labels kampfrichter.csv -o etiketten.pdf --club-break",
-                 "Druckt die Etiketten in eine PDF-Datei, jeden Verein auf neuen Bögen."},
-    Hilfeeintrag{"jurix-qr-cli export kampfrichter.csv -o sortiert.csv --sort",
-                 "Speichert die Liste nach Vereinen sortiert."},
-    Hilfeeintrag{"jurix-qr-cli qr --format png -o code.png \"Hallo Welt\"",
-                 "Schreibt den QR-Code des Textes als PNG-Bild."},
+    HelpEntry{"jurix-qr-cli check kampfrichter.csv",
+              "Prüft die Liste, bevor Etiketten gedruckt werden."},
+    HelpEntry{"jurix-qr-cli labels kampfrichter.csv -o etiketten.pdf --club-break",
+              "Druckt die Etiketten in eine PDF-Datei, jeden Verein auf neuen Bögen."},
+    HelpEntry{"jurix-qr-cli export kampfrichter.csv -o sortiert.csv --sort",
+              "Speichert die Liste nach Vereinen sortiert."},
+    HelpEntry{"jurix-qr-cli qr --format png -o code.png \"Hallo Welt\"",
+              "Schreibt den QR-Code des Textes als PNG-Bild."},
 };
 
 constexpr std::array<std::string_view, 1> Siehe = {"jurix-qr(1)"};
 
-constexpr Programmhilfe Hilfe{
+constexpr ProgramHelp Hilfe{
     .programm = "jurix-qr-cli",
     .kurz = "Kampfrichterlisten prüfen und umwandeln, QR-Etiketten drucken",
     .aufrufe = Aufrufe,
@@ -179,13 +179,13 @@ constexpr std::size_t Befehlsspalte = 8;
 
 } // namespace
 
-const Programmhilfe& CliHilfe() {
+const ProgramHelp& cliHelp() {
     return Hilfe;
 }
 
-std::string Aufrufmeldung() {
+std::string usageMessage() {
     std::string meldung = "Aufruf: jurix-qr-cli <Befehl> [Optionen]\nBefehle:\n";
-    for (const Hilfebefehl& befehl : Befehle) {
+    for (const HelpCommand& befehl : Befehle) {
         std::string_view aufruf = befehl.aufruf;
         std::string kopf = std::string(befehl.name);
         kopf.resize(Befehlsspalte, ' ');
@@ -202,8 +202,8 @@ std::string Aufrufmeldung() {
     return meldung;
 }
 
-const Hilfebefehl* FindeBefehl(std::string_view name) {
-    for (const Hilfebefehl& befehl : Befehle) {
+const HelpCommand* findCommand(std::string_view name) {
+    for (const HelpCommand& befehl : Befehle) {
         if (befehl.name == name) {
             return &befehl;
         }

@@ -9,12 +9,12 @@
 // one command and the manual page all come from here.
 namespace jurix::cli {
 
-const Programmhilfe& CliHilfe();
+const ProgramHelp& cliHelp();
 
 // The short usage message that follows every usage error on standard error.
-std::string Aufrufmeldung();
+std::string usageMessage();
 
 // The command of that name, or nullptr.
-const Hilfebefehl* FindeBefehl(std::string_view name);
+const HelpCommand* findCommand(std::string_view name);
 
 } // namespace jurix::cli

@@ -8,12 +8,12 @@
 
 namespace jurix::cli {
 
-std::string RenderPng(const Symbol&, int) {
-    throw std::runtime_error(std::string(MeldungOhneQt));
+std::string renderPng(const Symbol&, int) {
+    throw std::runtime_error(std::string(MessageWithoutQt));
 }
 
-int RunLabelsCommand(std::span<char* const>) {
-    std::cerr << MeldungOhneQt << "\n";
+int runLabelsCommand(std::span<char* const>) {
+    std::cerr << MessageWithoutQt << "\n";
     return ExitUsage;
 }
 

@@ -27,21 +27,21 @@ int Answer(const std::string& text) {
 int RunCommand(std::string_view command, std::span<char* const> rest) {
     using namespace jurix::cli;
     if (command == "qr") {
-        return RunQrCommand(rest);
+        return runQrCommand(rest);
     }
     if (command == "payload") {
-        return RunPayloadCommand(rest);
+        return runPayloadCommand(rest);
     }
     if (command == "check") {
-        return RunCheckCommand(rest);
+        return runCheckCommand(rest);
     }
     if (command == "export") {
-        return RunExportCommand(rest);
+        return runExportCommand(rest);
     }
     if (command == "labels") {
-        return RunLabelsCommand(rest);
+        return runLabelsCommand(rest);
     }
-    std::cerr << "Unbekannter Befehl: " << command << "\n" << Aufrufmeldung();
+    std::cerr << "Unbekannter Befehl: " << command << "\n" << usageMessage();
     return ExitUsage;
 }
 
@@ -53,28 +53,28 @@ int main(int argc, char** argv) {
     const NativeArguments arguments(argc, argv);
     const std::span<char* const> args = arguments.span();
     if (args.size() < 2) {
-        std::cerr << Aufrufmeldung();
+        std::cerr << usageMessage();
         return ExitUsage;
     }
     const std::string_view command = args[1];
     const std::span<char* const> rest = args.subspan(2);
     if (IsHelpOption(command)) {
-        return Answer(jurix::hilfetext(CliHilfe()));
+        return Answer(jurix::helpText(cliHelp()));
     }
     if (command == "--version") {
-        return Answer(jurix::versionszeile(CliHilfe().programm));
+        return Answer(jurix::versionLine(cliHelp().programm));
     }
-    if (const jurix::Hilfebefehl* befehl = FindeBefehl(command);
+    if (const jurix::HelpCommand* befehl = findCommand(command);
         befehl != nullptr && !rest.empty() && IsHelpOption(rest[0])) {
-        return Answer(jurix::befehlshilfe(CliHilfe(), *befehl));
+        return Answer(jurix::commandHelp(cliHelp(), *befehl));
     }
     try {
         const int exitCode = RunCommand(command, rest);
         // What a command printed must have arrived, or the run did not succeed.
-        CheckStandardOutput();
+        checkStandardOutput();
         return exitCode;
     } catch (const UsageError& error) {
-        std::cerr << error.what() << "\n" << Aufrufmeldung();
+        std::cerr << error.what() << "\n" << usageMessage();
         return ExitUsage;
     } catch (const std::exception& error) {
         std::cerr << jurix::messageForUser(error) << "\n";

@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string datum = argv[1];
-    const bool geschrieben =
-        schreibe(argv[2], jurix::handbuchseite(jurix::ProgrammHilfe(), datum)) &&
-        schreibe(argv[3], jurix::handbuchseite(jurix::cli::CliHilfe(), datum));
+    const bool geschrieben = schreibe(argv[2], jurix::manualPage(jurix::ProgrammHilfe(), datum)) &&
+                             schreibe(argv[3], jurix::manualPage(jurix::cli::cliHelp(), datum));
     return geschrieben ? 0 : 1;
 }

@@ -16,42 +16,42 @@ constexpr std::array<std::string_view, 2> Aufrufe = {
 };
 
 constexpr std::array Optionen = {
-    Hilfeeintrag{"DATEI ...",
-                 "Listen von Kampfrichtern, die nach dem Start der Reihe nach eingelesen "
-                 "werden, wie mit \"csv-Datei einlesen\": CSV-Dateien und Dateien im "
-                 "DSV-Standard (*.dsv6, *.dsv7, *.dsv8) oder im Lenex-Format (*.lef, *.lxf)."},
-    Hilfeeintrag{"--persoenlicher-ordner",
-                 "Arbeitet im persönlichen Ordner des Benutzers statt im aktuellen Ordner; dort "
-                 "liegt dann die Versatzdatei. So startet der Eintrag im Menü das Programm."},
-    Hilfeeintrag{"--help, -h", "Zeigt diese Hilfe."},
-    Hilfeeintrag{"--version", "Zeigt den Namen und die Version des Programms."},
+    HelpEntry{"DATEI ...",
+              "Listen von Kampfrichtern, die nach dem Start der Reihe nach eingelesen "
+              "werden, wie mit \"csv-Datei einlesen\": CSV-Dateien und Dateien im "
+              "DSV-Standard (*.dsv6, *.dsv7, *.dsv8) oder im Lenex-Format (*.lef, *.lxf)."},
+    HelpEntry{"--persoenlicher-ordner",
+              "Arbeitet im persönlichen Ordner des Benutzers statt im aktuellen Ordner; dort "
+              "liegt dann die Versatzdatei. So startet der Eintrag im Menü das Programm."},
+    HelpEntry{"--help, -h", "Zeigt diese Hilfe."},
+    HelpEntry{"--version", "Zeigt den Namen und die Version des Programms."},
 };
 
 constexpr std::array Rueckgabewerte = {
-    Hilfeeintrag{"0", "Das Fenster wurde geschlossen, oder --help oder --version wurde "
-                      "beantwortet."},
+    HelpEntry{"0", "Das Fenster wurde geschlossen, oder --help oder --version wurde "
+                   "beantwortet."},
 };
 
 constexpr std::array Dateien = {
-    Hilfeeintrag{"./Klebra.ini",
-                 "Die Versatzdatei im Arbeitsordner: die Verschiebung jedes Druckers in ganzen "
-                 "Millimetern, eingestellt mit \"kalibrieren\". Fehlt sie, legt das Programm "
-                 "sie beim Start an."},
-    Hilfeeintrag{"./Kampfrichter_QRCodes.htm, ./Startkarten_Setup.htm",
-                 "Die Hilfeseiten, die die Schalter \"Hilfe\" öffnen. Fehlen sie im "
-                 "Arbeitsordner, öffnet das Programm die mitgelieferten im Ordner "
-                 "share/jurix-qr/help seiner Installation, bei einer Installation nach /usr "
-                 "also /usr/share/jurix-qr/help."},
+    HelpEntry{"./Klebra.ini",
+              "Die Versatzdatei im Arbeitsordner: die Verschiebung jedes Druckers in ganzen "
+              "Millimetern, eingestellt mit \"kalibrieren\". Fehlt sie, legt das Programm "
+              "sie beim Start an."},
+    HelpEntry{"./Kampfrichter_QRCodes.htm, ./Startkarten_Setup.htm",
+              "Die Hilfeseiten, die die Schalter \"Hilfe\" öffnen. Fehlen sie im "
+              "Arbeitsordner, öffnet das Programm die mitgelieferten im Ordner "
+              "share/jurix-qr/help seiner Installation, bei einer Installation nach /usr "
+              "also /usr/share/jurix-qr/help."},
 };
 
 constexpr std::array Beispiele = {
-    Hilfeeintrag{"jurix-qr kampfrichter.csv",
-                 "Startet das Programm im aktuellen Ordner und liest die Liste ein."},
+    HelpEntry{"jurix-qr kampfrichter.csv",
+              "Startet das Programm im aktuellen Ordner und liest die Liste ein."},
 };
 
 constexpr std::array<std::string_view, 1> Siehe = {"jurix-qr-cli(1)"};
 
-constexpr Programmhilfe Hilfe{
+constexpr ProgramHelp Hilfe{
     .programm = "jurix-qr",
     .kurz = "Kampfrichterliste pflegen und Etiketten mit QR-Code drucken",
     .aufrufe = Aufrufe,
@@ -87,7 +87,7 @@ void entferne(int& argc, char** argv, int i) {
 
 } // namespace
 
-const Programmhilfe& ProgrammHilfe() {
+const ProgramHelp& ProgrammHilfe() {
     return Hilfe;
 }
 
@@ -101,11 +101,11 @@ std::optional<int> beantworteAufruf(int& argc, char** argv,
             break;
         }
         if (argument == "--help" || argument == "-h") {
-            aus << hilfetext(Hilfe) << std::flush;
+            aus << helpText(Hilfe) << std::flush;
             return 0;
         }
         if (argument == "--version") {
-            aus << versionszeile(Hilfe.programm) << std::flush;
+            aus << versionLine(Hilfe.programm) << std::flush;
             return 0;
         }
         if (argument == OptionPersoenlicherOrdner) {

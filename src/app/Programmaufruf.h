@@ -10,7 +10,7 @@
 namespace jurix {
 
 // jurix-qr's --help and manual page.
-const Programmhilfe& ProgrammHilfe();
+const ProgramHelp& ProgrammHilfe();
 
 // The desktop's menu entry starts the program with this option, so that the offset file lives
 // in the user's home folder wherever the desktop happens to start programs.

@@ -371,7 +371,7 @@ void TQRDruck::Scalieren() {
     Etikettenformat->setCurrentIndex(FormatAvery);
     EtikettenformatChange();
 
-    sichereVersatzdatei();
+    ensureOffsetFile();
 }
 
 void TQRDruck::richteGitterEin() {
@@ -418,8 +418,8 @@ void TQRDruck::richteEtikettenGruppeAus() {
 }
 
 void TQRDruck::EtikettenformatChange() {
-    const StartEtikett start =
-        jurix::EtikettenformatChange(Etikettenformat->currentIndex(), Spin_Start_Nr->value());
+    const StartLabel start =
+        jurix::startLabelAfterFormatChange(Etikettenformat->currentIndex(), Spin_Start_Nr->value());
     Spin_Start_Nr->setMaximum(start.maximum);
     Spin_Start_Nr->setValue(start.value);
     BogenBild->setzeFormat(Etikettenformat->currentIndex());
@@ -502,7 +502,7 @@ void TQRDruck::zeigeZeilenSchalter() {
     ZeileEinfuegen->setVisible(ansicht.insertVisible);
     ZeileLoeschen->setText(qs(ansicht.deleteCaption));
     ZeileLoeschen->setVisible(ansicht.deleteVisible);
-    Label1->setText(qs(ansicht.Label1));
+    Label1->setText(qs(ansicht.rememberedText));
 }
 
 void TQRDruck::folgeFokus() {
@@ -526,7 +526,7 @@ void TQRDruck::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
     const int verlassenSpalte = ansicht.currentColumn;
     const int verlassen = ansicht.currentRow;
     m_verlauf->zeile(verlassen, Tabellenschritt::Art::Verlassen,
-                     [&] { canSelect = m_editor.StringGrid1SelectCell(aCol, aRow); });
+                     [&] { canSelect = m_editor.selectCell(aCol, aRow); });
     m_modell->zeileGeaendert(verlassen);
     zeigeZeilenSchalter();
     if (!canSelect) {
@@ -536,28 +536,27 @@ void TQRDruck::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect) {
 }
 
 void TQRDruck::StringGrid1KeyDown(int key) {
-    const int zeile = m_editor.view().TabellenZeile;
-    m_verlauf->zeile(zeile, Tabellenschritt::Art::Eingabe,
-                     [&] { m_editor.StringGrid1KeyDown(key); });
+    const int zeile = m_editor.view().rememberedRow;
+    m_verlauf->zeile(zeile, Tabellenschritt::Art::Eingabe, [&] { m_editor.keyDown(key); });
     m_modell->zeileGeaendert(zeile);
 }
 
 void TQRDruck::StringGrid1MouseDown(MouseButton button, int aCol, int aRow) {
     m_verlauf->zeile(aRow, Tabellenschritt::Art::Sonstige,
-                     [&] { m_editor.StringGrid1MouseDown(button, aCol, aRow); });
+                     [&] { m_editor.mouseDown(button, aCol, aRow); });
     m_modell->zeileGeaendert(aRow);
 }
 
 void TQRDruck::ZeileEinfuegenClick() {
     StringGrid1->uebernehmeEditor();
-    m_verlauf->ganzeTabelle([this] { m_editor.ZeileEinfuegenClick(); });
+    m_verlauf->ganzeTabelle([this] { m_editor.insertRowBelowRemembered(); });
     m_markierung.leeren();
     tabelleNeuZeigen();
 }
 
 void TQRDruck::ZeileLoeschenClick() {
     StringGrid1->uebernehmeEditor();
-    m_verlauf->ganzeTabelle([this] { m_editor.ZeileLoeschenClick(); });
+    m_verlauf->ganzeTabelle([this] { m_editor.deleteRememberedRow(); });
     tabelleNeuZeigen();
 }
 

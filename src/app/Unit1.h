@@ -135,10 +135,10 @@ private:
     // Where a printer that writes a file puts the next job; false when the user cancels.
     bool frageDruckdatei();
     // The choices of the label group; none when only marked rows are wanted but none are.
-    std::optional<DruckAuswahl> druckAuswahl();
+    std::optional<PrintChoice> druckAuswahl();
     // The print command, through the preview when `vorschau` is set.
     void druckeEtiketten(bool vorschau);
-    void meldeGedruckt(const DruckErgebnis& ergebnis);
+    void meldeGedruckt(const PrintResult& ergebnis);
     void verbindeEtikettenGruppe();
     int druckerPosition(const QString& name) const;
     void waehleDruckerEintrag(const QString& name);

@@ -69,7 +69,7 @@ constexpr int kGruppenHoehe = 139;
 
 // The progress of a print run: the window takes no input and the vertical bar advances per
 // label.
-class TQRDruck::Fortschritt final : public DruckFortschritt {
+class TQRDruck::Fortschritt final : public PrintProgress {
 public:
     explicit Fortschritt(TQRDruck& fenster) : m_fenster(fenster) {}
 
@@ -135,7 +135,7 @@ void TQRDruck::erstelleGruppeEtiketten() {
 
     Etikettenformat = new QComboBox(GroupBox1);
     Etikettenformat->setObjectName(QStringLiteral("Etikettenformat"));
-    for (const auto& format : Etikettenformate) {
+    for (const auto& format : SheetFormats) {
         Etikettenformat->addItem(qs(format.text));
     }
     entwurf(Etikettenformat, {74, 22, 167, 22});
@@ -237,8 +237,7 @@ void TQRDruck::SchalterDruckerClick() {
 
 int TQRDruck::kalibrieren() {
     // Created for this one use and released when it closes, also after a failure.
-    TStartkartenSetup setup(m_drucker, m_druckZustand, m_shell, std::string(VersatzdateiName),
-                            this);
+    TStartkartenSetup setup(m_drucker, m_druckZustand, m_shell, std::string(OffsetFileName), this);
     setup.setDruckvorbereitung([this] { return frageDruckdatei(); });
     setup.Scalieren();
     const int ergebnis = setup.exec();
@@ -280,9 +279,9 @@ void TQRDruck::SchalterVorschauClick() {
     druckeEtiketten(true);
 }
 
-std::optional<DruckAuswahl> TQRDruck::druckAuswahl() {
-    DruckAuswahl auswahl{Etikettenformat->currentIndex(), Spin_Start_Nr->value(),
-                         CheckSeitenwechsel->isChecked()};
+std::optional<PrintChoice> TQRDruck::druckAuswahl() {
+    PrintChoice auswahl{Etikettenformat->currentIndex(), Spin_Start_Nr->value(),
+                        CheckSeitenwechsel->isChecked()};
     if (CheckNurMarkierte->isChecked()) {
         if (m_markierung.leer()) {
             ZeigeHinweis(kKeineZeileMarkiert, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
@@ -296,15 +295,15 @@ std::optional<DruckAuswahl> TQRDruck::druckAuswahl() {
 
 void TQRDruck::druckeEtiketten(bool vorschau) {
     StringGrid1->uebernehmeEditor();
-    const std::optional<DruckAuswahl> auswahl = druckAuswahl();
+    const std::optional<PrintChoice> auswahl = druckAuswahl();
     if (!auswahl) {
         return;
     }
     // Once the table is checked and the offsets are known: the preview, then the file.
     const auto vorbereitung = [this, vorschau, &auswahl] {
         if (vorschau) {
-            TVorschau fenster(m_editor.table(), *auswahl, m_druckZustand.VersatzX,
-                              m_druckZustand.VersatzY, this);
+            TVorschau fenster(m_editor.table(), *auswahl, m_druckZustand.offsetX,
+                              m_druckZustand.offsetY, this);
             if (fenster.exec() != QDialog::Accepted) {
                 return false;
             }
@@ -313,14 +312,14 @@ void TQRDruck::druckeEtiketten(bool vorschau) {
     };
     handlung([&] {
         Fortschritt fortschritt(*this);
-        DruckErgebnis ergebnis;
+        PrintResult ergebnis;
         try {
             // The run trims the cells: a step to undo like every change of the table.
             m_verlauf->ganzeTabelle([&] {
-                ergebnis = jurix::SchalterAusdruckClick(
+                ergebnis = jurix::runPrintCommand(
                     m_editor.table(), m_drucker, m_druckZustand,
                     ComboBoxDrucker->currentText().toStdU16String(), *auswahl,
-                    std::string(VersatzdateiName), [this] { return kalibrieren(); }, fortschritt,
+                    std::string(OffsetFileName), [this] { return kalibrieren(); }, fortschritt,
                     vorbereitung);
             });
         } catch (...) {
@@ -329,12 +328,12 @@ void TQRDruck::druckeEtiketten(bool vorschau) {
             throw;
         }
         tabelleNeuZeigen();
-        if (ergebnis.art == DruckErgebnis::Art::DruckerFehlt) {
+        if (ergebnis.art == PrintResult::Art::DruckerFehlt) {
             druckerlisteErneuern();
         }
-        if (ergebnis.art == DruckErgebnis::Art::Abgelehnt ||
-            ergebnis.art == DruckErgebnis::Art::Fehlgeschlagen ||
-            ergebnis.art == DruckErgebnis::Art::DruckerFehlt) {
+        if (ergebnis.art == PrintResult::Art::Abgelehnt ||
+            ergebnis.art == PrintResult::Art::Fehlgeschlagen ||
+            ergebnis.art == PrintResult::Art::DruckerFehlt) {
             ZeigeHinweis(QString::fromUtf8(ergebnis.meldung).toStdU16String(), 1, 1,
                          TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                          TSchalterKind::Custom, hinweisArt::Fehler);
@@ -344,23 +343,23 @@ void TQRDruck::druckeEtiketten(bool vorschau) {
                          TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                          TSchalterKind::Custom, hinweisArt::Warnung);
         }
-        if (ergebnis.art == DruckErgebnis::Art::Gedruckt) {
+        if (ergebnis.art == PrintResult::Art::Gedruckt) {
             meldeGedruckt(ergebnis);
         }
     });
 }
 
-void TQRDruck::meldeGedruckt(const DruckErgebnis& ergebnis) {
+void TQRDruck::meldeGedruckt(const PrintResult& ergebnis) {
     if (!m_dateidrucker.schreibtDatei()) {
-        ZeigeHinweis(druckBericht(ergebnis.etiketten, ergebnis.seiten,
-                                  ComboBoxDrucker->currentText().toStdU16String()),
+        ZeigeHinweis(printerReport(ergebnis.etiketten, ergebnis.seiten,
+                                   ComboBoxDrucker->currentText().toStdU16String()),
                      1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                      TSchalterKind::Custom, hinweisArt::Hinweis);
         return;
     }
     const std::u16string bericht =
-        dateiBericht(ergebnis.etiketten, ergebnis.seiten, m_druckdatei.toStdU16String());
-    if (ZeigeHinweis(bericht + std::u16string(FrageDateiOeffnen), 2, 1, TSchalterKind::Yes,
+        fileReport(ergebnis.etiketten, ergebnis.seiten, m_druckdatei.toStdU16String());
+    if (ZeigeHinweis(bericht + std::u16string(AskToOpenFile), 2, 1, TSchalterKind::Yes,
                      TSchalterKind::No, TSchalterKind::Custom, TSchalterKind::Custom,
                      hinweisArt::Hinweis) != ergebnis::Yes) {
         return;

@@ -54,7 +54,7 @@ void schreibeSenkrecht(Canvas& canvas, const PrintState& state) {
     const int y = verticalToDevice(state, SenkrechteTexteMitte);
     for (const Textzeile& zeile : zeilen) {
         canvas.setFont(probedruckSchrift(zeile.fett, Senkrecht));
-        canvas.textOut(horizontalToDevice(state, zeile.position + state.VersatzX), y,
+        canvas.textOut(horizontalToDevice(state, zeile.position + state.offsetX), y,
                        std::u16string(zeile.text));
     }
 }
@@ -68,7 +68,7 @@ void schreibeWaagerecht(Canvas& canvas, const PrintState& state) {
     const int x = horizontalToDevice(state, WaagerechteTexteMitte);
     for (const Textzeile& zeile : zeilen) {
         canvas.setFont(probedruckSchrift(zeile.fett, 0));
-        canvas.textOut(x, verticalToDevice(state, zeile.position + state.VersatzY),
+        canvas.textOut(x, verticalToDevice(state, zeile.position + state.offsetY),
                        std::u16string(zeile.text));
     }
 }
@@ -94,12 +94,12 @@ void zeichneProbeseite(Canvas& canvas, const PrintState& state) {
     canvas.setTextAlign(TextAlign::CenterTop);
     canvas.setFont(probedruckSchrift(false, 0));
 
-    const int linieX = horizontalToDevice(state, SenkrechteLinieX + state.VersatzX);
+    const int linieX = horizontalToDevice(state, SenkrechteLinieX + state.offsetX);
     canvas.drawLine(linieX, verticalToDevice(state, SenkrechteLinieOben), linieX,
                     verticalToDevice(state, SenkrechteLinieUnten));
     schreibeSenkrecht(canvas, state);
 
-    const int linieY = verticalToDevice(state, WaagerechteLinieY + state.VersatzY);
+    const int linieY = verticalToDevice(state, WaagerechteLinieY + state.offsetY);
     canvas.drawLine(horizontalToDevice(state, WaagerechteLinieLinks), linieY,
                     horizontalToDevice(state, WaagerechteLinieRechts), linieY);
     schreibeWaagerecht(canvas, state);
@@ -109,14 +109,14 @@ void druckeProbeseite(Printer& drucker, PrintState& state, std::int16_t h, std::
     if (!drucker.currentInstalled()) {
         throw PrinterGoneError(druckerFehltText(drucker));
     }
-    state.VersatzX = h;
-    state.VersatzY = v;
+    state.offsetX = h;
+    state.offsetY = v;
     drucker.setTitle(std::u16string(ProbedruckTitel));
     drucker.beginDoc();
     try {
         Canvas& canvas = drucker.canvas();
-        state.AufloesungX = canvas.pixelsPerInchX();
-        state.AufloesungY = canvas.pixelsPerInchY();
+        state.densityX = canvas.pixelsPerInchX();
+        state.densityY = canvas.pixelsPerInchY();
         zeichneProbeseite(canvas, state);
         drucker.endDoc();
     } catch (...) {

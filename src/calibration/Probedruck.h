@@ -27,8 +27,8 @@ inline constexpr std::u16string_view ProbedruckZeile3 = u"entfernt ist.";
 inline constexpr std::string_view ProbedruckDruckerFehlt =
     "Der Drucker \"%1\" ist nicht mehr installiert.";
 
-// Draws the page with the densities and offsets held in `state` (VersatzX to the right,
-// VersatzY downwards). Millimetres count from the corner of the printable area.
+// Draws the page with the densities and offsets held in `state` (offsetX to the right,
+// offsetY downwards). Millimetres count from the corner of the printable area.
 void zeichneProbeseite(Canvas& canvas, const PrintState& state);
 
 // Prints the one-page test job on the printer's current printer with the offsets h (to the

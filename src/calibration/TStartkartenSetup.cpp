@@ -276,7 +276,7 @@ void TStartkartenSetup::FormShow() {
     InitEintrag = -1;
     m_eintrag.reset();
     try {
-        m_eintrag = sucheDrucker(m_druckername, m_versatzdatei);
+        m_eintrag = findPrinter(m_druckername, m_versatzdatei);
     } catch (const FileError& fehler) {
         // Reported, and then the dialog works as for a printer without a record.
         zeigeDateifehler(fehler);
@@ -312,11 +312,11 @@ void TStartkartenSetup::SchalterOKClick() {
     const SetupAnzeige anzeige{m_horizontal->value(), m_vertikal->value()};
     try {
         if (InitEintrag < 0) {
-            haengeDruckerAn(m_druckername, versatzHorizontalAus(anzeige),
-                            versatzVertikalAus(anzeige), m_versatzdatei);
+            appendPrinter(m_druckername, versatzHorizontalAus(anzeige), versatzVertikalAus(anzeige),
+                          m_versatzdatei);
         } else {
-            schreibeDrucker(*m_eintrag, versatzHorizontalAus(anzeige), versatzVertikalAus(anzeige),
-                            m_versatzdatei);
+            rewritePrinter(*m_eintrag, versatzHorizontalAus(anzeige), versatzVertikalAus(anzeige),
+                           m_versatzdatei);
         }
     } catch (const FileError& fehler) {
         // Not saved, so not "OK": the user may try again or cancel.

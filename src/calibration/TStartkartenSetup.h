@@ -39,7 +39,7 @@ public:
     // The dialog works on the printer's current printer and keeps the test page's densities
     // and offsets in `druckStatus`; `versatzdatei` is the offset file, `shell` opens the help.
     TStartkartenSetup(Printer& drucker, PrintState& druckStatus, Shell& shell,
-                      std::string versatzdatei = std::string(VersatzdateiName),
+                      std::string versatzdatei = std::string(OffsetFileName),
                       QWidget* parent = nullptr);
     ~TStartkartenSetup() override;
 
@@ -80,7 +80,7 @@ private:
     // Position of the printer's record in the offset file, or -1 while it has none.
     int InitEintrag = -1;
     // The record found when the dialog appeared; "OK" writes it back with the new offsets.
-    std::optional<DruckerFund> m_eintrag;
+    std::optional<FoundPrinter> m_eintrag;
     // The printer name as shown, which is also the name a new record gets.
     std::u16string m_druckername;
 

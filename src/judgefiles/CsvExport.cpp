@@ -26,8 +26,8 @@ std::size_t characterCount(std::u16string_view text) {
 
 std::vector<int> writeCsvFile(TableEditor& editor, TextFiles& files, const std::string& path) {
     JudgeTable& table = editor.table();
-    Loesche_AEBlancs_in_Tabelle(table);
-    LoescheLeerzeilen(editor);
+    trimAllCells(table);
+    removeBlankRows(editor);
 
     std::vector<int> longRows;
     const auto writer = files.openForReplacing(path);

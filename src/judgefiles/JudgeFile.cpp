@@ -41,8 +41,8 @@ JudgeFileContent readJudgeFile(TextFiles& files, const std::string& path) {
 
 ImportReport appendJudges(TableEditor& editor, JudgeFileContent content) {
     JudgeTable& table = editor.table();
-    Loesche_AEBlancs_in_Tabelle(table);
-    LoescheLeerzeilen(editor);
+    trimAllCells(table);
+    removeBlankRows(editor);
     const int firstNew = table.lastRow() + 1;
     for (TableRow& cells : content.rows) {
         table.appendNewRow();
@@ -59,7 +59,7 @@ ImportReport appendJudges(TableEditor& editor, JudgeFileContent content) {
     view.topRow = 1;
     view.currentColumn = 1;
     view.currentRow = 1;
-    editor.MerkeZelle(1, 1);
+    editor.rememberCell(1, 1);
     view.focus = FocusRequest::Table;
     return report;
 }

@@ -13,7 +13,7 @@ const QColor Benutzt(190, 190, 190);
 const QColor Frei(Qt::white);
 const QColor Startmarke(0, 84, 227);
 
-QRect qrect(const BildRechteck& r) {
+QRect qrect(const PictureRect& r) {
     return {r.x, r.y, r.breite, r.hoehe};
 }
 
@@ -35,14 +35,14 @@ void BogenBildFeld::setzeStart(int start) {
 }
 
 void BogenBildFeld::paintEvent(QPaintEvent*) {
-    const Etikettenformat& format = Etikettenformate.at(static_cast<std::size_t>(m_format));
+    const SheetFormat& format = SheetFormats.at(static_cast<std::size_t>(m_format));
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setBrush(Frei);
-    painter.drawRect(qrect(bogenImBild(width(), height())).adjusted(0, 0, -1, -1));
-    const int anzahl = format.SpaltenProBogen * format.ZeilenProBogen;
+    painter.drawRect(qrect(sheetInPicture(width(), height())).adjusted(0, 0, -1, -1));
+    const int anzahl = format.columnsPerSheet * format.rowsPerSheet;
     for (int nummer = 1; nummer <= anzahl; ++nummer) {
-        const QRect feld = qrect(etikettImBild(format, nummer, width(), height()));
+        const QRect feld = qrect(labelInPicture(format, nummer, width(), height()));
         painter.setPen(Qt::darkGray);
         painter.setBrush(nummer < m_start ? Benutzt : Frei);
         painter.drawRect(feld.adjusted(0, 0, -1, -1));
@@ -56,8 +56,8 @@ void BogenBildFeld::paintEvent(QPaintEvent*) {
 
 void BogenBildFeld::mousePressEvent(QMouseEvent* event) {
     const QPoint punkt = event->position().toPoint();
-    const int nummer = etikettAnPunkt(Etikettenformate.at(static_cast<std::size_t>(m_format)),
-                                      punkt.x(), punkt.y(), width(), height());
+    const int nummer = labelAtPoint(SheetFormats.at(static_cast<std::size_t>(m_format)), punkt.x(),
+                                    punkt.y(), width(), height());
     if (nummer > 0) {
         emit startGewaehlt(nummer);
     }

@@ -37,10 +37,10 @@ QString text(const char* utf8) {
 
 } // namespace
 
-TVorschau::TVorschau(const JudgeTable& tabelle, const DruckAuswahl& auswahl, std::int16_t versatzX,
+TVorschau::TVorschau(const JudgeTable& tabelle, const PrintChoice& auswahl, std::int16_t versatzX,
                      std::int16_t versatzY, QWidget* parent)
     : QDialog(parent), m_tabelle(tabelle), m_auswahl(auswahl), m_versatzX(versatzX),
-      m_versatzY(versatzY), m_seitenzahl(jurix::seitenzahl(tabelle, auswahl)) {
+      m_versatzY(versatzY), m_seitenzahl(jurix::pageCount(tabelle, auswahl)) {
     setObjectName(QStringLiteral("TVorschau"));
     setWindowTitle(text(Titel));
     erstelleSteuerelemente();

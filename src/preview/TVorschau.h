@@ -25,7 +25,7 @@ public:
     static constexpr int Zoomstufen[] = {50, 75, 100, 150, 200};
     static constexpr int StartZoom = 75;
 
-    TVorschau(const JudgeTable& tabelle, const DruckAuswahl& auswahl, std::int16_t versatzX,
+    TVorschau(const JudgeTable& tabelle, const PrintChoice& auswahl, std::int16_t versatzX,
               std::int16_t versatzY, QWidget* parent = nullptr);
 
     int seite() const { return m_seite; }
@@ -42,7 +42,7 @@ private:
     void zeichne();
 
     const JudgeTable& m_tabelle;
-    DruckAuswahl m_auswahl;
+    PrintChoice m_auswahl;
     std::int16_t m_versatzX;
     std::int16_t m_versatzY;
     int m_seite = 1;

@@ -12,7 +12,7 @@ namespace {
 const QColor UmrissFarbe(170, 190, 220);
 
 // The preview needs no progress display: a page is drawn in a moment.
-class OhneFortschritt final : public DruckFortschritt {
+class OhneFortschritt final : public PrintProgress {
 public:
     void beginne(int) override {}
     void setzePosition(int) override {}
@@ -20,7 +20,7 @@ public:
     void beende() override {}
 };
 
-void zeichneUmrisse(QImage& bild, const Etikettenformat& format, std::int16_t versatzX,
+void zeichneUmrisse(QImage& bild, const SheetFormat& format, std::int16_t versatzX,
                     std::int16_t versatzY, int dpi) {
     QPainter painter(&bild);
     QPen stift(UmrissFarbe);
@@ -28,7 +28,7 @@ void zeichneUmrisse(QImage& bild, const Etikettenformat& format, std::int16_t ve
     stift.setCosmetic(true);
     painter.setPen(stift);
     const double pixelJeMm = dpi / 25.4;
-    for (const MmRechteck& umriss : etikettUmrisse(format, versatzX, versatzY)) {
+    for (const MmRect& umriss : labelOutlines(format, versatzX, versatzY)) {
         painter.drawRect(QRectF(umriss.x * pixelJeMm, umriss.y * pixelJeMm,
                                 umriss.breite * pixelJeMm, umriss.hoehe * pixelJeMm));
     }
@@ -36,20 +36,20 @@ void zeichneUmrisse(QImage& bild, const Etikettenformat& format, std::int16_t ve
 
 } // namespace
 
-QImage zeichneVorschauseite(const JudgeTable& tabelle, const DruckAuswahl& auswahl,
+QImage zeichneVorschauseite(const JudgeTable& tabelle, const PrintChoice& auswahl,
                             std::int16_t versatzX, std::int16_t versatzY, int seite, int dpi) {
     BildDrucker drucker(dpi);
     PrintState state;
-    state.VersatzX = versatzX;
-    state.VersatzY = versatzY;
+    state.offsetX = versatzX;
+    state.offsetY = versatzY;
     OhneFortschritt fortschritt;
-    const DruckErgebnis ergebnis = druckeEtiketten(
-        tabelle, drucker, state, seitenAuswahl(tabelle, auswahl, seite), fortschritt);
-    if (ergebnis.art != DruckErgebnis::Art::Gedruckt || drucker.seiten().empty()) {
+    const PrintResult ergebnis =
+        printLabels(tabelle, drucker, state, pageChoice(tabelle, auswahl, seite), fortschritt);
+    if (ergebnis.art != PrintResult::Art::Gedruckt || drucker.seiten().empty()) {
         throw PrinterError(ergebnis.meldung);
     }
     QImage bild = drucker.seiten().front();
-    zeichneUmrisse(bild, Etikettenformate.at(static_cast<std::size_t>(auswahl.format)), versatzX,
+    zeichneUmrisse(bild, SheetFormats.at(static_cast<std::size_t>(auswahl.format)), versatzX,
                    versatzY, dpi);
     return bild;
 }

@@ -14,7 +14,7 @@ class JudgeTable;
 // run's own drawing of that page, with the printer's offsets, and the outlines of the sheet's
 // labels faintly on top (on the screen only, never on paper). Raises PrinterError when the
 // run fails.
-QImage zeichneVorschauseite(const JudgeTable& tabelle, const DruckAuswahl& auswahl,
+QImage zeichneVorschauseite(const JudgeTable& tabelle, const PrintChoice& auswahl,
                             std::int16_t versatzX, std::int16_t versatzY, int seite, int dpi);
 
 } // namespace jurix

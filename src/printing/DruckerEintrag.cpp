@@ -10,21 +10,21 @@ constexpr std::size_t NameOffset = 3;
 constexpr std::size_t HorizontalOffset = 53;
 constexpr std::size_t VerticalOffset = 55;
 
-void putInt16(DruckerEintragBytes& bytes, std::size_t offset, std::int16_t value) {
+void putInt16(PackedRecord& bytes, std::size_t offset, std::int16_t value) {
     const auto bits = static_cast<std::uint16_t>(value);
     bytes[offset] = static_cast<std::uint8_t>(bits & 0xFFu);
     bytes[offset + 1] = static_cast<std::uint8_t>(bits >> 8);
 }
 
-std::int16_t getInt16(const DruckerEintragBytes& bytes, std::size_t offset) {
+std::int16_t getInt16(const PackedRecord& bytes, std::size_t offset) {
     const auto bits = static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
     return static_cast<std::int16_t>(bits);
 }
 
 } // namespace
 
-DruckerEintragBytes packeDruckerEintrag(const TDruckerEintrag& eintrag) {
-    DruckerEintragBytes bytes{};
+PackedRecord packRecord(const TDruckerEintrag& eintrag) {
+    PackedRecord bytes{};
     putInt16(bytes, 0, eintrag.Nummer);
     const std::size_t length = std::min(eintrag.Name.size(), TDruckerEintrag::NameLaenge);
     bytes[2] = static_cast<std::uint8_t>(length);
@@ -35,7 +35,7 @@ DruckerEintragBytes packeDruckerEintrag(const TDruckerEintrag& eintrag) {
     return bytes;
 }
 
-TDruckerEintrag entpackeDruckerEintrag(const DruckerEintragBytes& bytes) {
+TDruckerEintrag unpackRecord(const PackedRecord& bytes) {
     TDruckerEintrag eintrag;
     eintrag.Nummer = getInt16(bytes, 0);
     const std::size_t length = std::min<std::size_t>(bytes[2], TDruckerEintrag::NameLaenge);
@@ -45,7 +45,7 @@ TDruckerEintrag entpackeDruckerEintrag(const DruckerEintragBytes& bytes) {
     return eintrag;
 }
 
-TDruckerEintrag platzhalterEintrag() {
+TDruckerEintrag placeholderRecord() {
     TDruckerEintrag eintrag;
     eintrag.Name.assign(TDruckerEintrag::NameLaenge, ' ');
     return eintrag;

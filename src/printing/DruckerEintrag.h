@@ -23,18 +23,18 @@ struct TDruckerEintrag {
     bool operator==(const TDruckerEintrag&) const = default;
 };
 
-using DruckerEintragBytes = std::array<std::uint8_t, TDruckerEintrag::Groesse>;
+using PackedRecord = std::array<std::uint8_t, TDruckerEintrag::Groesse>;
 
 // The packed little-endian layout: Nummer (2), name length (1), 50 name bytes, the two
 // offsets (2 each). Unused name bytes are written as blanks.
-DruckerEintragBytes packeDruckerEintrag(const TDruckerEintrag& eintrag);
+PackedRecord packRecord(const TDruckerEintrag& eintrag);
 
 // Reads a record as stored. A length byte beyond 50 (a damaged record) counts as 50, so the
 // name never takes bytes of the offsets.
-TDruckerEintrag entpackeDruckerEintrag(const DruckerEintragBytes& bytes);
+TDruckerEintrag unpackRecord(const PackedRecord& bytes);
 
 // The record written when the file is created: number 0, a name of fifty blanks that matches no
 // printer, offsets 0.
-TDruckerEintrag platzhalterEintrag();
+TDruckerEintrag placeholderRecord();
 
 } // namespace jurix

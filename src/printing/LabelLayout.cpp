@@ -2,45 +2,44 @@
 
 namespace jurix {
 
-CanvasFont etikettSchrift() {
+CanvasFont labelFont() {
     CanvasFont font;
-    font.name = std::u16string(etikett::Schriftart);
-    font.sizePoints = etikett::Schriftgroesse;
+    font.name = std::u16string(etikett::FontName);
+    font.sizePoints = etikett::FontSize;
     return font;
 }
 
-std::int32_t etikettXZuGeraet(const PrintState& state, double x) {
-    return horizontalToDevice(state, static_cast<long double>(state.EtikettX) + x);
+std::int32_t labelXToDevice(const PrintState& state, double x) {
+    return horizontalToDevice(state, static_cast<long double>(state.labelLeft) + x);
 }
 
-std::int32_t etikettYZuGeraet(const PrintState& state, double y) {
-    return verticalToDevice(state, static_cast<long double>(state.EtikettY) + y);
+std::int32_t labelYToDevice(const PrintState& state, double y) {
+    return verticalToDevice(state, static_cast<long double>(state.labelTop) + y);
 }
 
-void druckeEtikettTexte(Canvas& canvas, PrintState& state, const EtikettTexte& texte) {
-    berechneEtikettPosition(state);
+void drawLabelTexts(Canvas& canvas, PrintState& state, const LabelTexts& texte) {
+    computeLabelPosition(state);
     canvas.setTextAlign(TextAlign::LeftTop);
-    canvas.textOut(etikettXZuGeraet(state, etikett::NachnameX),
-                   etikettYZuGeraet(state, etikett::NachnameY), texte.familienname);
-    canvas.textOut(etikettXZuGeraet(state, etikett::VornameX),
-                   etikettYZuGeraet(state, etikett::VornameY), texte.vorname);
-    canvas.textOut(etikettXZuGeraet(state, etikett::VereinX),
-                   etikettYZuGeraet(state, etikett::VereinY), texte.verein);
+    canvas.textOut(labelXToDevice(state, etikett::FamilyNameX),
+                   labelYToDevice(state, etikett::FamilyNameY), texte.familienname);
+    canvas.textOut(labelXToDevice(state, etikett::GivenNameX),
+                   labelYToDevice(state, etikett::GivenNameY), texte.vorname);
+    canvas.textOut(labelXToDevice(state, etikett::ClubX), labelYToDevice(state, etikett::ClubY),
+                   texte.verein);
 
     CanvasFont font = canvas.font();
-    font.sizePoints = etikett::VersionSchriftgroesse;
+    font.sizePoints = etikett::VersionFontSize;
     canvas.setFont(font);
-    canvas.textOut(etikettXZuGeraet(state, etikett::VersionX),
-                   etikettYZuGeraet(state, etikett::VersionY),
-                   std::u16string(etikett::Versionszeile));
-    font.sizePoints = etikett::Schriftgroesse;
+    canvas.textOut(labelXToDevice(state, etikett::VersionX),
+                   labelYToDevice(state, etikett::VersionY), std::u16string(etikett::VersionLine));
+    font.sizePoints = etikett::FontSize;
     canvas.setFont(font);
 }
 
-DeviceRect codeRechteck(const PrintState& state) {
-    return {etikettXZuGeraet(state, etikett::CodeX), etikettYZuGeraet(state, etikett::CodeY),
-            horizontalToDevice(state, etikett::CodeSeite),
-            verticalToDevice(state, etikett::CodeSeite)};
+DeviceRect codeRect(const PrintState& state) {
+    return {labelXToDevice(state, etikett::CodeX), labelYToDevice(state, etikett::CodeY),
+            horizontalToDevice(state, etikett::CodeSide),
+            verticalToDevice(state, etikett::CodeSide)};
 }
 
 } // namespace jurix

@@ -11,46 +11,46 @@ namespace jurix {
 // What one label shows. Positions are millimetres from the label's top-left corner and name
 // the top-left corner of each element.
 namespace etikett {
-inline constexpr double NachnameX = 35;
-inline constexpr double NachnameY = 5;
-inline constexpr double VornameX = 35;
-inline constexpr double VornameY = 15;
-inline constexpr double VereinX = 5;
-inline constexpr double VereinY = 30;
+inline constexpr double FamilyNameX = 35;
+inline constexpr double FamilyNameY = 5;
+inline constexpr double GivenNameX = 35;
+inline constexpr double GivenNameY = 15;
+inline constexpr double ClubX = 5;
+inline constexpr double ClubY = 30;
 inline constexpr double VersionX = 5;
 inline constexpr double VersionY = 27;
 inline constexpr double CodeX = 5;
 inline constexpr double CodeY = 5;
-inline constexpr double CodeSeite = 22;
+inline constexpr double CodeSide = 22;
 
-inline constexpr std::u16string_view Versionszeile = u"Jurix-QR   (Vers. 3)";
-inline constexpr std::u16string_view Schriftart = u"Arial";
-inline constexpr int Schriftgroesse = 13;
-inline constexpr int VersionSchriftgroesse = 6;
+inline constexpr std::u16string_view VersionLine = u"Jurix-QR   (Vers. 3)";
+inline constexpr std::u16string_view FontName = u"Arial";
+inline constexpr int FontSize = 13;
+inline constexpr int VersionFontSize = 6;
 } // namespace etikett
 
 // The three printed lines of a label, exactly as the cells hold them.
-struct EtikettTexte {
+struct LabelTexts {
     std::u16string familienname;
     std::u16string vorname;
     std::u16string verein;
 };
 
 // The font the print run gives the canvas: Arial, regular, black, 13 points.
-CanvasFont etikettSchrift();
+CanvasFont labelFont();
 
 // A point of the current label in device units: the millimetres are summed first and converted
 // once.
-std::int32_t etikettXZuGeraet(const PrintState& state, double x);
-std::int32_t etikettYZuGeraet(const PrintState& state, double y);
+std::int32_t labelXToDevice(const PrintState& state, double x);
+std::int32_t labelYToDevice(const PrintState& state, double y);
 
 // The label's texts after the cursor step: computes the label origin, then draws the surname,
 // first name and club at 13 points and the version line at 6 points, and leaves the font at
 // 13 points again.
-void druckeEtikettTexte(Canvas& canvas, PrintState& state, const EtikettTexte& texte);
+void drawLabelTexts(Canvas& canvas, PrintState& state, const LabelTexts& texte);
 
 // The square that the code fills on the current label, in device units. Its width and height
 // are converted as lengths of their own.
-DeviceRect codeRechteck(const PrintState& state);
+DeviceRect codeRect(const PrintState& state);
 
 } // namespace jurix

@@ -11,7 +11,7 @@ void ModuleBitmap::setSize(int width, int height) {
     m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), White);
 }
 
-ModuleBitmap Erstelle_QR_Code(const TableRow& row) {
+ModuleBitmap moduleBitmapOf(const TableRow& row) {
     // The generator encodes anew on every setting; the order is the one the labels have always
     // been made with, and the last encoding is the one read.
     TQRCodeGenerator generator;

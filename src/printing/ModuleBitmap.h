@@ -36,6 +36,6 @@ private:
 
 // Encodes the row's payload (UTF-8 behind a byte-order mark, no quiet zone) and returns its
 // modules; 0 x 0 when no symbol holds the payload.
-ModuleBitmap Erstelle_QR_Code(const TableRow& row);
+ModuleBitmap moduleBitmapOf(const TableRow& row);
 
 } // namespace jurix

@@ -49,9 +49,9 @@ public:
         return size / RecordSize;
     }
 
-    DruckerEintragBytes read(long position) {
+    PackedRecord read(long position) {
         seekTo(position * RecordSize, SEEK_SET);
-        DruckerEintragBytes bytes{};
+        PackedRecord bytes{};
         errno = 0;
         if (std::fread(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
             fail();
@@ -59,7 +59,7 @@ public:
         return bytes;
     }
 
-    void write(long position, const DruckerEintragBytes& bytes) {
+    void write(long position, const PackedRecord& bytes) {
         seekTo(position * RecordSize, SEEK_SET);
         errno = 0;
         if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() ||
@@ -106,7 +106,7 @@ constexpr std::string_view MeldungVersatzBegrenzt =
     "(gespeichert: horizontal %3 mm, vertikal %4 mm).";
 
 std::int16_t begrenzt(std::int16_t versatz) {
-    return std::clamp<std::int16_t>(versatz, -VersatzGrenze, VersatzGrenze);
+    return std::clamp<std::int16_t>(versatz, -OffsetLimit, OffsetLimit);
 }
 
 void ersetze(std::string& text, std::string_view platzhalter, int wert) {
@@ -115,7 +115,7 @@ void ersetze(std::string& text, std::string_view platzhalter, int wert) {
 
 } // namespace
 
-std::string begrenzeVersatz(TDruckerEintrag& eintrag) {
+std::string clampOffsets(TDruckerEintrag& eintrag) {
     const TDruckerEintrag gespeichert = eintrag;
     eintrag.VersatzHorizontal = begrenzt(eintrag.VersatzHorizontal);
     eintrag.VersatzVertikal = begrenzt(eintrag.VersatzVertikal);
@@ -131,33 +131,33 @@ std::string begrenzeVersatz(TDruckerEintrag& eintrag) {
     return text;
 }
 
-std::string versatzSchluessel(std::u16string_view druckerName) {
+std::string offsetKey(std::u16string_view druckerName) {
     std::string key = toAnsi(trim(druckerName), TDruckerEintrag::NameLaenge);
     const std::size_t end = key.find_last_not_of(' ');
     key.resize(end == std::string::npos ? 0 : end + 1);
     return key;
 }
 
-void sichereVersatzdatei(const std::string& pfad) {
+void ensureOffsetFile(const std::string& pfad) {
     std::error_code error;
     if (std::filesystem::exists(pathFromUtf8(pfad), error)) {
         return;
     }
     RecordFile file(pfad, "wb");
-    file.write(0, packeDruckerEintrag(platzhalterEintrag()));
+    file.write(0, packRecord(placeholderRecord()));
     file.close();
 }
 
-std::optional<DruckerFund> sucheDrucker(std::u16string_view druckerName, const std::string& pfad) {
-    const std::string key = versatzSchluessel(druckerName);
+std::optional<FoundPrinter> findPrinter(std::u16string_view druckerName, const std::string& pfad) {
+    const std::string key = offsetKey(druckerName);
     RecordFile file(pfad, "r+b");
-    std::optional<DruckerFund> found;
+    std::optional<FoundPrinter> found;
     // The count is taken again on every pass, as the file may only grow.
     for (long n = 0; n < file.recordCount(); ++n) {
-        TDruckerEintrag eintrag = entpackeDruckerEintrag(file.read(n));
+        TDruckerEintrag eintrag = unpackRecord(file.read(n));
         eintrag.Name = stripBlanks(eintrag.Name);
         if (eintrag.Name == key) {
-            found = DruckerFund{std::move(eintrag), static_cast<int>(n)};
+            found = FoundPrinter{std::move(eintrag), static_cast<int>(n)};
             break;
         }
     }
@@ -165,27 +165,27 @@ std::optional<DruckerFund> sucheDrucker(std::u16string_view druckerName, const s
     return found;
 }
 
-void haengeDruckerAn(std::u16string_view druckerName, std::int16_t versatzHorizontal,
-                     std::int16_t versatzVertikal, const std::string& pfad) {
+void appendPrinter(std::u16string_view druckerName, std::int16_t versatzHorizontal,
+                   std::int16_t versatzVertikal, const std::string& pfad) {
     RecordFile file(pfad, "r+b");
     const long count = file.recordCount();
     TDruckerEintrag eintrag;
     eintrag.Nummer = static_cast<std::int16_t>(count);
-    eintrag.Name = versatzSchluessel(druckerName);
+    eintrag.Name = offsetKey(druckerName);
     eintrag.VersatzHorizontal = versatzHorizontal;
     eintrag.VersatzVertikal = versatzVertikal;
-    file.write(count, packeDruckerEintrag(eintrag));
+    file.write(count, packRecord(eintrag));
     file.close();
 }
 
-void schreibeDrucker(const DruckerFund& fund, std::int16_t versatzHorizontal,
-                     std::int16_t versatzVertikal, const std::string& pfad) {
+void rewritePrinter(const FoundPrinter& fund, std::int16_t versatzHorizontal,
+                    std::int16_t versatzVertikal, const std::string& pfad) {
     RecordFile file(pfad, "r+b");
     TDruckerEintrag eintrag = fund.eintrag;
     eintrag.Nummer = static_cast<std::int16_t>(fund.position);
     eintrag.VersatzHorizontal = versatzHorizontal;
     eintrag.VersatzVertikal = versatzVertikal;
-    file.write(fund.position, packeDruckerEintrag(eintrag));
+    file.write(fund.position, packRecord(eintrag));
     file.close();
 }
 

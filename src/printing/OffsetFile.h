@@ -14,10 +14,10 @@
 namespace jurix {
 
 // Resolved against the current working directory each time it is opened.
-inline constexpr std::string_view VersatzdateiName = "Klebra.ini";
+inline constexpr std::string_view OffsetFileName = "Klebra.ini";
 
 // A printer's record as the search found it, and where.
-struct DruckerFund {
+struct FoundPrinter {
     TDruckerEintrag eintrag; // with its name stripped of blanks
     int position = 0;
 };
@@ -26,37 +26,37 @@ struct DruckerFund {
 // characters, converted to the single-byte code page, cut to 50 characters. Blanks the cut
 // leaves at the end go as well, because stored names are compared without them; otherwise the
 // record written for such a printer would never be found again.
-std::string versatzSchluessel(std::u16string_view druckerName);
+std::string offsetKey(std::u16string_view druckerName);
 
 // Creates the file with only the placeholder record when no file of that name exists. An
 // existing file is not touched, even when it is empty or damaged.
-void sichereVersatzdatei(const std::string& pfad = std::string(VersatzdateiName));
+void ensureOffsetFile(const std::string& pfad = std::string(OffsetFileName));
 
 // Searches the records in file order; the first whose name, stripped of leading and trailing
 // blanks, equals the printer's key wins.
-std::optional<DruckerFund> sucheDrucker(std::u16string_view druckerName,
-                                        const std::string& pfad = std::string(VersatzdateiName));
+std::optional<FoundPrinter> findPrinter(std::u16string_view druckerName,
+                                        const std::string& pfad = std::string(OffsetFileName));
 
 // Appends a record for the printer at the position of the record count (over a trailing
 // fragment, if there is one).
-void haengeDruckerAn(std::u16string_view druckerName, std::int16_t versatzHorizontal,
-                     std::int16_t versatzVertikal,
-                     const std::string& pfad = std::string(VersatzdateiName));
+void appendPrinter(std::u16string_view druckerName, std::int16_t versatzHorizontal,
+                   std::int16_t versatzVertikal,
+                   const std::string& pfad = std::string(OffsetFileName));
 
 // The setup dialog's widest range of an offset, in millimetres either way.
-inline constexpr std::int16_t VersatzGrenze = 30;
+inline constexpr std::int16_t OffsetLimit = 30;
 
 // Brings a record's offsets into the setup dialog's widest range, where they are used: a
 // damaged record (32767 mm, say) would otherwise move every label off the paper. Returns the
 // warning for the user (UTF-8), empty when the offsets were in range. It gives the values as
 // the setup dialog shows them, the vertical one counted upwards.
-std::string begrenzeVersatz(TDruckerEintrag& eintrag);
+std::string clampOffsets(TDruckerEintrag& eintrag);
 
-// Rewrites a record that sucheDrucker() found, with new offsets. It goes back to the position
+// Rewrites a record that findPrinter() found, with new offsets. It goes back to the position
 // where it was found, whatever its number says: a damaged number must not send it somewhere
 // else in the file, or far past its end. Its number is set to that position.
-void schreibeDrucker(const DruckerFund& fund, std::int16_t versatzHorizontal,
-                     std::int16_t versatzVertikal,
-                     const std::string& pfad = std::string(VersatzdateiName));
+void rewritePrinter(const FoundPrinter& fund, std::int16_t versatzHorizontal,
+                    std::int16_t versatzVertikal,
+                    const std::string& pfad = std::string(OffsetFileName));
 
 } // namespace jurix

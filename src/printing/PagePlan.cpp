@@ -2,49 +2,47 @@
 
 namespace jurix {
 
-void setzeStartEtikett(PrintState& state, int startEtikett) {
+void setStartLabel(PrintState& state, int startEtikett) {
     // Row from the label number; the column counter stands one before the label's column.
-    state.EtikettZeile =
-        static_cast<std::int32_t>((startEtikett - 0.2) / state.SpaltenProBogen) + 1;
-    state.EtikettSpalte = (startEtikett + 1) % state.SpaltenProBogen;
+    state.labelRow = static_cast<std::int32_t>((startEtikett - 0.2) / state.columnsPerSheet) + 1;
+    state.labelColumn = (startEtikett + 1) % state.columnsPerSheet;
 }
 
-bool etikettWeiter(PrintState& state, bool seitenwechselBeiVerein, const std::string& verein,
-                   std::string& altVerein) {
+bool advanceLabel(PrintState& state, bool seitenwechselBeiVerein, const std::string& verein,
+                  std::string& altVerein) {
     bool neueSeite = false;
     if (seitenwechselBeiVerein) {
-        if (altVerein != KeinVerein && altVerein != verein) {
+        if (altVerein != NoClub && altVerein != verein) {
             neueSeite = true;
-            state.EtikettSpalte = 0;
-            state.EtikettZeile = 1;
+            state.labelColumn = 0;
+            state.labelRow = 1;
         }
         altVerein = verein;
     }
-    ++state.EtikettSpalte;
-    if (state.EtikettSpalte > state.SpaltenProBogen) {
-        state.EtikettSpalte = 1;
-        ++state.EtikettZeile;
-        if (state.EtikettZeile > state.ZeilenProBogen) {
+    ++state.labelColumn;
+    if (state.labelColumn > state.columnsPerSheet) {
+        state.labelColumn = 1;
+        ++state.labelRow;
+        if (state.labelRow > state.rowsPerSheet) {
             neueSeite = true;
-            state.EtikettZeile = 1;
+            state.labelRow = 1;
         }
     }
     return neueSeite;
 }
 
-std::vector<EtikettPlatz> planeSeiten(PrintState state, int startEtikett,
-                                      bool seitenwechselBeiVerein,
-                                      const std::vector<std::string>& vereine) {
-    setzeStartEtikett(state, startEtikett);
-    std::string altVerein(KeinVerein);
-    std::vector<EtikettPlatz> plan;
+std::vector<LabelPlace> planPages(PrintState state, int startEtikett, bool seitenwechselBeiVerein,
+                                  const std::vector<std::string>& vereine) {
+    setStartLabel(state, startEtikett);
+    std::string altVerein(NoClub);
+    std::vector<LabelPlace> plan;
     plan.reserve(vereine.size());
     int seite = 1;
     for (const std::string& verein : vereine) {
-        if (etikettWeiter(state, seitenwechselBeiVerein, verein, altVerein)) {
+        if (advanceLabel(state, seitenwechselBeiVerein, verein, altVerein)) {
             ++seite;
         }
-        plan.push_back({seite, state.EtikettZeile, state.EtikettSpalte});
+        plan.push_back({seite, state.labelRow, state.labelColumn});
     }
     return plan;
 }

@@ -8,33 +8,32 @@
 namespace jurix {
 
 // The club of the label printed last when nothing has been printed yet in a run.
-inline constexpr std::string_view KeinVerein = "#";
+inline constexpr std::string_view NoClub = "#";
 
 // Puts the label cursor just before start label n (counted from 1, row by row), so that the
 // first cursor step lands on it.
-void setzeStartEtikett(PrintState& state, int startEtikett);
+void setStartLabel(PrintState& state, int startEtikett);
 
 // The cursor step before each label: a page break when the club changes (only with
 // `seitenwechselBeiVerein`; `verein` is the row's club as a single-byte string of at most 255
-// characters, `altVerein` the club of the label before, KeinVerein at first), then on to the
+// characters, `altVerein` the club of the label before, NoClub at first), then on to the
 // next label, with a page break when the sheet is full. Returns whether this label begins a new
 // page; there is never more than one break per label.
-bool etikettWeiter(PrintState& state, bool seitenwechselBeiVerein, const std::string& verein,
-                   std::string& altVerein);
+bool advanceLabel(PrintState& state, bool seitenwechselBeiVerein, const std::string& verein,
+                  std::string& altVerein);
 
 // Where one label of a run lands.
-struct EtikettPlatz {
+struct LabelPlace {
     int seite;  // page of the job, from 1
     int zeile;  // label row on the sheet, from 1
     int spalte; // label column on the sheet, from 1
 
-    bool operator==(const EtikettPlatz&) const = default;
+    bool operator==(const LabelPlace&) const = default;
 };
 
 // The page plan of a whole run: one place per club (that is, per table row, in order), with
 // the sheet geometry already in `state`.
-std::vector<EtikettPlatz> planeSeiten(PrintState state, int startEtikett,
-                                      bool seitenwechselBeiVerein,
-                                      const std::vector<std::string>& vereine);
+std::vector<LabelPlace> planPages(PrintState state, int startEtikett, bool seitenwechselBeiVerein,
+                                  const std::vector<std::string>& vereine);
 
 } // namespace jurix

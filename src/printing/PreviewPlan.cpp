@@ -7,28 +7,27 @@
 
 namespace jurix {
 
-std::vector<EtikettPlatz> planeDruck(const JudgeTable& tabelle, const DruckAuswahl& auswahl) {
+std::vector<LabelPlace> planRun(const JudgeTable& tabelle, const PrintChoice& auswahl) {
     PrintState state;
-    uebernehmeFormat(state, Etikettenformate.at(static_cast<std::size_t>(auswahl.format)));
+    applySheetFormat(state, SheetFormats.at(static_cast<std::size_t>(auswahl.format)));
     std::vector<std::string> vereine;
-    for (const int zeile : druckZeilen(tabelle, auswahl)) {
+    for (const int zeile : rowsToPrint(tabelle, auswahl)) {
         // The club as the run compares it: a single-byte string of at most 255 characters.
         vereine.push_back(ShortString(tabelle.cell(col::Verein, zeile)).bytes());
     }
-    return planeSeiten(state, auswahl.startEtikett, auswahl.seitenwechselBeiVerein, vereine);
+    return planPages(state, auswahl.startEtikett, auswahl.seitenwechselBeiVerein, vereine);
 }
 
-int seitenzahl(const JudgeTable& tabelle, const DruckAuswahl& auswahl) {
-    const std::vector<EtikettPlatz> plan = planeDruck(tabelle, auswahl);
+int pageCount(const JudgeTable& tabelle, const PrintChoice& auswahl) {
+    const std::vector<LabelPlace> plan = planRun(tabelle, auswahl);
     return plan.empty() ? 1 : plan.back().seite;
 }
 
-DruckAuswahl seitenAuswahl(const JudgeTable& tabelle, const DruckAuswahl& auswahl, int seite) {
-    const std::vector<int> zeilen = druckZeilen(tabelle, auswahl);
-    const std::vector<EtikettPlatz> plan = planeDruck(tabelle, auswahl);
-    const int spalten =
-        Etikettenformate.at(static_cast<std::size_t>(auswahl.format)).SpaltenProBogen;
-    DruckAuswahl teil = auswahl;
+PrintChoice pageChoice(const JudgeTable& tabelle, const PrintChoice& auswahl, int seite) {
+    const std::vector<int> zeilen = rowsToPrint(tabelle, auswahl);
+    const std::vector<LabelPlace> plan = planRun(tabelle, auswahl);
+    const int spalten = SheetFormats.at(static_cast<std::size_t>(auswahl.format)).columnsPerSheet;
+    PrintChoice teil = auswahl;
     std::vector<int> teilZeilen;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         if (plan[i].seite != seite) {
@@ -43,13 +42,13 @@ DruckAuswahl seitenAuswahl(const JudgeTable& tabelle, const DruckAuswahl& auswah
     return teil;
 }
 
-std::vector<MmRechteck> etikettUmrisse(const Etikettenformat& format, int versatzX, int versatzY) {
-    std::vector<MmRechteck> umrisse;
-    for (int zeile = 1; zeile <= format.ZeilenProBogen; ++zeile) {
-        for (int spalte = 1; spalte <= format.SpaltenProBogen; ++spalte) {
-            umrisse.push_back({(spalte - 1) * format.SpaltenAbstand + format.RandLinks + versatzX,
-                               (zeile - 1) * format.ZeilenAbstand + format.RandOben + versatzY,
-                               format.SpaltenAbstand, format.ZeilenAbstand});
+std::vector<MmRect> labelOutlines(const SheetFormat& format, int versatzX, int versatzY) {
+    std::vector<MmRect> umrisse;
+    for (int zeile = 1; zeile <= format.rowsPerSheet; ++zeile) {
+        for (int spalte = 1; spalte <= format.columnsPerSheet; ++spalte) {
+            umrisse.push_back({(spalte - 1) * format.columnPitch + format.leftMargin + versatzX,
+                               (zeile - 1) * format.rowPitch + format.topMargin + versatzY,
+                               format.columnPitch, format.rowPitch});
         }
     }
     return umrisse;

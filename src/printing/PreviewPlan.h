@@ -14,29 +14,29 @@ namespace jurix {
 class JudgeTable;
 
 // Where every label of a run lands, in the order the run prints them.
-std::vector<EtikettPlatz> planeDruck(const JudgeTable& tabelle, const DruckAuswahl& auswahl);
+std::vector<LabelPlace> planRun(const JudgeTable& tabelle, const PrintChoice& auswahl);
 
 // The pages of a run: at least 1.
-int seitenzahl(const JudgeTable& tabelle, const DruckAuswahl& auswahl);
+int pageCount(const JudgeTable& tabelle, const PrintChoice& auswahl);
 
 // The part of a run that fills page `seite` (from 1): its rows, begun at the label where the
 // page's first label lands. Printed on its own it draws that page exactly as the whole run
 // does, because a page's first label never breaks the page and within a page the club cannot
 // change when pages break on a change of club.
-DruckAuswahl seitenAuswahl(const JudgeTable& tabelle, const DruckAuswahl& auswahl, int seite);
+PrintChoice pageChoice(const JudgeTable& tabelle, const PrintChoice& auswahl, int seite);
 
 // A rectangle in millimetres on the printer's drawing surface.
-struct MmRechteck {
+struct MmRect {
     double x;
     double y;
     double breite;
     double hoehe;
 
-    bool operator==(const MmRechteck&) const = default;
+    bool operator==(const MmRect&) const = default;
 };
 
 // The place of every label of the sheet, from label 1 on, shifted by the printer's offsets as
 // the labels' contents are.
-std::vector<MmRechteck> etikettUmrisse(const Etikettenformat& format, int versatzX, int versatzY);
+std::vector<MmRect> labelOutlines(const SheetFormat& format, int versatzX, int versatzY);
 
 } // namespace jurix

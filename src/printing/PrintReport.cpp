@@ -17,12 +17,12 @@ std::u16string menge(int etiketten, int seiten) {
 
 } // namespace
 
-std::u16string druckBericht(int etiketten, int seiten, std::u16string_view drucker) {
+std::u16string printerReport(int etiketten, int seiten, std::u16string_view drucker) {
     return menge(etiketten, seiten) + u" an den Drucker \"" + std::u16string(drucker) +
            u"\" geschickt.";
 }
 
-std::u16string dateiBericht(int etiketten, int seiten, std::u16string_view datei) {
+std::u16string fileReport(int etiketten, int seiten, std::u16string_view datei) {
     return menge(etiketten, seiten) + u" in die PDF-Datei\n\"" + std::u16string(datei) +
            u"\"\ngeschrieben.";
 }

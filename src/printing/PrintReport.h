@@ -6,13 +6,13 @@
 // What the window says after labels were printed, so that the user knows where they went.
 namespace jurix {
 
-inline constexpr std::u16string_view FrageDateiOeffnen =
+inline constexpr std::u16string_view AskToOpenFile =
     u"\n\nSoll die PDF-Datei jetzt geöffnet werden ?";
 
 // "12 Etiketten auf 1 Bogen wurden an den Drucker "Büro" geschickt."
-std::u16string druckBericht(int etiketten, int seiten, std::u16string_view drucker);
+std::u16string printerReport(int etiketten, int seiten, std::u16string_view drucker);
 
 // "3 Etiketten auf 1 Bogen wurden in die PDF-Datei\n"…"\ngeschrieben."
-std::u16string dateiBericht(int etiketten, int seiten, std::u16string_view datei);
+std::u16string fileReport(int etiketten, int seiten, std::u16string_view datei);
 
 } // namespace jurix

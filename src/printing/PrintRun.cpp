@@ -37,22 +37,22 @@ int vergroesserung(int bitmapBreite, int zielBreite) {
 class Etikettenlauf {
 public:
     Etikettenlauf(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
-                  const DruckAuswahl& auswahl, DruckFortschritt& fortschritt)
+                  const PrintChoice& auswahl, PrintProgress& fortschritt)
         : m_tabelle(tabelle), m_drucker(drucker), m_state(state), m_auswahl(auswahl),
           m_fortschritt(fortschritt) {}
 
     // Prints the rows and returns the number of pages.
     int drucke(const std::vector<int>& zeilen) {
-        m_drucker.setTitle(std::u16string(DruckauftragTitel));
+        m_drucker.setTitle(std::u16string(JobTitle));
         m_fortschritt.verarbeiteEreignisse();
         m_drucker.beginDoc();
-        m_altVerein = std::string(KeinVerein);
+        m_altVerein = std::string(NoClub);
         Canvas& canvas = m_drucker.canvas();
-        canvas.setFont(etikettSchrift());
+        canvas.setFont(labelFont());
         canvas.setTransparentBackground();
         m_fortschritt.verarbeiteEreignisse();
-        m_state.AufloesungX = canvas.pixelsPerInchX();
-        m_state.AufloesungY = canvas.pixelsPerInchY();
+        m_state.densityX = canvas.pixelsPerInchX();
+        m_state.densityY = canvas.pixelsPerInchY();
         int position = 0;
         for (const int zeile : zeilen) {
             m_fortschritt.setzePosition(++position);
@@ -66,15 +66,15 @@ private:
     void Ausdruck(int zeile) {
         const TableRow& row = m_tabelle.row(zeile);
         const ShortString verein(row[col::Verein]);
-        if (etikettWeiter(m_state, m_auswahl.seitenwechselBeiVerein, verein.bytes(), m_altVerein)) {
+        if (advanceLabel(m_state, m_auswahl.seitenwechselBeiVerein, verein.bytes(), m_altVerein)) {
             m_drucker.endPage();
             m_drucker.startPage();
             ++m_seiten;
         }
         Canvas& canvas = m_drucker.canvas();
-        druckeEtikettTexte(canvas, m_state,
-                           {row[col::Familienname], row[col::Vorname], row[col::Verein]});
-        m_QRCodeBitmap = Erstelle_QR_Code(row);
+        drawLabelTexts(canvas, m_state,
+                       {row[col::Familienname], row[col::Vorname], row[col::Verein]});
+        m_QRCodeBitmap = moduleBitmapOf(row);
         m_fortschritt.verarbeiteEreignisse();
         Drucke_Image(canvas);
     }
@@ -86,7 +86,7 @@ private:
             // No symbol: the checks refuse such rows before the job begins.
             return;
         }
-        const DeviceRect ziel = codeRechteck(m_state);
+        const DeviceRect ziel = codeRect(m_state);
         const int k = vergroesserung(w, ziel.width);
         m_QRCodeBitmapNeu.setSize(k * w, k * h);
         for (int r = 0; r < h; ++r) {
@@ -106,8 +106,8 @@ private:
     const JudgeTable& m_tabelle;
     Printer& m_drucker;
     PrintState& m_state;
-    const DruckAuswahl& m_auswahl;
-    DruckFortschritt& m_fortschritt;
+    const PrintChoice& m_auswahl;
+    PrintProgress& m_fortschritt;
     std::string m_altVerein;
     int m_seiten = 1;
     ModuleBitmap m_QRCodeBitmap;
@@ -117,7 +117,7 @@ private:
 // Ends the progress display whichever way the job ends.
 class FortschrittsAnzeige {
 public:
-    FortschrittsAnzeige(DruckFortschritt& fortschritt, int anzahl) : m_fortschritt(fortschritt) {
+    FortschrittsAnzeige(PrintProgress& fortschritt, int anzahl) : m_fortschritt(fortschritt) {
         m_fortschritt.beginne(anzahl);
     }
     FortschrittsAnzeige(const FortschrittsAnzeige&) = delete;
@@ -125,26 +125,26 @@ public:
     ~FortschrittsAnzeige() { m_fortschritt.beende(); }
 
 private:
-    DruckFortschritt& m_fortschritt;
+    PrintProgress& m_fortschritt;
 };
 
-DruckErgebnis druckerFehlt(std::u16string_view druckerName) {
+PrintResult druckerFehlt(std::u16string_view druckerName) {
     std::string name;
     appendUtf8(druckerName, name);
-    const std::size_t stelle = MeldungDruckerFehlt.find("%1");
-    std::string meldung(MeldungDruckerFehlt.substr(0, stelle));
+    const std::size_t stelle = MessagePrinterGone.find("%1");
+    std::string meldung(MessagePrinterGone.substr(0, stelle));
     meldung += name;
-    meldung += MeldungDruckerFehlt.substr(stelle + 2);
-    return {DruckErgebnis::Art::DruckerFehlt, meldung};
+    meldung += MessagePrinterGone.substr(stelle + 2);
+    return {PrintResult::Art::DruckerFehlt, meldung};
 }
 
 } // namespace
 
-std::optional<TDruckerEintrag> ermittleVersatz(std::u16string_view druckerName,
-                                               const std::string& versatzdatei,
-                                               const Kalibrierung& kalibrieren) {
+std::optional<TDruckerEintrag> findOffsets(std::u16string_view druckerName,
+                                           const std::string& versatzdatei,
+                                           const Calibration& kalibrieren) {
     while (true) {
-        if (auto fund = sucheDrucker(druckerName, versatzdatei)) {
+        if (auto fund = findPrinter(druckerName, versatzdatei)) {
             return fund->eintrag;
         }
         if (!kalibrieren || kalibrieren() != KalibrierungOK) {
@@ -153,7 +153,7 @@ std::optional<TDruckerEintrag> ermittleVersatz(std::u16string_view druckerName,
     }
 }
 
-std::vector<int> druckZeilen(const JudgeTable& tabelle, const DruckAuswahl& auswahl) {
+std::vector<int> rowsToPrint(const JudgeTable& tabelle, const PrintChoice& auswahl) {
     if (auswahl.zeilen) {
         return *auswahl.zeilen;
     }
@@ -164,57 +164,53 @@ std::vector<int> druckZeilen(const JudgeTable& tabelle, const DruckAuswahl& ausw
     return alle;
 }
 
-DruckErgebnis druckeEtiketten(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
-                              const DruckAuswahl& auswahl, DruckFortschritt& fortschritt) {
-    const std::vector<int> zeilen = druckZeilen(tabelle, auswahl);
+PrintResult printLabels(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
+                        const PrintChoice& auswahl, PrintProgress& fortschritt) {
+    const std::vector<int> zeilen = rowsToPrint(tabelle, auswahl);
     FortschrittsAnzeige anzeige(fortschritt, static_cast<int>(zeilen.size()));
     fortschritt.setzePosition(0);
-    uebernehmeFormat(state, Etikettenformate.at(static_cast<std::size_t>(auswahl.format)));
-    setzeStartEtikett(state, auswahl.startEtikett);
-    DruckErgebnis ergebnis;
+    applySheetFormat(state, SheetFormats.at(static_cast<std::size_t>(auswahl.format)));
+    setStartLabel(state, auswahl.startEtikett);
+    PrintResult ergebnis;
     ergebnis.etiketten = static_cast<int>(zeilen.size());
     try {
         ergebnis.seiten =
             Etikettenlauf(tabelle, drucker, state, auswahl, fortschritt).drucke(zeilen);
     } catch (const PrinterGoneError& error) {
         drucker.abortDoc();
-        return {DruckErgebnis::Art::DruckerFehlt,
-                std::string(MeldungDruckAbgebrochen) + error.what()};
+        return {PrintResult::Art::DruckerFehlt, std::string(MessagePrintAborted) + error.what()};
     } catch (const std::exception& error) {
         // Nothing of a broken job goes to the printer.
         drucker.abortDoc();
-        return {DruckErgebnis::Art::Fehlgeschlagen,
-                std::string(MeldungDruckAbgebrochen) + error.what()};
+        return {PrintResult::Art::Fehlgeschlagen, std::string(MessagePrintAborted) + error.what()};
     }
     return ergebnis;
 }
 
-DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, PrintState& state,
-                                    std::u16string_view druckerName, const DruckAuswahl& auswahl,
-                                    const std::string& versatzdatei,
-                                    const Kalibrierung& kalibrieren, DruckFortschritt& fortschritt,
-                                    const Druckvorbereitung& vorbereitung) {
-    Loesche_AEBlancs_in_Tabelle(tabelle);
-    if (auto fehler = pruefeZeilen(tabelle, druckZeilen(tabelle, auswahl))) {
-        return {DruckErgebnis::Art::Abgelehnt, *fehler};
+PrintResult runPrintCommand(JudgeTable& tabelle, Printer& drucker, PrintState& state,
+                            std::u16string_view druckerName, const PrintChoice& auswahl,
+                            const std::string& versatzdatei, const Calibration& kalibrieren,
+                            PrintProgress& fortschritt, const JobPreparation& vorbereitung) {
+    trimAllCells(tabelle);
+    if (auto fehler = checkRows(tabelle, rowsToPrint(tabelle, auswahl))) {
+        return {PrintResult::Art::Abgelehnt, *fehler};
     }
     // Before the offsets: a printer that is gone needs no calibration.
     if (!drucker.currentInstalled()) {
         return druckerFehlt(druckerName);
     }
-    std::optional<TDruckerEintrag> versatz =
-        ermittleVersatz(druckerName, versatzdatei, kalibrieren);
+    std::optional<TDruckerEintrag> versatz = findOffsets(druckerName, versatzdatei, kalibrieren);
     if (!versatz) {
-        return {DruckErgebnis::Art::OhneVersatz, {}};
+        return {PrintResult::Art::OhneVersatz, {}};
     }
     // Known to the preparation too: a preview shows the labels where they will print.
-    const std::string warnung = begrenzeVersatz(*versatz);
-    state.VersatzX = versatz->VersatzHorizontal;
-    state.VersatzY = versatz->VersatzVertikal;
+    const std::string warnung = clampOffsets(*versatz);
+    state.offsetX = versatz->VersatzHorizontal;
+    state.offsetY = versatz->VersatzVertikal;
     if (vorbereitung && !vorbereitung()) {
-        return {DruckErgebnis::Art::Verzichtet, {}};
+        return {PrintResult::Art::Verzichtet, {}};
     }
-    DruckErgebnis ergebnis = druckeEtiketten(tabelle, drucker, state, auswahl, fortschritt);
+    PrintResult ergebnis = printLabels(tabelle, drucker, state, auswahl, fortschritt);
     ergebnis.warnung = warnung;
     return ergebnis;
 }

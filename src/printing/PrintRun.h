@@ -15,18 +15,18 @@ namespace jurix {
 
 class JudgeTable;
 
-inline constexpr std::u16string_view DruckauftragTitel = u"Kampfrichter QR-Aufkleber";
-inline constexpr std::string_view MeldungDruckAbgebrochen = "Der Druck wurde abgebrochen:\n\n";
+inline constexpr std::u16string_view JobTitle = u"Kampfrichter QR-Aufkleber";
+inline constexpr std::string_view MessagePrintAborted = "Der Druck wurde abgebrochen:\n\n";
 // %1 is the printer's name.
-inline constexpr std::string_view MeldungDruckerFehlt =
+inline constexpr std::string_view MessagePrinterGone =
     "Der Drucker \"%1\" ist nicht mehr installiert.\n\n"
     "Es wurde nichts gedruckt. Die Liste der Drucker ist neu eingelesen.";
 
 // What the window does while labels print. The window takes no input from beginne() to
 // beende(); beende() comes after every run that got that far, also after a failure.
-class DruckFortschritt {
+class PrintProgress {
 public:
-    virtual ~DruckFortschritt() = default;
+    virtual ~PrintProgress() = default;
 
     // The progress display runs from 0 to `anzahl` and is shown.
     virtual void beginne(int anzahl) = 0;
@@ -38,15 +38,15 @@ public:
 };
 
 // The calibration entry: opens the offset setup dialog and returns its result, 1 for "OK".
-using Kalibrierung = std::function<int()>;
+using Calibration = std::function<int()>;
 
 // Asked once the table is checked and the offsets are known, right before the job begins: for
 // instance where a printer that writes a file should put it, or a preview (the offsets are in
 // the print state by then). false ends the run silently.
-using Druckvorbereitung = std::function<bool()>;
+using JobPreparation = std::function<bool()>;
 
 // The choices of a run, as the main window shows them.
-struct DruckAuswahl {
+struct PrintChoice {
     int format = FormatAvery;
     int startEtikett = 1;
     bool seitenwechselBeiVerein = false;
@@ -55,10 +55,10 @@ struct DruckAuswahl {
 };
 
 // The table rows a run prints, in table order.
-std::vector<int> druckZeilen(const JudgeTable& tabelle, const DruckAuswahl& auswahl);
+std::vector<int> rowsToPrint(const JudgeTable& tabelle, const PrintChoice& auswahl);
 
 // How a run ended.
-struct DruckErgebnis {
+struct PrintResult {
     enum class Art {
         Gedruckt,
         // A row failed the checks; `meldung` is the message for it.
@@ -87,24 +87,23 @@ struct DruckErgebnis {
 // The offsets of a printer from the offset file at `versatzdatei`. Without a record the
 // calibration entry is asked and, after its "OK", the file is searched again; any other answer
 // gives none. A failure of the file raises FileError.
-std::optional<TDruckerEintrag> ermittleVersatz(std::u16string_view druckerName,
-                                               const std::string& versatzdatei,
-                                               const Kalibrierung& kalibrieren);
+std::optional<TDruckerEintrag> findOffsets(std::u16string_view druckerName,
+                                           const std::string& versatzdatei,
+                                           const Calibration& kalibrieren);
 
 // The printing part of a run, once the table is checked and the offsets are known: the job
 // on the printer's current printer, one label per chosen row in table order. A failure during
 // the job abandons it and is reported in the result; the progress display is ended in every
 // case.
-DruckErgebnis druckeEtiketten(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
-                              const DruckAuswahl& auswahl, DruckFortschritt& fortschritt);
+PrintResult printLabels(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
+                        const PrintChoice& auswahl, PrintProgress& fortschritt);
 
 // The whole print command: cleans the table, checks the chosen rows, finds the offsets of
 // `druckerName` (the printer the list shows, which must be the printer's current one) and prints. A
 // failure of the offset file raises FileError before anything is printed.
-DruckErgebnis SchalterAusdruckClick(JudgeTable& tabelle, Printer& drucker, PrintState& state,
-                                    std::u16string_view druckerName, const DruckAuswahl& auswahl,
-                                    const std::string& versatzdatei,
-                                    const Kalibrierung& kalibrieren, DruckFortschritt& fortschritt,
-                                    const Druckvorbereitung& vorbereitung = {});
+PrintResult runPrintCommand(JudgeTable& tabelle, Printer& drucker, PrintState& state,
+                            std::u16string_view druckerName, const PrintChoice& auswahl,
+                            const std::string& versatzdatei, const Calibration& kalibrieren,
+                            PrintProgress& fortschritt, const JobPreparation& vorbereitung = {});
 
 } // namespace jurix

@@ -32,14 +32,14 @@ std::int32_t millimetreToDevice(long double millimetres, long double density) {
     return static_cast<std::int32_t>(roundHalfEven(units));
 }
 
-void berechneEtikettPosition(PrintState& state) {
+void computeLabelPosition(PrintState& state) {
     // Summed in extended precision and stored as a double, like every millimetre value.
-    const long double y = static_cast<long double>(state.EtikettZeile - 1) * state.ZeilenAbstand +
-                          state.RandOben + state.VersatzY;
-    const long double x = static_cast<long double>(state.EtikettSpalte - 1) * state.SpaltenAbstand +
-                          state.RandLinks + state.VersatzX;
-    state.EtikettY = static_cast<double>(y);
-    state.EtikettX = static_cast<double>(x);
+    const long double y = static_cast<long double>(state.labelRow - 1) * state.rowPitch +
+                          state.topMargin + state.offsetY;
+    const long double x = static_cast<long double>(state.labelColumn - 1) * state.columnPitch +
+                          state.leftMargin + state.offsetX;
+    state.labelTop = static_cast<double>(y);
+    state.labelLeft = static_cast<double>(x);
 }
 
 } // namespace jurix

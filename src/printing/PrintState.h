@@ -9,26 +9,26 @@ namespace jurix {
 // There is one of it for the program.
 struct PrintState {
     // Pixels per inch of the open job's device; whole numbers, taken when a job begins.
-    double AufloesungX = 0;
-    double AufloesungY = 0;
+    double densityX = 0;
+    double densityY = 0;
 
     // Label cursor: row and column of the current label, counted from 1; a column of 0 means
     // that the next label takes the first column.
-    std::int32_t EtikettZeile = 0;
-    std::int32_t EtikettSpalte = 0;
-    std::int32_t ZeilenProBogen = 0;
-    std::int32_t SpaltenProBogen = 0;
+    std::int32_t labelRow = 0;
+    std::int32_t labelColumn = 0;
+    std::int32_t rowsPerSheet = 0;
+    std::int32_t columnsPerSheet = 0;
     // Top-left corner of the current label, millimetres.
-    double EtikettY = 0;
-    double EtikettX = 0;
+    double labelTop = 0;
+    double labelLeft = 0;
     // Sheet geometry, millimetres.
-    double SpaltenAbstand = 0;
-    double ZeilenAbstand = 0;
-    double RandOben = 0;
-    double RandLinks = 0;
+    double columnPitch = 0;
+    double rowPitch = 0;
+    double topMargin = 0;
+    double leftMargin = 0;
     // Offsets of the current printer, whole millimetres: positive moves right and down.
-    std::int16_t VersatzX = 0;
-    std::int16_t VersatzY = 0;
+    std::int16_t offsetX = 0;
+    std::int16_t offsetY = 0;
 };
 
 // To the nearest whole number, an exact half to the even neighbour (2.5 gives 2, 3.5 gives 4).
@@ -42,14 +42,14 @@ long double roundHalfEven(long double value);
 std::int32_t millimetreToDevice(long double millimetres, long double density);
 
 inline std::int32_t horizontalToDevice(const PrintState& state, long double millimetres) {
-    return millimetreToDevice(millimetres, state.AufloesungX);
+    return millimetreToDevice(millimetres, state.densityX);
 }
 
 inline std::int32_t verticalToDevice(const PrintState& state, long double millimetres) {
-    return millimetreToDevice(millimetres, state.AufloesungY);
+    return millimetreToDevice(millimetres, state.densityY);
 }
 
 // The current label's origin from the cursor, the sheet geometry and the offsets.
-void berechneEtikettPosition(PrintState& state);
+void computeLabelPosition(PrintState& state);
 
 } // namespace jurix

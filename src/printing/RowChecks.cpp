@@ -11,7 +11,7 @@ std::optional<std::string> pruefeZeile(const JudgeTable& tabelle, int r) {
     const std::string zeile = std::to_string(r);
     for (int c = 1; c < ColumnCount; ++c) {
         if (row[static_cast<std::size_t>(c)].empty()) {
-            return std::string(MeldungUnvollstaendig) + zeile;
+            return std::string(MessageIncomplete) + zeile;
         }
     }
     // The five cells joined: "j" at the end of one and "a" at the start of the next count.
@@ -20,19 +20,19 @@ std::optional<std::string> pruefeZeile(const JudgeTable& tabelle, int r) {
         qualifikationen += row[static_cast<std::size_t>(c)];
     }
     if (qualifikationen.find(Ja) == std::u16string::npos) {
-        return std::string(MeldungQualifikationStart) + zeile +
-               std::string(MeldungQualifikationEnde);
+        return std::string(MessageQualificationStart) + zeile +
+               std::string(MessageQualificationEnd);
     }
     // Ours: a row whose code no symbol holds would print a label without code.
     if (!payloadFitsSymbol(qrPayload(row))) {
-        return std::string(MeldungZuLangStart) + zeile + std::string(MeldungZuLangEnde);
+        return std::string(MessageTooLongStart) + zeile + std::string(MessageTooLongEnd);
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> pruefeZeilen(const JudgeTable& tabelle) {
+std::optional<std::string> checkRows(const JudgeTable& tabelle) {
     for (int r = 1; r <= tabelle.lastRow(); ++r) {
         if (auto fehler = pruefeZeile(tabelle, r)) {
             return fehler;
@@ -41,7 +41,7 @@ std::optional<std::string> pruefeZeilen(const JudgeTable& tabelle) {
     return std::nullopt;
 }
 
-std::optional<std::string> pruefeZeilen(const JudgeTable& tabelle, const std::vector<int>& zeilen) {
+std::optional<std::string> checkRows(const JudgeTable& tabelle, const std::vector<int>& zeilen) {
     for (const int r : zeilen) {
         if (auto fehler = pruefeZeile(tabelle, r)) {
             return fehler;

@@ -11,16 +11,16 @@ namespace jurix {
 
 // The print run's checks of the trimmed table, row by row from row 1: the first fault's
 // message (UTF-8), or none.
-inline constexpr std::string_view MeldungUnvollstaendig = "Unvollständige Daten\n\nin Zeile ";
-inline constexpr std::string_view MeldungQualifikationStart = "In Zeile ";
-inline constexpr std::string_view MeldungQualifikationEnde =
+inline constexpr std::string_view MessageIncomplete = "Unvollständige Daten\n\nin Zeile ";
+inline constexpr std::string_view MessageQualificationStart = "In Zeile ";
+inline constexpr std::string_view MessageQualificationEnd =
     "\n\nmuss mind. 1. Qualifikation\nmit \"ja\" angegeben werden.";
-inline constexpr std::string_view MeldungZuLangStart = "Die Daten in Zeile ";
-inline constexpr std::string_view MeldungZuLangEnde =
+inline constexpr std::string_view MessageTooLongStart = "Die Daten in Zeile ";
+inline constexpr std::string_view MessageTooLongEnd =
     " sind zu lang für einen QR-Code.\n\nBitte kürzen Sie die Einträge dieser Zeile.";
 
-std::optional<std::string> pruefeZeilen(const JudgeTable& tabelle);
+std::optional<std::string> checkRows(const JudgeTable& tabelle);
 // The same checks for some rows only, in the given order; messages name the table rows.
-std::optional<std::string> pruefeZeilen(const JudgeTable& tabelle, const std::vector<int>& zeilen);
+std::optional<std::string> checkRows(const JudgeTable& tabelle, const std::vector<int>& zeilen);
 
 } // namespace jurix

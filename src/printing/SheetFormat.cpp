@@ -4,19 +4,19 @@
 
 namespace jurix {
 
-StartEtikett EtikettenformatChange(int entry, int startEtikett) {
-    const int maximum = entry == FormatHerma ? Etikettenformate[FormatHerma].hoechstesStartEtikett
-                                             : Etikettenformate[FormatAvery].hoechstesStartEtikett;
+StartLabel startLabelAfterFormatChange(int entry, int startEtikett) {
+    const int maximum = entry == FormatHerma ? SheetFormats[FormatHerma].highestStartLabel
+                                             : SheetFormats[FormatAvery].highestStartLabel;
     return {maximum, std::min(startEtikett, maximum)};
 }
 
-void uebernehmeFormat(PrintState& state, const Etikettenformat& format) {
-    state.SpaltenProBogen = format.SpaltenProBogen;
-    state.ZeilenProBogen = format.ZeilenProBogen;
-    state.SpaltenAbstand = format.SpaltenAbstand;
-    state.ZeilenAbstand = format.ZeilenAbstand;
-    state.RandOben = format.RandOben;
-    state.RandLinks = format.RandLinks;
+void applySheetFormat(PrintState& state, const SheetFormat& format) {
+    state.columnsPerSheet = format.columnsPerSheet;
+    state.rowsPerSheet = format.rowsPerSheet;
+    state.columnPitch = format.columnPitch;
+    state.rowPitch = format.rowPitch;
+    state.topMargin = format.topMargin;
+    state.leftMargin = format.leftMargin;
 }
 
 } // namespace jurix

@@ -22,7 +22,7 @@ Massstab massstab(int bildBreite, int bildHoehe) {
 }
 
 // Whole pixels from the rounded edges, so that neighbouring labels share their border.
-BildRechteck rechteck(const Massstab& m, double xMm, double yMm, double breiteMm, double hoeheMm) {
+PictureRect rechteck(const Massstab& m, double xMm, double yMm, double breiteMm, double hoeheMm) {
     const auto px = [&m](double mm, double start) {
         return static_cast<int>(std::lround(start + mm * m.pixelJeMm));
     };
@@ -33,24 +33,22 @@ BildRechteck rechteck(const Massstab& m, double xMm, double yMm, double breiteMm
 
 } // namespace
 
-BildRechteck bogenImBild(int bildBreite, int bildHoehe) {
+PictureRect sheetInPicture(int bildBreite, int bildHoehe) {
     return rechteck(massstab(bildBreite, bildHoehe), 0, 0, BogenBreiteMm, BogenHoeheMm);
 }
 
-BildRechteck etikettImBild(const Etikettenformat& format, int nummer, int bildBreite,
-                           int bildHoehe) {
-    const int zeile = (nummer - 1) / format.SpaltenProBogen;
-    const int spalte = (nummer - 1) % format.SpaltenProBogen;
-    return rechteck(massstab(bildBreite, bildHoehe),
-                    format.RandLinks + spalte * format.SpaltenAbstand,
-                    format.RandOben + zeile * format.ZeilenAbstand, format.SpaltenAbstand,
-                    format.ZeilenAbstand);
+PictureRect labelInPicture(const SheetFormat& format, int nummer, int bildBreite, int bildHoehe) {
+    const int zeile = (nummer - 1) / format.columnsPerSheet;
+    const int spalte = (nummer - 1) % format.columnsPerSheet;
+    return rechteck(
+        massstab(bildBreite, bildHoehe), format.leftMargin + spalte * format.columnPitch,
+        format.topMargin + zeile * format.rowPitch, format.columnPitch, format.rowPitch);
 }
 
-int etikettAnPunkt(const Etikettenformat& format, int x, int y, int bildBreite, int bildHoehe) {
-    const int anzahl = format.SpaltenProBogen * format.ZeilenProBogen;
+int labelAtPoint(const SheetFormat& format, int x, int y, int bildBreite, int bildHoehe) {
+    const int anzahl = format.columnsPerSheet * format.rowsPerSheet;
     for (int nummer = 1; nummer <= anzahl; ++nummer) {
-        const BildRechteck r = etikettImBild(format, nummer, bildBreite, bildHoehe);
+        const PictureRect r = labelInPicture(format, nummer, bildBreite, bildHoehe);
         if (x >= r.x && x < r.x + r.breite && y >= r.y && y < r.y + r.hoehe) {
             return nummer;
         }

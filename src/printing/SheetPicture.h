@@ -8,23 +8,22 @@
 namespace jurix {
 
 // A rectangle in the picture's pixels.
-struct BildRechteck {
+struct PictureRect {
     int x;
     int y;
     int breite;
     int hoehe;
 
-    bool operator==(const BildRechteck&) const = default;
+    bool operator==(const PictureRect&) const = default;
 };
 
 // The sheet itself in a picture of the given size.
-BildRechteck bogenImBild(int bildBreite, int bildHoehe);
+PictureRect sheetInPicture(int bildBreite, int bildHoehe);
 
 // Label `nummer` (from 1, row by row) in a picture of the given size.
-BildRechteck etikettImBild(const Etikettenformat& format, int nummer, int bildBreite,
-                           int bildHoehe);
+PictureRect labelInPicture(const SheetFormat& format, int nummer, int bildBreite, int bildHoehe);
 
 // The label under the point (x, y) of the picture, 0 when there is none.
-int etikettAnPunkt(const Etikettenformat& format, int x, int y, int bildBreite, int bildHoehe);
+int labelAtPoint(const SheetFormat& format, int x, int y, int bildBreite, int bildHoehe);
 
 } // namespace jurix

@@ -4,7 +4,7 @@
 
 namespace jurix {
 
-void Loesche_AEBlancs_in_Tabelle(JudgeTable& table) {
+void trimAllCells(JudgeTable& table) {
     for (int r = 1; r <= table.lastRow(); ++r) {
         TableRow& row = table.row(r);
         for (std::size_t c = 1; c < ColumnCount; ++c) {
@@ -25,7 +25,7 @@ bool isBlankRow(const TableRow& row) {
     return true;
 }
 
-void LoescheLeerzeilen(TableEditor& editor) {
+void removeBlankRows(TableEditor& editor) {
     // Deleting the blank rows one by one from the last up leaves the others in their order
     // and the numbers in place; doing it in one pass keeps large tables fast.
     editor.table().deleteRowsIf(isBlankRow);
@@ -33,10 +33,10 @@ void LoescheLeerzeilen(TableEditor& editor) {
     if (editor.table().dataRowCount() == 0) {
         view.currentRow = 0;
         view.focus = FocusRequest::Ende;
-        editor.MerkeZelle(view.TabellenSpalte, 0);
+        editor.rememberCell(view.rememberedColumn, 0);
     } else {
         view.currentRow = 1;
-        editor.MerkeZelle(view.currentColumn, 1);
+        editor.rememberCell(view.currentColumn, 1);
     }
 }
 

@@ -7,7 +7,7 @@
 namespace jurix {
 
 // Trims every cell of columns 1 to 11 of every data row, as wide text.
-void Loesche_AEBlancs_in_Tabelle(JudgeTable& table);
+void trimAllCells(JudgeTable& table);
 
 // A row is blank when family name, given name, club, club number and licence number are all
 // empty; the other columns do not count.
@@ -15,6 +15,6 @@ bool isBlankRow(const TableRow& row);
 
 // Deletes the blank rows as the delete button does, and leaves row 1 current and remembered;
 // with no data row left the remembered row is 0 and the focus goes to "Ende".
-void LoescheLeerzeilen(TableEditor& editor);
+void removeBlankRows(TableEditor& editor);
 
 } // namespace jurix

@@ -53,14 +53,14 @@ TableEditor::TableEditor() {
 void TableEditor::resetToOneFreshRow() {
     m_table = JudgeTable();
     m_view = TableView();
-    m_view.TabellenSpalte = 1;
-    m_view.TabellenZeile = 0;
-    ZeileEinfuegenClick();
-    m_view.TabellenZeile = 2;
-    ZeileLoeschenClick();
+    m_view.rememberedColumn = 1;
+    m_view.rememberedRow = 0;
+    insertRowBelowRemembered();
+    m_view.rememberedRow = 2;
+    deleteRememberedRow();
     m_view.currentColumn = 1;
     m_view.currentRow = 1;
-    MerkeZelle(1, 1);
+    rememberCell(1, 1);
 }
 
 std::u16string TableEditor::deleteCaption(int row) {
@@ -76,14 +76,14 @@ void TableEditor::updateDeleteButton(int namedRow) {
     m_view.deleteVisible = m_table.dataRowCount() >= 2;
 }
 
-void TableEditor::MerkeZelle(int aCol, int aRow) {
+void TableEditor::rememberCell(int aCol, int aRow) {
     const bool known = aRow >= 0 && aRow < m_table.rowCount() && aCol >= 0 && aCol < ColumnCount;
-    m_view.Label1 = known ? m_table.cell(aCol, aRow) : std::u16string();
-    m_view.TabellenZeile = aRow;
-    m_view.TabellenSpalte = aCol;
+    m_view.rememberedText = known ? m_table.cell(aCol, aRow) : std::u16string();
+    m_view.rememberedRow = aRow;
+    m_view.rememberedColumn = aCol;
     m_view.insertCaption = InsertCaption;
     m_view.insertVisible = true;
-    updateDeleteButton(m_view.TabellenZeile);
+    updateDeleteButton(m_view.rememberedRow);
 }
 
 void TableEditor::keepCurrentRowInTable() {
@@ -91,27 +91,27 @@ void TableEditor::keepCurrentRowInTable() {
     m_view.currentRow = last < 1 ? 0 : std::clamp(m_view.currentRow, 1, last);
 }
 
-void TableEditor::ZeileEinfuegenClick() {
-    const int row = std::clamp(m_view.TabellenZeile, 0, m_table.lastRow());
+void TableEditor::insertRowBelowRemembered() {
+    const int row = std::clamp(m_view.rememberedRow, 0, m_table.lastRow());
     m_table.insertNewRowBelow(row);
     keepCurrentRowInTable();
     updateDeleteButton(m_view.currentRow);
 }
 
-void TableEditor::ZeileLoeschenClick() {
-    const int row = m_view.TabellenZeile;
+void TableEditor::deleteRememberedRow() {
+    const int row = m_view.rememberedRow;
     if (!m_table.isDataRow(row)) {
         return;
     }
     m_table.deleteRow(row);
     keepCurrentRowInTable();
-    if (m_view.TabellenZeile > m_table.lastRow()) {
-        m_view.TabellenZeile = m_table.lastRow();
+    if (m_view.rememberedRow > m_table.lastRow()) {
+        m_view.rememberedRow = m_table.lastRow();
     }
-    if (m_view.TabellenZeile < 1) {
+    if (m_view.rememberedRow < 1) {
         m_view.focus = FocusRequest::Ende;
     }
-    MerkeZelle(m_view.TabellenSpalte, m_view.TabellenZeile);
+    rememberCell(m_view.rememberedColumn, m_view.rememberedRow);
 }
 
 bool TableEditor::leaveCell(int column, int row) {
@@ -155,14 +155,14 @@ bool TableEditor::leaveCell(int column, int row) {
     return accepted;
 }
 
-bool TableEditor::StringGrid1SelectCell(int aCol, int aRow) {
+bool TableEditor::selectCell(int aCol, int aRow) {
     bool canSelect = true;
     if (m_table.isDataCell(m_view.currentColumn, m_view.currentRow)) {
         canSelect = leaveCell(m_view.currentColumn, m_view.currentRow);
     }
     // Also after a refused move: the target becomes the remembered cell, so a deletion then
     // acts on the target's row.
-    MerkeZelle(aCol, aRow);
+    rememberCell(aCol, aRow);
     if (canSelect) {
         m_view.currentColumn = aCol;
         m_view.currentRow = aRow;
@@ -170,13 +170,13 @@ bool TableEditor::StringGrid1SelectCell(int aCol, int aRow) {
     return canSelect;
 }
 
-void TableEditor::StringGrid1KeyDown(int key) {
-    if (key == EscKey && m_table.isDataCell(m_view.TabellenSpalte, m_view.TabellenZeile)) {
-        m_table.setCell(m_view.TabellenSpalte, m_view.TabellenZeile, m_view.Label1);
+void TableEditor::keyDown(int key) {
+    if (key == EscKey && m_table.isDataCell(m_view.rememberedColumn, m_view.rememberedRow)) {
+        m_table.setCell(m_view.rememberedColumn, m_view.rememberedRow, m_view.rememberedText);
     }
 }
 
-void TableEditor::StringGrid1MouseDown(MouseButton button, int aCol, int aRow) {
+void TableEditor::mouseDown(MouseButton button, int aCol, int aRow) {
     if (button != MouseButton::Right || !m_table.isDataRow(aRow) ||
         aCol < col::FirstQualification || aCol > col::MWD) {
         return;

@@ -32,18 +32,18 @@ public:
     void resetToOneFreshRow();
 
     // Makes (aCol, aRow) the remembered cell and updates the two row buttons.
-    void MerkeZelle(int aCol, int aRow);
+    void rememberCell(int aCol, int aRow);
     // Inserts a new row below the remembered row.
-    void ZeileEinfuegenClick();
+    void insertRowBelowRemembered();
     // Deletes the remembered row.
-    void ZeileLoeschenClick();
+    void deleteRememberedRow();
     // The grid's current cell is about to move to (aCol, aRow): cleans and checks the cell
     // being left. Returns false when the move is refused; the current cell then stays.
-    bool StringGrid1SelectCell(int aCol, int aRow);
+    bool selectCell(int aCol, int aRow);
     // A key pressed in the grid; Esc restores the remembered cell.
-    void StringGrid1KeyDown(int key);
+    void keyDown(int key);
     // A mouse button pressed over the cell (aCol, aRow); -1 for no cell.
-    void StringGrid1MouseDown(MouseButton button, int aCol, int aRow);
+    void mouseDown(MouseButton button, int aCol, int aRow);
 
     // The delete button's caption for a row: "Zeile 3\nlöschen".
     static std::u16string deleteCaption(int row);

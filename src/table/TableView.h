@@ -11,10 +11,10 @@ enum class FocusRequest { None, Table, Ende };
 // copies it to its controls after each operation.
 struct TableView {
     // The remembered cell: the cell the user selected last; insertion and deletion act there.
-    int TabellenZeile = 1;
-    int TabellenSpalte = 1;
+    int rememberedRow = 1;
+    int rememberedColumn = 1;
     // The text the remembered cell had when it was selected; Esc brings it back.
-    std::u16string Label1;
+    std::u16string rememberedText;
 
     std::u16string insertCaption;
     bool insertVisible = true;

@@ -111,10 +111,9 @@ void schreibeAufruf(std::string_view kopf, std::string_view aufruf, std::string&
 
 // Each entry's text under its name; a name as short as an exit code shares the text's first
 // line.
-void schreibeEintraege(std::span<const Hilfeeintrag> eintraege, std::size_t einzug,
-                       std::string& aus) {
+void schreibeEintraege(std::span<const HelpEntry> eintraege, std::size_t einzug, std::string& aus) {
     constexpr std::size_t Texteinzug = 4;
-    for (const Hilfeeintrag& eintrag : eintraege) {
+    for (const HelpEntry& eintrag : eintraege) {
         std::string text;
         fuelle(eintrag.text, einzug + Texteinzug, text);
         const std::string name = std::string(einzug, ' ') + std::string(eintrag.name);
@@ -127,8 +126,7 @@ void schreibeEintraege(std::span<const Hilfeeintrag> eintraege, std::size_t einz
     }
 }
 
-void schreibeListe(std::string_view titel, std::span<const Hilfeeintrag> eintraege,
-                   std::string& aus) {
+void schreibeListe(std::string_view titel, std::span<const HelpEntry> eintraege, std::string& aus) {
     if (eintraege.empty()) {
         return;
     }
@@ -248,14 +246,13 @@ std::string fett(std::string_view text) {
     return "\\fB" + roff(text, Satz::Code) + "\\fR";
 }
 
-void manEintraege(std::span<const Hilfeeintrag> eintraege, std::string& aus) {
-    for (const Hilfeeintrag& eintrag : eintraege) {
+void manEintraege(std::span<const HelpEntry> eintraege, std::string& aus) {
+    for (const HelpEntry& eintrag : eintraege) {
         aus += ".TP\n" + textzeile(fett(eintrag.name)) + textzeile(roff(eintrag.text));
     }
 }
 
-void manAbschnitt(std::string_view titel, std::span<const Hilfeeintrag> eintraege,
-                  std::string& aus) {
+void manAbschnitt(std::string_view titel, std::span<const HelpEntry> eintraege, std::string& aus) {
     if (eintraege.empty()) {
         return;
     }
@@ -291,16 +288,16 @@ std::string grossbuchstaben(std::string_view text) {
 
 } // namespace
 
-std::string_view programmversion() {
+std::string_view programVersion() {
     return JURIX_VERSION;
 }
 
-std::string versionszeile(std::string_view programm) {
+std::string versionLine(std::string_view programm) {
     return std::string(programm) + " (" + std::string(Produktname) + ") " +
-           std::string(programmversion()) + "\n";
+           std::string(programVersion()) + "\n";
 }
 
-std::string hilfetext(const Programmhilfe& hilfe) {
+std::string helpText(const ProgramHelp& hilfe) {
     std::string aus;
     const std::string kopf = "Aufruf: " + std::string(hilfe.programm);
     const std::string rand(zeichenzahl("Aufruf: "), ' ');
@@ -312,7 +309,7 @@ std::string hilfetext(const Programmhilfe& hilfe) {
     fuelle(hilfe.beschreibung, 0, aus);
     if (!hilfe.befehle.empty()) {
         aus += "\nBefehle:\n";
-        for (const Hilfebefehl& befehl : hilfe.befehle) {
+        for (const HelpCommand& befehl : hilfe.befehle) {
             aus += "\n";
             schreibeAufruf("  " + std::string(befehl.name), befehl.aufruf, aus);
             fuelle(befehl.text, 6, aus);
@@ -329,7 +326,7 @@ std::string hilfetext(const Programmhilfe& hilfe) {
     return aus;
 }
 
-std::string befehlshilfe(const Programmhilfe& hilfe, const Hilfebefehl& befehl) {
+std::string commandHelp(const ProgramHelp& hilfe, const HelpCommand& befehl) {
     std::string aus;
     schreibeAufruf("Aufruf: " + std::string(hilfe.programm) + " " + std::string(befehl.name),
                    befehl.aufruf, aus);
@@ -339,10 +336,10 @@ std::string befehlshilfe(const Programmhilfe& hilfe, const Hilfebefehl& befehl) 
     return aus;
 }
 
-std::string handbuchseite(const Programmhilfe& hilfe, std::string_view datum) {
+std::string manualPage(const ProgramHelp& hilfe, std::string_view datum) {
     std::string aus = ".\\\" Made from the program's help texts at build time; change those.\n";
     aus += ".TH " + roff(grossbuchstaben(hilfe.programm), Satz::Code) + " 1 " + std::string(datum) +
-           " \"" + std::string(Produktname) + " " + std::string(programmversion()) + "\" \"" +
+           " \"" + std::string(Produktname) + " " + std::string(programVersion()) + "\" \"" +
            std::string(Produktname) + "\"\n";
     // German words, English hyphenation patterns: no hyphenation, and ragged lines as in --help.
     aus += ".nr HY 0\n.nh\n.ds AD l\n.ad l\n";
@@ -356,7 +353,7 @@ std::string handbuchseite(const Programmhilfe& hilfe, std::string_view datum) {
     absaetze(hilfe.beschreibung, aus);
     if (!hilfe.befehle.empty()) {
         aus += ".SH BEFEHLE\n";
-        for (const Hilfebefehl& befehl : hilfe.befehle) {
+        for (const HelpCommand& befehl : hilfe.befehle) {
             aus += ".SS " + roff(befehl.name, Satz::Code) + "\n";
             manAufruf(std::string(hilfe.programm) + " " + std::string(befehl.name), befehl.aufruf,
                       aus);

@@ -10,22 +10,22 @@ namespace jurix {
 
 // One entry of a list: an option with its argument, an exit code, a file, an example call.
 // Its text is one paragraph of German prose.
-struct Hilfeeintrag {
+struct HelpEntry {
     std::string_view name;
     std::string_view text;
 };
 
 // One command of a program that has commands.
-struct Hilfebefehl {
+struct HelpCommand {
     std::string_view name;
     // The arguments after the command's name as the usage message shows them; "\n" breaks the
     // line where the usage message breaks it.
     std::string_view aufruf;
     std::string_view text;
-    std::span<const Hilfeeintrag> optionen;
+    std::span<const HelpEntry> optionen;
 };
 
-struct Programmhilfe {
+struct ProgramHelp {
     std::string_view programm;
     // The one line after the name in the manual's index.
     std::string_view kurz;
@@ -33,29 +33,29 @@ struct Programmhilfe {
     std::span<const std::string_view> aufrufe;
     // Paragraphs, separated by an empty line.
     std::string_view beschreibung;
-    std::span<const Hilfebefehl> befehle;
-    std::span<const Hilfeeintrag> optionen;
-    std::span<const Hilfeeintrag> rueckgabewerte;
-    std::span<const Hilfeeintrag> dateien;
-    std::span<const Hilfeeintrag> beispiele;
+    std::span<const HelpCommand> befehle;
+    std::span<const HelpEntry> optionen;
+    std::span<const HelpEntry> rueckgabewerte;
+    std::span<const HelpEntry> dateien;
+    std::span<const HelpEntry> beispiele;
     // Related manual pages, for example "jurix-qr(1)".
     std::span<const std::string_view> siehe;
 };
 
 // The product's version, "3.0".
-std::string_view programmversion();
+std::string_view programVersion();
 
 // "jurix-qr-cli (Jurix-QR) 3.0" and a line end: what --version prints.
-std::string versionszeile(std::string_view programm);
+std::string versionLine(std::string_view programm);
 
 // The text of --help, lines of at most 79 characters where the words allow it.
-std::string hilfetext(const Programmhilfe& hilfe);
+std::string helpText(const ProgramHelp& hilfe);
 
 // The text of "<command> --help": the call and options of that command alone.
-std::string befehlshilfe(const Programmhilfe& hilfe, const Hilfebefehl& befehl);
+std::string commandHelp(const ProgramHelp& hilfe, const HelpCommand& befehl);
 
 // The manual page (section 1) in man(7) markup. Everything outside ASCII is written as a
 // troff escape, so the page reads the same in every locale. datum is "YYYY-MM-DD".
-std::string handbuchseite(const Programmhilfe& hilfe, std::string_view datum);
+std::string manualPage(const ProgramHelp& hilfe, std::string_view datum);
 
 } // namespace jurix

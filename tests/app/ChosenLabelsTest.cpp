@@ -33,7 +33,7 @@ protected:
         writeFile(path("judges.csv"), Judges);
         m_dialogs.openAnswers = {path("judges.csv")};
         click("SchalterDatei");
-        haengeDruckerAn(u"Etikettendrucker", 0, 0);
+        appendPrinter(u"Etikettendrucker", 0, 0);
     }
 
     // A click on a row's number in the fixed column, as the mouse does it.
@@ -175,9 +175,9 @@ TEST_F(ChosenLabels, ThePreviewShowsTheJobAndItsPrintButtonPrintsIt) {
 // from the preview; their codes land in places 5, 6 and 7.
 TEST_F(ChosenLabels, ThreeMarkedJudgesFillTheNextFreePlacesOfAStartedSheet) {
     auto* picture = child<BogenBildFeld>("BogenBild");
-    const Etikettenformat& format = Etikettenformate.at(
+    const SheetFormat& format = SheetFormats.at(
         static_cast<std::size_t>(child<QComboBox>("Etikettenformat")->currentIndex()));
-    const BildRechteck fifth = etikettImBild(format, 5, picture->width(), picture->height());
+    const PictureRect fifth = labelInPicture(format, 5, picture->width(), picture->height());
     QTest::mouseClick(picture, Qt::LeftButton, {},
                       QPoint(fifth.x + fifth.breite / 2, fifth.y + fifth.hoehe / 2));
     clickNumber(1);
@@ -195,13 +195,13 @@ TEST_F(ChosenLabels, ThreeMarkedJudgesFillTheNextFreePlacesOfAStartedSheet) {
     EXPECT_EQ(printedJudges(),
               (std::vector<std::u16string>{Surnames[0], Surnames[2], Surnames[4]}));
     // Each code's centre, at 600 dots per inch, lies in the outline of its place.
-    const std::vector<MmRechteck> places = etikettUmrisse(format, 0, 0);
+    const std::vector<MmRect> places = labelOutlines(format, 0, 0);
     std::vector<int> placesUsed;
     for (const CanvasCall& code : m_printer.recording().ofKind(CanvasCall::Kind::Bitmap)) {
         const double x = (code.target.left + code.target.width / 2.0) * 25.4 / 600;
         const double y = (code.target.top + code.target.height / 2.0) * 25.4 / 600;
         for (std::size_t i = 0; i < places.size(); ++i) {
-            const MmRechteck& p = places[i];
+            const MmRect& p = places[i];
             if (x > p.x && x < p.x + p.breite && y > p.y && y < p.y + p.hoehe) {
                 placesUsed.push_back(static_cast<int>(i) + 1);
             }
@@ -214,7 +214,7 @@ TEST_F(ChosenLabels, APdfFileIsOfferedToOpenAfterItWasWritten) {
     auto* list = child<QComboBox>("ComboBoxDrucker");
     list->setCurrentIndex(list->findText("PDF-Datei"));
     m_window->ComboBoxDruckerChange();
-    haengeDruckerAn(u"PDF-Datei", 0, 0);
+    appendPrinter(u"PDF-Datei", 0, 0);
     m_dialogs.pdfAnswers = {path("etiketten.pdf")};
     const QString text = answerMessage([&] { click("SchalterAusdruck"); });
     EXPECT_TRUE(text.endsWith(QString::fromUtf8("Soll die PDF-Datei jetzt geöffnet werden ?")))
@@ -233,9 +233,8 @@ TEST_F(ChosenLabels, TheSheetPictureAndTheStartNumberFollowEachOther) {
     EXPECT_EQ(picture->start(), 5);
 
     // A click on label 8 of the picture chooses it.
-    const Etikettenformat& format =
-        Etikettenformate.at(static_cast<std::size_t>(formats->currentIndex()));
-    const BildRechteck label = etikettImBild(format, 8, picture->width(), picture->height());
+    const SheetFormat& format = SheetFormats.at(static_cast<std::size_t>(formats->currentIndex()));
+    const PictureRect label = labelInPicture(format, 8, picture->width(), picture->height());
     QTest::mouseClick(picture, Qt::LeftButton, {},
                       QPoint(label.x + label.breite / 2, label.y + label.hoehe / 2));
     EXPECT_EQ(start->value(), 8);

@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, LeavingACellCleansItAndRefusesWhatTheRulesRefuse) {
         const int next = c.column % 11 + 1;
         EXPECT_EQ(grid().Col(), c.moves ? next : c.column);
         // Either way the target is remembered, but a refused move opens no editor there.
-        EXPECT_EQ(window.tabelle().view().TabellenSpalte, next);
+        EXPECT_EQ(window.tabelle().view().rememberedColumn, next);
         if (!c.moves) {
             EXPECT_EQ(grid().indexWidget(grid().model()->index(0, next - 1)), nullptr);
             // Neither the mouse nor the program gets past the rules.

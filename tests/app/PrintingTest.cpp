@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, CalibrationLeavesTheWindowAsItWas) {
     whileModal<TStartkartenSetup>(
         [&] { click("Schalter_kalibrieren"); },
         [](TStartkartenSetup& setup) { setup.findChild<QPushButton*>("SchalterOK")->click(); });
-    EXPECT_TRUE(sucheDrucker(u"Etikettendrucker").has_value());
+    EXPECT_TRUE(findPrinter(u"Etikettendrucker").has_value());
     EXPECT_EQ(window.geometry(), before);
     EXPECT_EQ(grid().model()->rowCount(), 1);
 }
@@ -144,7 +144,7 @@ TEST_F(PrintFromTheWindow, TheWindowRestsWhileLabelsPrintAndWakesAlsoAfterAFailu
     m_usedPrinter = &watched;
     TQRDruck& window = open();
     load();
-    haengeDruckerAn(u"Etikettendrucker", 0, 0);
+    appendPrinter(u"Etikettendrucker", 0, 0);
     child<QCheckBox>("CheckSeitenwechsel")->setChecked(true);
     auto* gauge = child<QProgressBar>("Gauge1");
 
@@ -189,7 +189,7 @@ TEST_F(PrintFromTheWindow, TheWindowRestsWhileLabelsPrintAndWakesAlsoAfterAFailu
 TEST_F(PrintFromTheWindow, AJobThePrintServiceRefusesIsReported) {
     TQRDruck& window = open();
     load();
-    haengeDruckerAn(u"Etikettendrucker", 0, 0);
+    appendPrinter(u"Etikettendrucker", 0, 0);
     m_printer.failEndWith = [] {
         throw PrinterError("Der Druckdienst hat den Auftrag f\xC3\xBCr den Drucker "
                            "\"Etikettendrucker\" abgelehnt:\nnot accepting jobs");
@@ -212,7 +212,7 @@ TEST_F(PrintFromTheWindow, AJobThePrintServiceRefusesIsReported) {
 TEST_F(PrintFromTheWindow, APrinterRemovedSinceStartIsRefusedAndTheListReadAgain) {
     open();
     load();
-    haengeDruckerAn(u"Etikettendrucker", 0, 0);
+    appendPrinter(u"Etikettendrucker", 0, 0);
     m_printer.removed = {u"Etikettendrucker"};
     QString text;
     printAndAnswer([&](THinweis& dialog) {

@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, CtrlZAndCtrlYTakeBackAndRedoTheUsersChanges) {
     EXPECT_EQ(grid().model()->headerData(4, Qt::Vertical).toString(), "    5");
     EXPECT_EQ(remove->text(), QString::fromUtf8("Zeile 3\nlöschen"));
     EXPECT_TRUE(remove->isVisible());
-    EXPECT_EQ(window.tabelle().view().TabellenZeile, 3);
+    EXPECT_EQ(window.tabelle().view().rememberedRow, 3);
     // Ctrl+Shift+Z redoes as well.
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(grid().model()->rowCount(), 4);

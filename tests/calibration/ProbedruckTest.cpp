@@ -117,10 +117,10 @@ TEST(Probedruck, DrawsBothLinesAndTheirTextsInDeviceUnits) {
             EXPECT_EQ(call.page, 1);
         }
         // The next print run starts from what the test page used.
-        EXPECT_EQ(state.AufloesungX, seite.dpiX);
-        EXPECT_EQ(state.AufloesungY, seite.dpiY);
-        EXPECT_EQ(state.VersatzX, seite.h);
-        EXPECT_EQ(state.VersatzY, seite.v);
+        EXPECT_EQ(state.densityX, seite.dpiX);
+        EXPECT_EQ(state.densityY, seite.dpiY);
+        EXPECT_EQ(state.offsetX, seite.h);
+        EXPECT_EQ(state.offsetY, seite.v);
     }
 }
 

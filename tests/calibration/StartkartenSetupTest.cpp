@@ -39,7 +39,7 @@ public:
 };
 
 std::string bytesVon(const TDruckerEintrag& eintrag) {
-    const DruckerEintragBytes bytes = packeDruckerEintrag(eintrag);
+    const PackedRecord bytes = packRecord(eintrag);
     return {bytes.begin(), bytes.end()};
 }
 
@@ -149,7 +149,7 @@ private:
     std::unique_ptr<TStartkartenSetup> m_dialog;
 };
 
-const std::string Platzhalter = bytesVon(platzhalterEintrag());
+const std::string Platzhalter = bytesVon(placeholderRecord());
 
 TEST_F(StartkartenSetupTest, APrinterWithoutRecordStepsInTheDesignRangesAndAppendsOnEnter) {
     schreibeDatei(Platzhalter);

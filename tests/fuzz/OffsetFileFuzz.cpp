@@ -18,21 +18,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         oddName += static_cast<char16_t>(data[i]);
     }
     for (const std::u16string& name : {std::u16string(u"Laserdrucker Büro"), oddName}) {
-        const std::optional<DruckerFund> found = sucheDrucker(name, path);
+        const std::optional<FoundPrinter> found = findPrinter(name, path);
         if (found) {
             TDruckerEintrag used = found->eintrag;
-            begrenzeVersatz(used);
-            JURIX_FUZZ_CHECK(used.VersatzHorizontal >= -VersatzGrenze &&
-                             used.VersatzHorizontal <= VersatzGrenze);
-            JURIX_FUZZ_CHECK(used.VersatzVertikal >= -VersatzGrenze &&
-                             used.VersatzVertikal <= VersatzGrenze);
-            schreibeDrucker(*found, 7, -3, path);
+            clampOffsets(used);
+            JURIX_FUZZ_CHECK(used.VersatzHorizontal >= -OffsetLimit &&
+                             used.VersatzHorizontal <= OffsetLimit);
+            JURIX_FUZZ_CHECK(used.VersatzVertikal >= -OffsetLimit &&
+                             used.VersatzVertikal <= OffsetLimit);
+            rewritePrinter(*found, 7, -3, path);
         } else {
-            haengeDruckerAn(name, 7, -3, path);
+            appendPrinter(name, 7, -3, path);
         }
-        const std::optional<DruckerFund> again = sucheDrucker(name, path);
+        const std::optional<FoundPrinter> again = findPrinter(name, path);
         // A key that strips to nothing matches the placeholder-like records, which is fine.
-        if (!versatzSchluessel(name).empty()) {
+        if (!offsetKey(name).empty()) {
             JURIX_FUZZ_CHECK(again.has_value());
             JURIX_FUZZ_CHECK(again->eintrag.VersatzHorizontal == 7);
             JURIX_FUZZ_CHECK(again->eintrag.VersatzVertikal == -3);

@@ -24,7 +24,7 @@ std::size_t zeichen(const std::string& zeile) {
 
 // Scripts parse the usage message that follows a bad call: it stays as it was.
 TEST(Befehlshilfe, TheUsageMessageIsUnchanged) {
-    EXPECT_EQ(cli::Aufrufmeldung(),
+    EXPECT_EQ(cli::usageMessage(),
               "Aufruf: jurix-qr-cli <Befehl> [Optionen]\n"
               "Befehle:\n"
               "  qr      [--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
@@ -40,7 +40,7 @@ TEST(Befehlshilfe, TheUsageMessageIsUnchanged) {
 // The commands of the usage message: its lines "  name ...".
 std::vector<std::string> befehleDerAufrufmeldung() {
     std::vector<std::string> befehle;
-    std::istringstream zeilen(cli::Aufrufmeldung());
+    std::istringstream zeilen(cli::usageMessage());
     for (std::string zeile; std::getline(zeilen, zeile);) {
         if (zeile.starts_with("  ") && zeile.size() > 2 && zeile[2] != ' ') {
             befehle.push_back(zeile.substr(2, zeile.find(' ', 2) - 2));
@@ -68,18 +68,18 @@ std::vector<std::string> optionenIn(std::string_view aufruf) {
 // Every option of the usage message is explained, in --help, in the command's own help and in
 // the manual page (where a minus is written "\-").
 TEST(Befehlshilfe, EveryOptionOfTheUsageIsExplained) {
-    const std::string hilfe = hilfetext(cli::CliHilfe());
-    const std::string handbuch = handbuchseite(cli::CliHilfe(), "2026-12-16");
+    const std::string hilfe = helpText(cli::cliHelp());
+    const std::string handbuch = manualPage(cli::cliHelp(), "2026-12-16");
     const std::vector<std::string> befehle = befehleDerAufrufmeldung();
     EXPECT_EQ(befehle, (std::vector<std::string>{"qr", "payload", "check", "export", "labels"}));
-    EXPECT_EQ(optionenIn(cli::FindeBefehl("labels")->aufruf),
+    EXPECT_EQ(optionenIn(cli::findCommand("labels")->aufruf),
               (std::vector<std::string>{"-o", "--printer", "--sheet", "--start", "--club-break",
                                         "--dpi", "--offsets", "--rows"}));
     for (const std::string& name : befehle) {
-        const Hilfebefehl* befehl = cli::FindeBefehl(name);
+        const HelpCommand* befehl = cli::findCommand(name);
         ASSERT_NE(befehl, nullptr) << name;
         EXPECT_NE(handbuch.find(".SS " + name + "\n"), std::string::npos) << name;
-        const std::string eigeneHilfe = befehlshilfe(cli::CliHilfe(), *befehl);
+        const std::string eigeneHilfe = commandHelp(cli::cliHelp(), *befehl);
         for (const std::string& option : optionenIn(befehl->aufruf)) {
             std::string roff;
             for (const char c : option) {
@@ -92,9 +92,9 @@ TEST(Befehlshilfe, EveryOptionOfTheUsageIsExplained) {
     }
 }
 
-TEST(Programmhilfe, HelpLinesFitATerminal) {
-    for (const Programmhilfe* hilfe : {&cli::CliHilfe(), &ProgrammHilfe()}) {
-        std::istringstream zeilen(hilfetext(*hilfe));
+TEST(ProgramHelp, HelpLinesFitATerminal) {
+    for (const ProgramHelp* hilfe : {&cli::cliHelp(), &ProgrammHilfe()}) {
+        std::istringstream zeilen(helpText(*hilfe));
         for (std::string zeile; std::getline(zeilen, zeile);) {
             EXPECT_LE(zeichen(zeile), 79u) << zeile;
             EXPECT_EQ(zeile.find_last_not_of(' ') + 1, zeile.size()) << "blank at the end";
@@ -102,29 +102,29 @@ TEST(Programmhilfe, HelpLinesFitATerminal) {
     }
 }
 
-TEST(Programmhilfe, VersionLineNamesProgramAndVersion) {
-    EXPECT_EQ(versionszeile("jurix-qr-cli"), "jurix-qr-cli (Jurix-QR) 3.0\n");
+TEST(ProgramHelp, VersionLineNamesProgramAndVersion) {
+    EXPECT_EQ(versionLine("jurix-qr-cli"), "jurix-qr-cli (Jurix-QR) 3.0\n");
 }
 
 // The manual page is ASCII, so man shows it alike in every locale, and nothing in it is read as
 // a troff request or escape by accident.
-TEST(Programmhilfe, ManualPageEscapesWhatTroffWouldRead) {
+TEST(ProgramHelp, ManualPageEscapesWhatTroffWouldRead) {
     constexpr std::array<std::string_view, 1> aufrufe = {"[-o DATEI] (TEXT | --text-file DATEI)"};
     constexpr std::array eintraege = {
-        Hilfeeintrag{"-o DATEI", ".htm-Seiten öffnen, C:\\Daten, „Jurix-QR“ mit -o oder --sort"},
-        Hilfeeintrag{"'x", "'Anfang"},
+        HelpEntry{"-o DATEI", ".htm-Seiten öffnen, C:\\Daten, „Jurix-QR“ mit -o oder --sort"},
+        HelpEntry{"'x", "'Anfang"},
     };
-    const Programmhilfe hilfe{.programm = "probe",
-                              .kurz = "prüft Größen",
-                              .aufrufe = aufrufe,
-                              .beschreibung = "Erster Absatz.\n\n.profile bleibt.",
-                              .befehle = {},
-                              .optionen = eintraege,
-                              .rueckgabewerte = {},
-                              .dateien = {},
-                              .beispiele = {},
-                              .siehe = {}};
-    const std::string seite = handbuchseite(hilfe, "2026-12-16");
+    const ProgramHelp hilfe{.programm = "probe",
+                            .kurz = "prüft Größen",
+                            .aufrufe = aufrufe,
+                            .beschreibung = "Erster Absatz.\n\n.profile bleibt.",
+                            .befehle = {},
+                            .optionen = eintraege,
+                            .rueckgabewerte = {},
+                            .dateien = {},
+                            .beispiele = {},
+                            .siehe = {}};
+    const std::string seite = manualPage(hilfe, "2026-12-16");
     for (const char c : seite) {
         EXPECT_LT(static_cast<unsigned char>(c), 0x80);
     }

@@ -278,7 +278,7 @@ TEST(CsvImport, AppendsAfterTheRowsThereAndSelectsRow1) {
     editor.table().appendNewRow(); // blank, removed by the import
     editor.table().appendNewRow();
     editor.table().setCell(col::Familienname, 3, u"B");
-    editor.StringGrid1SelectCell(4, 3);
+    editor.selectCell(4, 3);
     LocalTextFiles files;
     appendJudges(editor, readJudgeFile(files, path));
     const JudgeTable& table = editor.table();
@@ -291,8 +291,8 @@ TEST(CsvImport, AppendsAfterTheRowsThereAndSelectsRow1) {
     EXPECT_EQ(view.currentRow, 1);
     EXPECT_EQ(view.currentColumn, 1);
     EXPECT_EQ(view.topRow, 1);
-    EXPECT_EQ(view.TabellenZeile, 1);
-    EXPECT_EQ(view.TabellenSpalte, 1);
+    EXPECT_EQ(view.rememberedRow, 1);
+    EXPECT_EQ(view.rememberedColumn, 1);
     EXPECT_EQ(view.deleteCaption, u"Zeile 1\nlöschen");
     EXPECT_TRUE(view.deleteVisible);
     EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::Table);
@@ -355,7 +355,7 @@ TEST(CsvImport, AFailurePartWayKeepsTheRowsReadBeforeIt) {
     FailingSecondPass files({"A;a", "B;b", "C;c", "D;d"});
     TableEditor editor;
     editor.table().setCell(col::Familienname, 1, u"Z");
-    editor.StringGrid1SelectCell(3, 1);
+    editor.selectCell(3, 1);
     EXPECT_THROW(appendJudges(editor, readJudgeFile(files, "liste.csv")), FileError);
     const JudgeTable& table = editor.table();
     ASSERT_EQ(table.dataRowCount(), 3);

@@ -35,7 +35,7 @@ TableEditor tableWithRows() {
     editor.table().appendNewRow(); // blank
     editor.table().appendNewRow();
     editor.table().setCell(col::Familienname, 3, u"Dritte");
-    editor.StringGrid1SelectCell(2, 3);
+    editor.selectCell(2, 3);
     return editor;
 }
 
@@ -95,7 +95,7 @@ TEST(JudgeImport, AppendsAfterTheTableAsTheCsvImportDoes) {
     EXPECT_EQ(view.currentRow, 1);
     EXPECT_EQ(view.currentColumn, 1);
     EXPECT_EQ(view.topRow, 1);
-    EXPECT_EQ(view.TabellenZeile, 1);
+    EXPECT_EQ(view.rememberedRow, 1);
     EXPECT_EQ(view.deleteCaption, u"Zeile 1\nlöschen");
     EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::Table);
 }
@@ -126,7 +126,7 @@ TEST(JudgeImport, AFailureLeavesTheTableAsItWas) {
             EXPECT_EQ(error.what(), message) << path;
         }
         EXPECT_EQ(test::rowsOf(editor.table()), test::rowsOf(before)) << path;
-        EXPECT_EQ(editor.view().TabellenZeile, view.TabellenZeile);
+        EXPECT_EQ(editor.view().rememberedRow, view.rememberedRow);
     }
 }
 

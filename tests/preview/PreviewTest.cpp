@@ -33,7 +33,7 @@ TableEditor beispiel() {
     return editor;
 }
 
-class OhneFortschritt final : public DruckFortschritt {
+class OhneFortschritt final : public PrintProgress {
 public:
     void beginne(int) override {}
     void setzePosition(int) override {}
@@ -88,7 +88,7 @@ TEST(Vorschau, ShowsTheLabelsOfThePdfAtTheSamePlaces) {
     QTemporaryDir ordner;
     TableEditor editor = beispiel();
     const JudgeTable& tabelle = editor.table();
-    const DruckAuswahl auswahl{FormatHerma, 6, false, std::nullopt};
+    const PrintChoice auswahl{FormatHerma, 6, false, std::nullopt};
 
     // The whole run to a PDF file, as "Etiketten" prints it.
     QtPrinter drucker;
@@ -96,18 +96,18 @@ TEST(Vorschau, ShowsTheLabelsOfThePdfAtTheSamePlaces) {
     const QString pdf = ordner.filePath("etiketten.pdf");
     drucker.setPdfFileName(pdf);
     PrintState state;
-    state.VersatzX = 3;
-    state.VersatzY = -2;
+    state.offsetX = 3;
+    state.offsetY = -2;
     OhneFortschritt fortschritt;
-    ASSERT_EQ(druckeEtiketten(tabelle, drucker, state, auswahl, fortschritt).art,
-              DruckErgebnis::Art::Gedruckt);
+    ASSERT_EQ(printLabels(tabelle, drucker, state, auswahl, fortschritt).art,
+              PrintResult::Art::Gedruckt);
 
-    const std::vector<EtikettPlatz> plan = planeDruck(tabelle, auswahl);
-    const auto umrisse = etikettUmrisse(Etikettenformate[FormatHerma], 3, -2);
+    const std::vector<LabelPlace> plan = planRun(tabelle, auswahl);
+    const auto umrisse = labelOutlines(SheetFormats[FormatHerma], 3, -2);
     const double px = Dpi / 25.4;
     int verglichen = 0;
     // The first page, begun at label 6, and the last, which is not full.
-    for (const int seite : {1, seitenzahl(tabelle, auswahl)}) {
+    for (const int seite : {1, pageCount(tabelle, auswahl)}) {
         SCOPED_TRACE(testing::Message() << "page " << seite);
         const QString stamm = ordner.filePath(QStringLiteral("pdf-%1").arg(seite));
         ASSERT_EQ(QProcess::execute("pdftoppm",
@@ -120,11 +120,11 @@ TEST(Vorschau, ShowsTheLabelsOfThePdfAtTheSamePlaces) {
         // The renderer rounds the page's size up to whole pixels; the sheet is the same.
         ASSERT_LE(std::abs(vorschau.height() - gedruckt.height()), 1);
         ASSERT_EQ(vorschau.width(), gedruckt.width());
-        for (const EtikettPlatz& platz : plan) {
+        for (const LabelPlace& platz : plan) {
             if (platz.seite != seite) {
                 continue;
             }
-            const MmRechteck& mm =
+            const MmRect& mm =
                 umrisse.at(static_cast<std::size_t>((platz.zeile - 1) * 2 + platz.spalte - 1));
             const QRect zelle(static_cast<int>(mm.x * px), static_cast<int>(mm.y * px),
                               static_cast<int>(mm.breite * px), static_cast<int>(mm.hoehe * px));
@@ -184,9 +184,9 @@ TEST(Bogenbild, AClickOnALabelChoosesItAndTheUsedOnesAreGrey) {
     QSignalSpy gewaehlt(&feld, &BogenBildFeld::startGewaehlt);
     for (const int format : {FormatAvery, FormatHerma}) {
         feld.setzeFormat(format);
-        const Etikettenformat& f = Etikettenformate.at(static_cast<std::size_t>(format));
-        for (const int nummer : {1, 2, 5, f.hoechstesStartEtikett}) {
-            const BildRechteck r = etikettImBild(f, nummer, 70, 99);
+        const SheetFormat& f = SheetFormats.at(static_cast<std::size_t>(format));
+        for (const int nummer : {1, 2, 5, f.highestStartLabel}) {
+            const PictureRect r = labelInPicture(f, nummer, 70, 99);
             QTest::mouseClick(&feld, Qt::LeftButton, {},
                               QPoint(r.x + r.breite / 2, r.y + r.hoehe / 2));
             ASSERT_FALSE(gewaehlt.isEmpty());
@@ -202,7 +202,7 @@ TEST(Bogenbild, AClickOnALabelChoosesItAndTheUsedOnesAreGrey) {
     feld.setzeStart(5);
     const QImage bild = feld.grab().toImage();
     const auto mitte = [](int nummer) {
-        const BildRechteck r = etikettImBild(Etikettenformate[FormatAvery], nummer, 70, 99);
+        const PictureRect r = labelInPicture(SheetFormats[FormatAvery], nummer, 70, 99);
         return QPoint(r.x + r.breite / 2, r.y + r.hoehe / 2);
     };
     EXPECT_EQ(bild.pixelColor(mitte(4)), QColor(190, 190, 190));

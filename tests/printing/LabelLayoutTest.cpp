@@ -15,18 +15,18 @@ using test::RecordingCanvas;
 PrintState labelState(int format, int label, double dpiX, double dpiY, int versatzX = 0,
                       int versatzY = 0) {
     PrintState state;
-    uebernehmeFormat(state, Etikettenformate[format]);
-    state.AufloesungX = dpiX;
-    state.AufloesungY = dpiY;
-    state.VersatzX = static_cast<std::int16_t>(versatzX);
-    state.VersatzY = static_cast<std::int16_t>(versatzY);
-    setzeStartEtikett(state, label);
-    std::string altVerein(KeinVerein);
-    etikettWeiter(state, false, "", altVerein);
+    applySheetFormat(state, SheetFormats[format]);
+    state.densityX = dpiX;
+    state.densityY = dpiY;
+    state.offsetX = static_cast<std::int16_t>(versatzX);
+    state.offsetY = static_cast<std::int16_t>(versatzY);
+    setStartLabel(state, label);
+    std::string altVerein(NoClub);
+    advanceLabel(state, false, "", altVerein);
     return state;
 }
 
-const EtikettTexte Muster{u"Muster", u"Erika", u"SV Beispiel"};
+const LabelTexts Muster{u"Muster", u"Erika", u"SV Beispiel"};
 
 struct Placed {
     std::u16string text;
@@ -45,9 +45,9 @@ std::vector<Placed> placedTexts(const RecordingCanvas& canvas) {
 
 TEST(LabelLayout, WorkedExampleAtSixHundred) {
     RecordingCanvas canvas;
-    canvas.setFont(etikettSchrift());
+    canvas.setFont(labelFont());
     PrintState state = labelState(FormatAvery, 1, 600, 600);
-    druckeEtikettTexte(canvas, state, Muster);
+    drawLabelTexts(canvas, state, Muster);
 
     const std::vector<Placed> placed = placedTexts(canvas);
     ASSERT_EQ(placed.size(), 4u);
@@ -70,7 +70,7 @@ TEST(LabelLayout, WorkedExampleAtSixHundred) {
     }
     // The next label's surname is drawn at 13 points again.
     EXPECT_EQ(canvas.font().sizePoints, 13);
-    EXPECT_EQ(codeRechteck(state), (DeviceRect{307, 628, 520, 520}));
+    EXPECT_EQ(codeRect(state), (DeviceRect{307, 628, 520, 520}));
 }
 
 TEST(LabelLayout, DensitiesPerAxisAndOffsets) {
@@ -92,22 +92,22 @@ TEST(LabelLayout, DensitiesPerAxisAndOffsets) {
     };
     for (const Case& c : cases) {
         RecordingCanvas canvas;
-        canvas.setFont(etikettSchrift());
+        canvas.setFont(labelFont());
         PrintState state = labelState(FormatAvery, c.label, c.dpiX, c.dpiY, c.versatzX, c.versatzY);
-        druckeEtikettTexte(canvas, state, Muster);
+        drawLabelTexts(canvas, state, Muster);
         const Placed surname = placedTexts(canvas).front();
         EXPECT_EQ(surname.x, c.surname.x) << c.label;
         EXPECT_EQ(surname.y, c.surname.y) << c.label;
-        EXPECT_EQ(codeRechteck(state), c.code) << c.label;
+        EXPECT_EQ(codeRect(state), c.code) << c.label;
     }
 }
 
 TEST(LabelLayout, LongTextsAreDrawnInFull) {
     RecordingCanvas canvas;
-    canvas.setFont(etikettSchrift());
+    canvas.setFont(labelFont());
     PrintState state = labelState(FormatAvery, 2, 600, 600);
     const std::u16string longName(80, u'W');
-    druckeEtikettTexte(canvas, state, {longName, u"", u"Verein; mit \"Zeichen\""});
+    drawLabelTexts(canvas, state, {longName, u"", u"Verein; mit \"Zeichen\""});
     const std::vector<Placed> placed = placedTexts(canvas);
     EXPECT_EQ(placed[0].text, longName);
     EXPECT_EQ(placed[1].text, u"");

@@ -75,9 +75,9 @@ const Bytes Placeholder = [] {
 }();
 
 TEST_F(OffsetFile, EnsureCreatesThePlaceholderOnly) {
-    sichereVersatzdatei(m_path);
+    ensureOffsetFile(m_path);
     EXPECT_EQ(content(), Placeholder);
-    EXPECT_FALSE(sucheDrucker(u"Laser", m_path));
+    EXPECT_FALSE(findPrinter(u"Laser", m_path));
 }
 
 TEST_F(OffsetFile, EnsureLeavesAnExistingFileAlone) {
@@ -85,20 +85,20 @@ TEST_F(OffsetFile, EnsureLeavesAnExistingFileAlone) {
         setContent(existing);
         const auto before = fs::last_write_time(m_path);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        sichereVersatzdatei(m_path);
+        ensureOffsetFile(m_path);
         EXPECT_EQ(content(), existing);
         EXPECT_EQ(fs::last_write_time(m_path), before);
     }
 }
 
 TEST_F(OffsetFile, AppendWritesTheRecordAtTheCount) {
-    sichereVersatzdatei(m_path);
-    haengeDruckerAn(u"  Laser Büro \t", 3, -3, m_path);
-    haengeDruckerAn(u"Tinte", -30, 30, m_path);
+    ensureOffsetFile(m_path);
+    appendPrinter(u"  Laser Büro \t", 3, -3, m_path);
+    appendPrinter(u"Tinte", -30, 30, m_path);
     const std::string buero = "Laser B\xFCro";
     EXPECT_EQ(content(), join({Placeholder, record(1, buero, 3, -3), record(2, "Tinte", -30, 30)}));
 
-    const auto found = sucheDrucker(u"Laser Büro", m_path);
+    const auto found = findPrinter(u"Laser Büro", m_path);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->position, 1);
     EXPECT_EQ(found->eintrag, (TDruckerEintrag{1, buero, 3, -3}));
@@ -130,66 +130,66 @@ TEST_F(OffsetFile, SearchRules) {
         {std::u16string(49, u'X'), -1, 0},
     };
     for (const Case& c : cases) {
-        const auto found = sucheDrucker(c.name, m_path);
+        const auto found = findPrinter(c.name, m_path);
         ASSERT_EQ(found.has_value(), c.position >= 0) << std::string(c.name.begin(), c.name.end());
         if (found) {
             EXPECT_EQ(found->position, c.position);
             EXPECT_EQ(found->eintrag.VersatzHorizontal, c.horizontal);
         }
     }
-    EXPECT_EQ(sucheDrucker(u"Laser", m_path)->eintrag.Name, "Laser");
+    EXPECT_EQ(findPrinter(u"Laser", m_path)->eintrag.Name, "Laser");
 }
 
 TEST_F(OffsetFile, LongNamesAreStoredAsTheirFirstFifty) {
-    sichereVersatzdatei(m_path);
+    ensureOffsetFile(m_path);
     const std::u16string first = std::u16string(50, u'A') + u" Etage 1";
     const std::u16string second = std::u16string(50, u'A') + u" Etage 2";
-    haengeDruckerAn(first, 2, 0, m_path);
+    appendPrinter(first, 2, 0, m_path);
     EXPECT_EQ(content().size(), 114u);
-    const auto found = sucheDrucker(second, m_path);
+    const auto found = findPrinter(second, m_path);
     ASSERT_TRUE(found); // the two printers share one record
     EXPECT_EQ(found->eintrag.Name, std::string(50, 'A'));
 }
 
 TEST_F(OffsetFile, ANameCutAtABlankIsFoundAgain) {
-    sichereVersatzdatei(m_path);
+    ensureOffsetFile(m_path);
     // The 50th character is a blank: the key must not end with it, or the record written for
     // this printer would never match again.
     const std::u16string name = std::u16string(49, u'B') + u" Drucker";
-    EXPECT_EQ(versatzSchluessel(name), std::string(49, 'B'));
-    haengeDruckerAn(name, 1, -1, m_path);
-    const auto found = sucheDrucker(name, m_path);
+    EXPECT_EQ(offsetKey(name), std::string(49, 'B'));
+    appendPrinter(name, 1, -1, m_path);
+    const auto found = findPrinter(name, m_path);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->position, 1);
 }
 
 TEST_F(OffsetFile, RewriteTouchesOnlyTheFoundRecord) {
     setContent(join({Placeholder, record(1, " Laser ", 1, 1), record(2, "Laser", 2, 2)}));
-    const auto found = sucheDrucker(u"Laser", m_path);
+    const auto found = findPrinter(u"Laser", m_path);
     ASSERT_TRUE(found);
-    schreibeDrucker(*found, 7, -7, m_path);
+    rewritePrinter(*found, 7, -7, m_path);
     // The name loses its blanks; the duplicate behind it stays as it was.
     EXPECT_EQ(content(), join({Placeholder, record(1, "Laser", 7, -7), record(2, "Laser", 2, 2)}));
 }
 
 TEST_F(OffsetFile, DamagedNumbersDoNotMoveARewrite) {
     setContent(join({Placeholder, record(500, "Laser", 1, 1), record(-1, "Tinte", 1, 1)}));
-    schreibeDrucker(*sucheDrucker(u"Laser", m_path), 4, 4, m_path);
-    schreibeDrucker(*sucheDrucker(u"Tinte", m_path), 5, 5, m_path);
+    rewritePrinter(*findPrinter(u"Laser", m_path), 4, 4, m_path);
+    rewritePrinter(*findPrinter(u"Tinte", m_path), 5, 5, m_path);
     EXPECT_EQ(content(), join({Placeholder, record(1, "Laser", 4, 4), record(2, "Tinte", 5, 5)}));
 }
 
 TEST_F(OffsetFile, DamagedLengthCountsAsFifty) {
     setContent(join({record(0, std::string(50, 'Z'), 9, 9, 200)}));
-    const auto found = sucheDrucker(std::u16string(50, u'Z'), m_path);
+    const auto found = findPrinter(std::u16string(50, u'Z'), m_path);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->eintrag.VersatzHorizontal, 9);
 }
 
 TEST_F(OffsetFile, TrailingFragmentIsIgnoredAndOverwritten) {
     setContent(join({Placeholder, record(1, "Laser", 1, 1), Bytes{0x01, 0x02, 0x03}}));
-    EXPECT_FALSE(sucheDrucker(u"Tinte", m_path));
-    haengeDruckerAn(u"Tinte", 2, 2, m_path);
+    EXPECT_FALSE(findPrinter(u"Tinte", m_path));
+    appendPrinter(u"Tinte", 2, 2, m_path);
     EXPECT_EQ(content(), join({Placeholder, record(1, "Laser", 1, 1), record(2, "Tinte", 2, 2)}));
 }
 
@@ -198,21 +198,21 @@ TEST_F(OffsetFile, FailuresRaiseTheUsersText) {
     EXPECT_THROW(
         {
             try {
-                sucheDrucker(u"Laser", m_path);
+                findPrinter(u"Laser", m_path);
             } catch (const FileError& error) {
                 EXPECT_EQ(std::string(error.what()), "Datei nicht gefunden\n" + m_path);
                 throw;
             }
         },
         FileError);
-    EXPECT_THROW(haengeDruckerAn(u"Laser", 0, 0, m_path), FileError);
-    EXPECT_THROW(schreibeDrucker(DruckerFund{TDruckerEintrag{}, 0}, 0, 0, m_path), FileError);
+    EXPECT_THROW(appendPrinter(u"Laser", 0, 0, m_path), FileError);
+    EXPECT_THROW(rewritePrinter(FoundPrinter{TDruckerEintrag{}, 0}, 0, 0, m_path), FileError);
     EXPECT_FALSE(fs::exists(m_path));
 
     // A folder in the file's place cannot be opened for writing.
     fs::create_directory(m_path);
-    EXPECT_THROW(sucheDrucker(u"Laser", m_path), FileError);
-    sichereVersatzdatei(m_path); // exists: left alone
+    EXPECT_THROW(findPrinter(u"Laser", m_path), FileError);
+    ensureOffsetFile(m_path); // exists: left alone
     EXPECT_TRUE(fs::is_directory(m_path));
 }
 

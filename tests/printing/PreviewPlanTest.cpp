@@ -17,7 +17,7 @@ namespace {
 using test::CanvasCall;
 using test::RecordingPrinter;
 
-class NoProgress final : public DruckFortschritt {
+class NoProgress final : public PrintProgress {
 public:
     void beginne(int) override {}
     void setzePosition(int) override {}
@@ -65,7 +65,7 @@ std::vector<decltype(gezeichnet(CanvasCall{}))> seite(const RecordingPrinter& pr
 TEST(Vorschau, EachPagePrintedOnItsOwnIsThatPageOfTheWholeRun) {
     const JudgeTable table = vereinsTabelle();
     struct Case {
-        DruckAuswahl auswahl;
+        PrintChoice auswahl;
         int seiten;
     };
     const Case cases[] = {
@@ -84,14 +84,14 @@ TEST(Vorschau, EachPagePrintedOnItsOwnIsThatPageOfTheWholeRun) {
         NoProgress progress;
         RecordingPrinter ganz;
         PrintState state;
-        state.VersatzX = 2;
-        state.VersatzY = -1;
-        ASSERT_EQ(druckeEtiketten(table, ganz, state, c.auswahl, progress).seiten, c.seiten);
-        ASSERT_EQ(seitenzahl(table, c.auswahl), c.seiten);
+        state.offsetX = 2;
+        state.offsetY = -1;
+        ASSERT_EQ(printLabels(table, ganz, state, c.auswahl, progress).seiten, c.seiten);
+        ASSERT_EQ(pageCount(table, c.auswahl), c.seiten);
         for (int s = 1; s <= c.seiten; ++s) {
             RecordingPrinter teil;
-            const DruckErgebnis ergebnis =
-                druckeEtiketten(table, teil, state, seitenAuswahl(table, c.auswahl, s), progress);
+            const PrintResult ergebnis =
+                printLabels(table, teil, state, pageChoice(table, c.auswahl, s), progress);
             EXPECT_EQ(ergebnis.seiten, 1);
             EXPECT_EQ(seite(teil, 1), seite(ganz, s)) << "page " << s;
         }
@@ -103,15 +103,15 @@ TEST(Vorschau, OnlyTheChosenRowsArePrintedAndChecked) {
     table.setCell(col::Vorname, 3, u"");
     table.setCell(col::WKR, 9, u"nein");
     // Faults in rows that are not chosen do not count; those in chosen rows name the table row.
-    EXPECT_EQ(pruefeZeilen(table, {1, 2, 4}), std::nullopt);
-    EXPECT_EQ(pruefeZeilen(table, {2, 9, 3}),
+    EXPECT_EQ(checkRows(table, {1, 2, 4}), std::nullopt);
+    EXPECT_EQ(checkRows(table, {2, 9, 3}),
               "In Zeile 9\n\nmuss mind. 1. Qualifikation\nmit \"ja\" angegeben werden.");
-    EXPECT_EQ(pruefeZeilen(table, {3}), "Unvollständige Daten\n\nin Zeile 3");
+    EXPECT_EQ(checkRows(table, {3}), "Unvollständige Daten\n\nin Zeile 3");
 
     NoProgress progress;
     RecordingPrinter printer;
     PrintState state;
-    const DruckErgebnis ergebnis = druckeEtiketten(
+    const PrintResult ergebnis = printLabels(
         table, printer, state, {FormatAvery, 5, false, std::vector<int>{4, 7, 8}}, progress);
     EXPECT_EQ(ergebnis.etiketten, 3);
     EXPECT_EQ(ergebnis.seiten, 1);
@@ -127,11 +127,11 @@ TEST(Vorschau, OnlyTheChosenRowsArePrintedAndChecked) {
 }
 
 TEST(Vorschau, LabelOutlinesFollowTheFormatAndTheOffsets) {
-    const auto avery = etikettUmrisse(Etikettenformate[FormatAvery], 0, 0);
+    const auto avery = labelOutlines(SheetFormats[FormatAvery], 0, 0);
     ASSERT_EQ(avery.size(), 12U);
-    EXPECT_EQ(avery.front(), (MmRechteck{8.0, 21.6, 97.0, 42.3}));
-    EXPECT_EQ(avery.at(1), (MmRechteck{105.0, 21.6, 97.0, 42.3}));
-    const auto herma = etikettUmrisse(Etikettenformate[FormatHerma], 3, -2);
+    EXPECT_EQ(avery.front(), (MmRect{8.0, 21.6, 97.0, 42.3}));
+    EXPECT_EQ(avery.at(1), (MmRect{105.0, 21.6, 97.0, 42.3}));
+    const auto herma = labelOutlines(SheetFormats[FormatHerma], 3, -2);
     ASSERT_EQ(herma.size(), 14U);
     EXPECT_DOUBLE_EQ(herma.back().x, 4.0 + 101.6 + 3);
     EXPECT_DOUBLE_EQ(herma.back().y, 14.0 + 6 * 38.1 - 2);
@@ -140,31 +140,31 @@ TEST(Vorschau, LabelOutlinesFollowTheFormatAndTheOffsets) {
 TEST(Bogenbild, AClickPicksTheLabelUnderIt) {
     // A picture 105 × 148 pixels: half a millimetre a pixel, the sheet fills it.
     for (const int format : {FormatAvery, FormatHerma}) {
-        const Etikettenformat& f = Etikettenformate.at(static_cast<std::size_t>(format));
-        const int anzahl = f.SpaltenProBogen * f.ZeilenProBogen;
+        const SheetFormat& f = SheetFormats.at(static_cast<std::size_t>(format));
+        const int anzahl = f.columnsPerSheet * f.rowsPerSheet;
         for (int n = 1; n <= anzahl; ++n) {
-            const BildRechteck r = etikettImBild(f, n, 105, 148);
-            EXPECT_EQ(etikettAnPunkt(f, r.x + r.breite / 2, r.y + r.hoehe / 2, 105, 148), n);
-            EXPECT_EQ(etikettAnPunkt(f, r.x, r.y, 105, 148), n);
+            const PictureRect r = labelInPicture(f, n, 105, 148);
+            EXPECT_EQ(labelAtPoint(f, r.x + r.breite / 2, r.y + r.hoehe / 2, 105, 148), n);
+            EXPECT_EQ(labelAtPoint(f, r.x, r.y, 105, 148), n);
         }
         // The margins and the space beside the sheet belong to no label.
-        EXPECT_EQ(etikettAnPunkt(f, 0, 0, 105, 148), 0);
-        EXPECT_EQ(etikettAnPunkt(f, 52, 147, 105, 148), 0);
-        EXPECT_EQ(etikettAnPunkt(f, 20, 20, 300, 148), 0);
+        EXPECT_EQ(labelAtPoint(f, 0, 0, 105, 148), 0);
+        EXPECT_EQ(labelAtPoint(f, 52, 147, 105, 148), 0);
+        EXPECT_EQ(labelAtPoint(f, 20, 20, 300, 148), 0);
     }
     // Label 3 of the AVERY sheet: left column, second row.
-    const BildRechteck drei = etikettImBild(Etikettenformate[FormatAvery], 3, 105, 148);
-    EXPECT_EQ(drei, (BildRechteck{4, 32, 49, 21}));
+    const PictureRect drei = labelInPicture(SheetFormats[FormatAvery], 3, 105, 148);
+    EXPECT_EQ(drei, (PictureRect{4, 32, 49, 21}));
     // A wide picture centres the sheet.
-    EXPECT_EQ(bogenImBild(300, 148), (BildRechteck{98, 0, 104, 148}));
+    EXPECT_EQ(sheetInPicture(300, 148), (PictureRect{98, 0, 104, 148}));
 }
 
 TEST(DruckBericht, SaysHowManyLabelsWentWhere) {
-    EXPECT_EQ(druckBericht(12, 1, u"Büro"),
+    EXPECT_EQ(printerReport(12, 1, u"Büro"),
               u"12 Etiketten auf 1 Bogen wurden an den Drucker \"Büro\" geschickt.");
-    EXPECT_EQ(druckBericht(1, 1, u"X"),
+    EXPECT_EQ(printerReport(1, 1, u"X"),
               u"1 Etikett auf 1 Bogen wurde an den Drucker \"X\" geschickt.");
-    EXPECT_EQ(dateiBericht(40, 4, u"/tmp/a.pdf"),
+    EXPECT_EQ(fileReport(40, 4, u"/tmp/a.pdf"),
               u"40 Etiketten auf 4 Bögen wurden in die PDF-Datei\n\"/tmp/a.pdf\"\ngeschrieben.");
 }
 

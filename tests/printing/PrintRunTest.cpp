@@ -49,7 +49,7 @@ JudgeTable judges(int count, std::u16string verein = u"SV Beispiel") {
 }
 
 // Records what the window would see of the run.
-class RecordingProgress final : public DruckFortschritt {
+class RecordingProgress final : public PrintProgress {
 public:
     void beginne(int anzahl) override { log.push_back("beginne " + std::to_string(anzahl)); }
     void setzePosition(int position) override {
@@ -82,14 +82,14 @@ protected:
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         m_offsets = (m_dir / "Klebra.ini").string();
-        sichereVersatzdatei(m_offsets);
+        ensureOffsetFile(m_offsets);
     }
     ~PrintRun() override { fs::remove_all(m_dir); }
 
-    DruckErgebnis print(JudgeTable& table, const DruckAuswahl& auswahl = {},
-                        const Kalibrierung& kalibrieren = nullptr) {
-        return SchalterAusdruckClick(table, m_printer, m_state, u"Etikettendrucker", auswahl,
-                                     m_offsets, kalibrieren, m_progress);
+    PrintResult print(JudgeTable& table, const PrintChoice& auswahl = {},
+                      const Calibration& kalibrieren = nullptr) {
+        return runPrintCommand(table, m_printer, m_state, u"Etikettendrucker", auswahl, m_offsets,
+                               kalibrieren, m_progress);
     }
 
     std::vector<CanvasCall> calls(CanvasCall::Kind kind) {
@@ -104,11 +104,11 @@ protected:
 };
 
 TEST_F(PrintRun, PrintsEveryRowAsTheLayoutSays) {
-    haengeDruckerAn(u"Etikettendrucker", 0, 0, m_offsets);
+    appendPrinter(u"Etikettendrucker", 0, 0, m_offsets);
     JudgeTable table = tableOf(
         {{u"  Muster ", u"Erika", u"SV Beispiel"}, {u"Müller", u"Jürgen", u"SSV Großenhain"}});
-    const DruckErgebnis result = print(table);
-    ASSERT_EQ(result.art, DruckErgebnis::Art::Gedruckt) << result.meldung;
+    const PrintResult result = print(table);
+    ASSERT_EQ(result.art, PrintResult::Art::Gedruckt) << result.meldung;
 
     EXPECT_EQ(m_printer.title, u"Kampfrichter QR-Aufkleber");
     EXPECT_EQ(m_printer.steps, (std::vector<std::string>{"beginDoc", "endDoc"}));
@@ -136,7 +136,7 @@ TEST_F(PrintRun, PrintsEveryRowAsTheLayoutSays) {
     ASSERT_EQ(bitmaps.size(), 2u);
     for (int row = 1; row <= 2; ++row) {
         const CanvasCall& bitmap = bitmaps[static_cast<std::size_t>(row - 1)];
-        const ModuleBitmap code = Erstelle_QR_Code(table.row(row));
+        const ModuleBitmap code = moduleBitmapOf(table.row(row));
         ASSERT_EQ(code.width(), 33);
         EXPECT_EQ(bitmap.bitmapWidth, 264);
         EXPECT_EQ(bitmap.bitmapHeight, 264);
@@ -171,13 +171,12 @@ TEST_F(PrintRun, EnlargementFollowsTheDensity) {
         table.setCell(col::LizenzNr, 2, u"4");
         RecordingProgress progress;
         PrintState state;
-        ASSERT_EQ(druckeEtiketten(table, printer, state, {}, progress).art,
-                  DruckErgebnis::Art::Gedruckt);
+        ASSERT_EQ(printLabels(table, printer, state, {}, progress).art, PrintResult::Art::Gedruckt);
         const auto bitmaps = printer.recording().ofKind(CanvasCall::Kind::Bitmap);
         ASSERT_EQ(bitmaps.size(), 2u);
         for (int row = 1; row <= 2; ++row) {
             const CanvasCall& bitmap = bitmaps[static_cast<std::size_t>(row - 1)];
-            const ModuleBitmap code = Erstelle_QR_Code(table.row(row));
+            const ModuleBitmap code = moduleBitmapOf(table.row(row));
             ASSERT_EQ(code.width(), 29);
             EXPECT_EQ(bitmap.target.width, c.target) << c.dpi;
             EXPECT_EQ(bitmap.bitmapWidth, 29 * c.k) << c.dpi;
@@ -191,12 +190,11 @@ TEST_F(PrintRun, DensitiesPerAxis) {
     JudgeTable table = judges(1);
     RecordingProgress progress;
     PrintState state;
-    ASSERT_EQ(druckeEtiketten(table, printer, state, {}, progress).art,
-              DruckErgebnis::Art::Gedruckt);
+    ASSERT_EQ(printLabels(table, printer, state, {}, progress).art, PrintResult::Art::Gedruckt);
     const auto bitmaps = printer.recording().ofKind(CanvasCall::Kind::Bitmap);
     EXPECT_EQ(bitmaps.at(0).target, (DeviceRect{307, 314, 520, 260}));
-    EXPECT_EQ(state.AufloesungX, 600);
-    EXPECT_EQ(state.AufloesungY, 300);
+    EXPECT_EQ(state.densityX, 600);
+    EXPECT_EQ(state.densityY, 300);
 }
 
 TEST_F(PrintRun, PageBreaksGoToThePrinter) {
@@ -227,9 +225,9 @@ TEST_F(PrintRun, PageBreaksGoToThePrinter) {
         RecordingPrinter printer;
         RecordingProgress progress;
         PrintState state;
-        const DruckAuswahl auswahl{c.format, c.start, c.clubBreak};
-        ASSERT_EQ(druckeEtiketten(table, printer, state, auswahl, progress).art,
-                  DruckErgebnis::Art::Gedruckt);
+        const PrintChoice auswahl{c.format, c.start, c.clubBreak};
+        ASSERT_EQ(printLabels(table, printer, state, auswahl, progress).art,
+                  PrintResult::Art::Gedruckt);
         std::vector<int> pages;
         for (const CanvasCall& bitmap : printer.recording().ofKind(CanvasCall::Kind::Bitmap)) {
             pages.push_back(bitmap.page);
@@ -242,12 +240,12 @@ TEST_F(PrintRun, PageBreaksGoToThePrinter) {
 }
 
 TEST_F(PrintRun, AFailingJobIsAbandonedAndReported) {
-    haengeDruckerAn(u"Etikettendrucker", 0, 0, m_offsets);
+    appendPrinter(u"Etikettendrucker", 0, 0, m_offsets);
     {
         JudgeTable table = judges(3);
         m_printer.failBegin = true;
-        const DruckErgebnis result = print(table);
-        EXPECT_EQ(result.art, DruckErgebnis::Art::Fehlgeschlagen);
+        const PrintResult result = print(table);
+        EXPECT_EQ(result.art, PrintResult::Art::Fehlgeschlagen);
         EXPECT_EQ(result.meldung, "Der Druck wurde abgebrochen:\n\n"
                                   "Der Drucker kann den Druckauftrag nicht beginnen.");
         EXPECT_EQ(m_printer.steps, (std::vector<std::string>{"beginDoc", "abortDoc"}));
@@ -258,8 +256,8 @@ TEST_F(PrintRun, AFailingJobIsAbandonedAndReported) {
         m_printer = RecordingPrinter();
         m_progress = RecordingProgress();
         m_printer.failAtPage = 2;
-        const DruckErgebnis result = print(table);
-        EXPECT_EQ(result.art, DruckErgebnis::Art::Fehlgeschlagen);
+        const PrintResult result = print(table);
+        EXPECT_EQ(result.art, PrintResult::Art::Fehlgeschlagen);
         EXPECT_EQ(m_printer.steps,
                   (std::vector<std::string>{"beginDoc", "endPage", "startPage", "abortDoc"}));
         EXPECT_FALSE(m_printer.printing());
@@ -269,12 +267,12 @@ TEST_F(PrintRun, AFailingJobIsAbandonedAndReported) {
 }
 
 TEST_F(PrintRun, RefusedRowsPrintNothing) {
-    haengeDruckerAn(u"Etikettendrucker", 0, 0, m_offsets);
+    appendPrinter(u"Etikettendrucker", 0, 0, m_offsets);
     JudgeTable table = judges(5);
     table.setCell(col::Vorname, 2, u"   ");
     table.setCell(col::WKR, 4, u"nein");
-    const DruckErgebnis result = print(table);
-    EXPECT_EQ(result.art, DruckErgebnis::Art::Abgelehnt);
+    const PrintResult result = print(table);
+    EXPECT_EQ(result.art, PrintResult::Art::Abgelehnt);
     EXPECT_EQ(result.meldung, "Unvollständige Daten\n\nin Zeile 2");
     EXPECT_TRUE(m_printer.steps.empty());
     EXPECT_TRUE(m_progress.log.empty());
@@ -287,11 +285,11 @@ TEST_F(PrintRun, OffsetsComeFromTheFileOrTheCalibration) {
     int asked = 0;
 
     // Cancelled: nothing printed, nothing said.
-    DruckErgebnis result = print(table, {}, [&] {
+    PrintResult result = print(table, {}, [&] {
         ++asked;
         return 2;
     });
-    EXPECT_EQ(result.art, DruckErgebnis::Art::OhneVersatz);
+    EXPECT_EQ(result.art, PrintResult::Art::OhneVersatz);
     EXPECT_TRUE(result.meldung.empty());
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(m_printer.steps.empty());
@@ -300,11 +298,11 @@ TEST_F(PrintRun, OffsetsComeFromTheFileOrTheCalibration) {
     asked = 0;
     result = print(table, {}, [&] {
         if (++asked == 2) {
-            haengeDruckerAn(u"Etikettendrucker", 3, -2, m_offsets);
+            appendPrinter(u"Etikettendrucker", 3, -2, m_offsets);
         }
         return 1;
     });
-    EXPECT_EQ(result.art, DruckErgebnis::Art::Gedruckt);
+    EXPECT_EQ(result.art, PrintResult::Art::Gedruckt);
     EXPECT_EQ(asked, 2);
     // 3 mm to the right and 2 mm up.
     const auto bitmaps = calls(CanvasCall::Kind::Bitmap);
@@ -312,17 +310,17 @@ TEST_F(PrintRun, OffsetsComeFromTheFileOrTheCalibration) {
 
     // Now the record is found without asking.
     asked = 0;
-    EXPECT_EQ(print(table, {}, [&] { return ++asked; }).art, DruckErgebnis::Art::Gedruckt);
+    EXPECT_EQ(print(table, {}, [&] { return ++asked; }).art, PrintResult::Art::Gedruckt);
     EXPECT_EQ(asked, 0);
 }
 
 TEST_F(PrintRun, APrinterRemovedSinceItWasListedPrintsNothing) {
-    haengeDruckerAn(u"Etikettendrucker", 0, 0, m_offsets);
+    appendPrinter(u"Etikettendrucker", 0, 0, m_offsets);
     JudgeTable table = judges(2);
     m_printer.removed = {u"Etikettendrucker"};
     int asked = 0;
-    const DruckErgebnis result = print(table, {}, [&] { return ++asked; });
-    EXPECT_EQ(result.art, DruckErgebnis::Art::DruckerFehlt);
+    const PrintResult result = print(table, {}, [&] { return ++asked; });
+    EXPECT_EQ(result.art, PrintResult::Art::DruckerFehlt);
     EXPECT_EQ(result.meldung,
               "Der Drucker \"Etikettendrucker\" ist nicht mehr installiert.\n\n"
               "Es wurde nichts gedruckt. Die Liste der Drucker ist neu eingelesen.");
@@ -337,8 +335,8 @@ TEST_F(PrintRun, APrinterThatVanishesAtTheStartOfTheJobIsReportedAsGone) {
     m_printer.failBeginWith = [] {
         throw PrinterGoneError("Der Drucker \"X\" ist nicht mehr installiert.");
     };
-    const DruckErgebnis result = druckeEtiketten(table, m_printer, m_state, {}, m_progress);
-    EXPECT_EQ(result.art, DruckErgebnis::Art::DruckerFehlt);
+    const PrintResult result = printLabels(table, m_printer, m_state, {}, m_progress);
+    EXPECT_EQ(result.art, PrintResult::Art::DruckerFehlt);
     EXPECT_EQ(result.meldung,
               "Der Druck wurde abgebrochen:\n\nDer Drucker \"X\" ist nicht mehr installiert.");
     EXPECT_EQ(m_printer.steps, (std::vector<std::string>{"beginDoc", "abortDoc"}));
@@ -364,18 +362,18 @@ TEST_F(PrintRun, DamagedOffsetsAreClampedAndTheUserIsTold) {
     for (const Case& c : cases) {
         // A fresh file for each case, so its record is the one found.
         fs::remove(m_offsets);
-        sichereVersatzdatei(m_offsets);
-        haengeDruckerAn(u"Etikettendrucker", c.horizontal, c.vertical, m_offsets);
-        const DruckErgebnis result = print(table);
-        EXPECT_EQ(result.art, DruckErgebnis::Art::Gedruckt);
-        EXPECT_EQ(m_state.VersatzX, c.usedX);
-        EXPECT_EQ(m_state.VersatzY, c.usedY);
+        ensureOffsetFile(m_offsets);
+        appendPrinter(u"Etikettendrucker", c.horizontal, c.vertical, m_offsets);
+        const PrintResult result = print(table);
+        EXPECT_EQ(result.art, PrintResult::Art::Gedruckt);
+        EXPECT_EQ(m_state.offsetX, c.usedX);
+        EXPECT_EQ(m_state.offsetY, c.usedY);
         EXPECT_EQ(result.warnung, c.warning);
     }
 }
 
 TEST_F(PrintRun, ThePreparationComesAfterTheChecksAndMayDeclineTheJob) {
-    haengeDruckerAn(u"Etikettendrucker", 0, 0, m_offsets);
+    appendPrinter(u"Etikettendrucker", 0, 0, m_offsets);
     JudgeTable table = judges(1);
     int asked = 0;
     const auto prepare = [&](bool answer) {
@@ -384,18 +382,18 @@ TEST_F(PrintRun, ThePreparationComesAfterTheChecksAndMayDeclineTheJob) {
             return answer;
         };
     };
-    DruckErgebnis result = SchalterAusdruckClick(table, m_printer, m_state, u"Etikettendrucker", {},
-                                                 m_offsets, nullptr, m_progress, prepare(false));
-    EXPECT_EQ(result.art, DruckErgebnis::Art::Verzichtet);
+    PrintResult result = runPrintCommand(table, m_printer, m_state, u"Etikettendrucker", {},
+                                         m_offsets, nullptr, m_progress, prepare(false));
+    EXPECT_EQ(result.art, PrintResult::Art::Verzichtet);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(m_printer.steps.empty());
     EXPECT_TRUE(m_progress.log.empty());
 
     // A table the checks refuse is not asked about.
     table.setCell(col::Vorname, 1, u"");
-    result = SchalterAusdruckClick(table, m_printer, m_state, u"Etikettendrucker", {}, m_offsets,
-                                   nullptr, m_progress, prepare(true));
-    EXPECT_EQ(result.art, DruckErgebnis::Art::Abgelehnt);
+    result = runPrintCommand(table, m_printer, m_state, u"Etikettendrucker", {}, m_offsets, nullptr,
+                             m_progress, prepare(true));
+    EXPECT_EQ(result.art, PrintResult::Art::Abgelehnt);
     EXPECT_EQ(asked, 1);
 }
 

@@ -41,8 +41,8 @@ TEST(MillimetreRule, RoundsExactHalvesToEven) {
 
 TEST(MillimetreRule, DensitiesPerAxis) {
     PrintState state;
-    state.AufloesungX = 600;
-    state.AufloesungY = 300;
+    state.densityX = 600;
+    state.densityY = 300;
     EXPECT_EQ(horizontalToDevice(state, 10), 236);
     EXPECT_EQ(verticalToDevice(state, 10), 118);
     EXPECT_EQ(horizontalToDevice(state, 22), 520);
@@ -56,21 +56,21 @@ TEST(MillimetreRule, HugeValuesStayInRange) {
 
 TEST(LabelOrigin, FollowsCursorGeometryAndOffsets) {
     PrintState state;
-    state.SpaltenAbstand = 97.0;
-    state.ZeilenAbstand = 42.3;
-    state.RandOben = 21.6;
-    state.RandLinks = 8.0;
-    state.EtikettZeile = 6;
-    state.EtikettSpalte = 2;
-    berechneEtikettPosition(state);
-    EXPECT_DOUBLE_EQ(state.EtikettX, 105.0);
-    EXPECT_DOUBLE_EQ(state.EtikettY, 233.1);
+    state.columnPitch = 97.0;
+    state.rowPitch = 42.3;
+    state.topMargin = 21.6;
+    state.leftMargin = 8.0;
+    state.labelRow = 6;
+    state.labelColumn = 2;
+    computeLabelPosition(state);
+    EXPECT_DOUBLE_EQ(state.labelLeft, 105.0);
+    EXPECT_DOUBLE_EQ(state.labelTop, 233.1);
 
-    state.VersatzX = 3;
-    state.VersatzY = -2;
-    berechneEtikettPosition(state);
-    EXPECT_DOUBLE_EQ(state.EtikettX, 108.0);
-    EXPECT_DOUBLE_EQ(state.EtikettY, 231.1);
+    state.offsetX = 3;
+    state.offsetY = -2;
+    computeLabelPosition(state);
+    EXPECT_DOUBLE_EQ(state.labelLeft, 108.0);
+    EXPECT_DOUBLE_EQ(state.labelTop, 231.1);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST(QrPayload, CellsGoInAsTheyStand) {
 }
 
 TEST(ModuleBitmap, OnePixelPerModuleOfTheGenerator) {
-    const ModuleBitmap bitmap = Erstelle_QR_Code(Muster);
+    const ModuleBitmap bitmap = moduleBitmapOf(Muster);
     TQRCodeGenerator generator;
     generator.SetData(qrPayload(Muster));
     generator.SetEncoding(qrUTF8NoBOM);
@@ -81,8 +81,8 @@ TEST(ModuleBitmap, OnePixelPerModuleOfTheGenerator) {
 
 TEST(ModuleBitmap, EncodingTheSameRowTwiceGivesTheSameBitmap) {
     const TableRow row = rowOf({u"Müßig", u"Ärne", u"SC Öl", u"1", u"2", u"ja"});
-    const ModuleBitmap first = Erstelle_QR_Code(row);
-    const ModuleBitmap second = Erstelle_QR_Code(row);
+    const ModuleBitmap first = moduleBitmapOf(row);
+    const ModuleBitmap second = moduleBitmapOf(row);
     EXPECT_TRUE(std::ranges::equal(first.pixels(), second.pixels()));
     // The modules of the payload encoded with the label's option.
     const T2DBooleanArray grid = EncodeToModuleGrid(qrPayload(row), qrUTF8NoBOM);
@@ -133,14 +133,14 @@ TEST(ModuleBitmap, AReaderFindsTheByteOrderMarkAndTheUTF8Payload) {
     const TableRow row = rowOf({u"Müßig", u"Ärne", u"SC Öl €", u"1", u"2", u"ja"});
     std::string expected = "\xEF\xBB\xBF";
     appendUtf8(qrPayload(row), expected);
-    EXPECT_EQ(readWithZbar(Erstelle_QR_Code(row)), expected);
+    EXPECT_EQ(readWithZbar(moduleBitmapOf(row)), expected);
 }
 
 #endif
 
 TEST(ModuleBitmap, NoSymbolGivesAnEmptyBitmap) {
     const TableRow row = rowOf({std::u16string(3000, u'x'), u"B", u"C", u"1", u"2", u"ja"});
-    const ModuleBitmap bitmap = Erstelle_QR_Code(row);
+    const ModuleBitmap bitmap = moduleBitmapOf(row);
     EXPECT_EQ(bitmap.width(), 0);
     EXPECT_EQ(bitmap.height(), 0);
     EXPECT_TRUE(bitmap.pixels().empty());

@@ -48,7 +48,7 @@ TEST(RowChecks, MessagesOfTheFirstFault) {
          "Bitte kürzen Sie die Einträge dieser Zeile."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(pruefeZeilen(c.table), c.message);
+        EXPECT_EQ(checkRows(c.table), c.message);
     }
 }
 

@@ -19,22 +19,23 @@ namespace {
 // around the table.
 struct Shown {
     std::vector<TableRow> rows;
-    int TabellenZeile, TabellenSpalte, currentRow, currentColumn;
-    std::u16string Label1, insertCaption, deleteCaption;
+    int rememberedRow, rememberedColumn, currentRow, currentColumn;
+    std::u16string rememberedText, insertCaption, deleteCaption;
     bool deleteVisible;
 
     explicit Shown(const TableEditor& editor)
-        : TabellenZeile(editor.view().TabellenZeile), TabellenSpalte(editor.view().TabellenSpalte),
-          currentRow(editor.view().currentRow), currentColumn(editor.view().currentColumn),
-          Label1(editor.view().Label1), insertCaption(editor.view().insertCaption),
-          deleteCaption(editor.view().deleteCaption), deleteVisible(editor.view().deleteVisible) {
+        : rememberedRow(editor.view().rememberedRow),
+          rememberedColumn(editor.view().rememberedColumn), currentRow(editor.view().currentRow),
+          currentColumn(editor.view().currentColumn), rememberedText(editor.view().rememberedText),
+          insertCaption(editor.view().insertCaption), deleteCaption(editor.view().deleteCaption),
+          deleteVisible(editor.view().deleteVisible) {
         for (int r = 0; r <= editor.table().lastRow(); ++r) {
             rows.push_back(editor.table().row(r));
         }
     }
     auto tied() const {
-        return std::tie(rows, TabellenZeile, TabellenSpalte, currentRow, currentColumn, Label1,
-                        insertCaption, deleteCaption, deleteVisible);
+        return std::tie(rows, rememberedRow, rememberedColumn, currentRow, currentColumn,
+                        rememberedText, insertCaption, deleteCaption, deleteVisible);
     }
     bool operator==(const Shown& other) const { return tied() == other.tied(); }
 };
@@ -52,7 +53,7 @@ TableEditor sample() {
     });
     editor.view().currentColumn = 2;
     editor.view().currentRow = 2;
-    editor.MerkeZelle(2, 2);
+    editor.rememberCell(2, 2);
     return editor;
 }
 
@@ -79,7 +80,7 @@ TEST(TableChange, EveryKindOfChangeIsUndoneAndRedoneWithWhatTheWindowShowed) {
              e.table().setCell(9, 2, u"Ja");
          },
          [](TableEditor& e) {
-             e.StringGrid1SelectCell(10, 2);
+             e.selectCell(10, 2);
          }},
         {"leaving a refused club number", Recorded::CurrentRow,
          [](TableEditor& e) {
@@ -87,31 +88,32 @@ TEST(TableChange, EveryKindOfChangeIsUndoneAndRedoneWithWhatTheWindowShowed) {
              e.table().setCell(4, 2, u" 12a");
          },
          [](TableEditor& e) {
-             EXPECT_FALSE(e.StringGrid1SelectCell(5, 3));
+             EXPECT_FALSE(e.selectCell(5, 3));
          }},
         {"Esc", Recorded::RemembersRow, [](TableEditor& e) { e.table().setCell(2, 2, u"Pauline"); },
          [](TableEditor& e) {
-             e.StringGrid1KeyDown(TableEditor::EscKey);
+             e.keyDown(TableEditor::EscKey);
          }},
         {"right click on MWD", Recorded::CurrentRow, [](TableEditor&) {},
          [](TableEditor& e) {
-             e.StringGrid1MouseDown(MouseButton::Right, 11, 2);
+             e.mouseDown(MouseButton::Right, 11, 2);
          }},
         {"right click on SCH", Recorded::CurrentRow, [](TableEditor&) {},
          [](TableEditor& e) {
-             e.StringGrid1MouseDown(MouseButton::Right, 9, 2);
+             e.mouseDown(MouseButton::Right, 9, 2);
          }},
         {"inserting a row", Recorded::WholeTable, [](TableEditor&) {},
          [](TableEditor& e) {
-             e.ZeileEinfuegenClick();
+             e.insertRowBelowRemembered();
          }},
-        {"deleting a row", Recorded::WholeTable, [](TableEditor& e) { e.MerkeZelle(3, 1); },
+        {"deleting a row", Recorded::WholeTable, [](TableEditor& e) { e.rememberCell(3, 1); },
          [](TableEditor& e) {
-             e.ZeileLoeschenClick();
+             e.deleteRememberedRow();
          }},
-        {"deleting the last row", Recorded::WholeTable, [](TableEditor& e) { e.MerkeZelle(1, 4); },
+        {"deleting the last row", Recorded::WholeTable,
+         [](TableEditor& e) { e.rememberCell(1, 4); },
          [](TableEditor& e) {
-             e.ZeileLoeschenClick();
+             e.deleteRememberedRow();
          }},
         {"an import", Recorded::WholeTable, [](TableEditor&) {},
          [&](TableEditor& e) {
@@ -135,7 +137,7 @@ TEST(TableChange, EveryKindOfChangeIsUndoneAndRedoneWithWhatTheWindowShowed) {
             c.recorded == Recorded::WholeTable ? TableChangeRecorder::wholeTable(editor)
             : c.recorded == Recorded::CurrentRow
                 ? TableChangeRecorder::oneRow(editor, editor.view().currentRow)
-                : TableChangeRecorder::oneRow(editor, editor.view().TabellenZeile);
+                : TableChangeRecorder::oneRow(editor, editor.view().rememberedRow);
         c.change(editor);
         editor.takeFocusRequest();
         const Shown after(editor);
@@ -160,9 +162,9 @@ TEST(TableChange, KeepsOnlyTheRowsThatChanged) {
         editor.table().appendNewRow();
         editor.table().setCell(col::Familienname, r, u"Name " + rowNumberText(r));
     }
-    editor.MerkeZelle(1, 500);
+    editor.rememberCell(1, 500);
     const auto inserting = TableChangeRecorder::wholeTable(editor);
-    editor.ZeileEinfuegenClick();
+    editor.insertRowBelowRemembered();
     const std::optional<TableChange> inserted = inserting.finish(editor);
     ASSERT_TRUE(inserted.has_value());
     EXPECT_EQ(inserted->firstRow, 501);
@@ -189,12 +191,12 @@ TEST(TableChange, TheCleaningOfACellJoinsTheTypingBeforeIt) {
     // Types into the cell of row 2 and leaves it to the right: two changes.
     const auto typeAndLeave = [&](int column, std::u16string text) {
         editor.view().currentColumn = column;
-        editor.MerkeZelle(column, 2);
+        editor.rememberCell(column, 2);
         const auto typing = TableChangeRecorder::oneRow(editor, 2);
         editor.table().setCell(column, 2, std::move(text));
         TableChange typed = *typing.finish(editor);
         const auto leaving = TableChangeRecorder::oneRow(editor, 2);
-        editor.StringGrid1SelectCell(column + 1, 2);
+        editor.selectCell(column + 1, 2);
         return std::pair(typed, *leaving.finish(editor));
     };
 
@@ -209,10 +211,10 @@ TEST(TableChange, TheCleaningOfACellJoinsTheTypingBeforeIt) {
     EXPECT_FALSE(changesNothing(typed));
     undoChange(editor, typed);
     EXPECT_EQ(editor.table().row(2), original);
-    EXPECT_EQ(editor.view().TabellenSpalte, col::ST);
+    EXPECT_EQ(editor.view().rememberedColumn, col::ST);
     redoChange(editor, typed);
     EXPECT_EQ(editor.table().cell(col::ST, 2), u"ja");
-    EXPECT_EQ(editor.view().TabellenSpalte, col::AW);
+    EXPECT_EQ(editor.view().rememberedColumn, col::AW);
 
     // "ja " typed over "ja" is "ja" again once the cell is left.
     auto [retyped, cleaned] = typeAndLeave(col::WKR, u"ja ");

@@ -18,7 +18,7 @@ TableEditor editorWith(std::initializer_list<std::u16string> names) {
         editor.table().appendNewRow();
         editor.table().setCell(col::Familienname, editor.table().lastRow(), name);
     }
-    editor.MerkeZelle(1, 1);
+    editor.rememberCell(1, 1);
     return editor;
 }
 
@@ -39,8 +39,8 @@ TEST(TableEditor, StartsWithOneFreshRow) {
     EXPECT_EQ(table.cell(col::Nummer, 1), u"    1");
     EXPECT_EQ(test::cellsOf(table, 1),
               (Cells{u"", u"", u"", u"", u"", u"nein", u"nein", u"nein", u"nein", u"nein", u"M"}));
-    EXPECT_EQ(editor.view().TabellenZeile, 1);
-    EXPECT_EQ(editor.view().TabellenSpalte, 1);
+    EXPECT_EQ(editor.view().rememberedRow, 1);
+    EXPECT_EQ(editor.view().rememberedColumn, 1);
     EXPECT_EQ(editor.view().insertCaption, u"neue Zeile\neinfügen");
     EXPECT_EQ(editor.view().deleteCaption, u"Zeile 1\nlöschen");
     EXPECT_FALSE(editor.view().deleteVisible);
@@ -55,36 +55,36 @@ TEST(TableEditor, RowNumbers) {
 
 TEST(TableEditor, InsertsBelowTheRememberedRow) {
     TableEditor editor = editorWith({u"A", u"B", u"C"});
-    editor.StringGrid1SelectCell(2, 2);
-    editor.ZeileEinfuegenClick();
+    editor.selectCell(2, 2);
+    editor.insertRowBelowRemembered();
     EXPECT_EQ(column(editor.table(), col::Familienname), (Cells{u"A", u"B", u"", u"C"}));
     EXPECT_EQ(column(editor.table(), col::Nummer), (Cells{u"    1", u"    2", u"    3", u"    4"}));
     EXPECT_EQ(editor.table().cell(col::WKR, 3), u"nein");
     EXPECT_EQ(editor.view().currentRow, 2);
-    EXPECT_EQ(editor.view().TabellenZeile, 2);
+    EXPECT_EQ(editor.view().rememberedRow, 2);
     EXPECT_EQ(editor.view().deleteCaption, u"Zeile 2\nlöschen");
     EXPECT_TRUE(editor.view().deleteVisible);
 
-    editor.StringGrid1SelectCell(1, 4);
-    editor.ZeileEinfuegenClick();
+    editor.selectCell(1, 4);
+    editor.insertRowBelowRemembered();
     EXPECT_EQ(column(editor.table(), col::Familienname), (Cells{u"A", u"B", u"", u"C", u""}));
     EXPECT_EQ(editor.table().cell(col::Nummer, 5), u"    5");
 }
 
 TEST(TableEditor, DeletesTheRememberedRowAndKeepsTheNumbers) {
     TableEditor editor = editorWith({u"A", u"B", u"C"});
-    editor.StringGrid1SelectCell(1, 2);
-    editor.ZeileLoeschenClick();
+    editor.selectCell(1, 2);
+    editor.deleteRememberedRow();
     EXPECT_EQ(column(editor.table(), col::Familienname), (Cells{u"A", u"C"}));
     EXPECT_EQ(column(editor.table(), col::Nummer), (Cells{u"    1", u"    2"}));
-    EXPECT_EQ(editor.view().TabellenZeile, 2);
-    EXPECT_EQ(editor.view().Label1, u"C");
+    EXPECT_EQ(editor.view().rememberedRow, 2);
+    EXPECT_EQ(editor.view().rememberedText, u"C");
 
     // Deleting the last row: the remembered row follows to the new last row, and with one row
     // left the button disappears.
-    editor.ZeileLoeschenClick();
+    editor.deleteRememberedRow();
     EXPECT_EQ(column(editor.table(), col::Familienname), (Cells{u"A"}));
-    EXPECT_EQ(editor.view().TabellenZeile, 1);
+    EXPECT_EQ(editor.view().rememberedRow, 1);
     EXPECT_EQ(editor.view().deleteCaption, u"Zeile 1\nlöschen");
     EXPECT_FALSE(editor.view().deleteVisible);
     EXPECT_EQ(editor.view().currentRow, 1);
@@ -121,13 +121,13 @@ TEST(TableEditor, LeavingACellCleansAndChecksIt) {
     };
     for (const Case& c : cases) {
         TableEditor editor = editorWith({u"A", u"B"});
-        editor.StringGrid1SelectCell(c.column, 1);
+        editor.selectCell(c.column, 1);
         editor.table().setCell(c.column, 1, c.typed);
-        const bool moved = editor.StringGrid1SelectCell(col::Familienname, 2);
+        const bool moved = editor.selectCell(col::Familienname, 2);
         EXPECT_EQ(moved, c.accepted) << c.column;
         EXPECT_EQ(editor.table().cell(c.column, 1), c.stored) << c.column;
         // The target becomes the remembered cell even when the move is refused.
-        EXPECT_EQ(editor.view().TabellenZeile, 2);
+        EXPECT_EQ(editor.view().rememberedRow, 2);
         EXPECT_EQ(editor.view().deleteCaption, u"Zeile 2\nlöschen");
         EXPECT_EQ(editor.view().currentRow, c.accepted ? 2 : 1);
         EXPECT_EQ(editor.view().currentColumn, c.accepted ? col::Familienname : c.column);
@@ -136,9 +136,9 @@ TEST(TableEditor, LeavingACellCleansAndChecksIt) {
 
 TEST(TableEditor, RefereeQualifiesForTheThreeDutiesBelow) {
     TableEditor editor = editorWith({u"A"});
-    editor.StringGrid1SelectCell(col::SCH, 1);
+    editor.selectCell(col::SCH, 1);
     editor.table().setCell(col::SCH, 1, u"ja");
-    editor.StringGrid1SelectCell(col::FW, 1);
+    editor.selectCell(col::FW, 1);
     EXPECT_EQ(test::cellsOf(editor.table(), 1)[col::WKR - 1], u"ja");
     EXPECT_EQ(editor.table().cell(col::ST, 1), u"ja");
     EXPECT_EQ(editor.table().cell(col::AW, 1), u"ja");
@@ -146,16 +146,16 @@ TEST(TableEditor, RefereeQualifiesForTheThreeDutiesBelow) {
 
     TableEditor other = editorWith({u"A"});
     other.table().setCell(col::WKR, 1, u"nein");
-    other.StringGrid1SelectCell(col::SCH, 1);
+    other.selectCell(col::SCH, 1);
     other.table().setCell(col::SCH, 1, u"nein");
-    other.StringGrid1SelectCell(col::FW, 1);
+    other.selectCell(col::FW, 1);
     EXPECT_EQ(other.table().cell(col::WKR, 1), u"nein");
 }
 
 TEST(TableEditor, RightClickToggles) {
     TableEditor editor = editorWith({u"A"});
     const auto click = [&](int c) {
-        editor.StringGrid1MouseDown(MouseButton::Right, c, 1);
+        editor.mouseDown(MouseButton::Right, c, 1);
         return editor.table().cell(c, 1);
     };
     EXPECT_EQ(click(col::ST), u"ja");
@@ -170,24 +170,24 @@ TEST(TableEditor, RightClickToggles) {
 
     // Not a toggle: other buttons, other columns, the header; the "SCH" rule does not run.
     editor.table().setCell(col::Verein, 1, u"SV");
-    editor.StringGrid1MouseDown(MouseButton::Right, col::Verein, 1);
-    editor.StringGrid1MouseDown(MouseButton::Left, col::WKR, 1);
-    editor.StringGrid1MouseDown(MouseButton::Right, col::WKR, 0);
-    editor.StringGrid1MouseDown(MouseButton::Right, -1, -1);
+    editor.mouseDown(MouseButton::Right, col::Verein, 1);
+    editor.mouseDown(MouseButton::Left, col::WKR, 1);
+    editor.mouseDown(MouseButton::Right, col::WKR, 0);
+    editor.mouseDown(MouseButton::Right, -1, -1);
     EXPECT_EQ(click(col::SCH), u"ja");
     EXPECT_EQ(test::cellsOf(editor.table(), 1),
               (Cells{u"A", u"", u"SV", u"", u"", u"nein", u"nein", u"ja", u"ja", u"nein", u"M"}));
     EXPECT_EQ(editor.table().row(0)[col::WKR], u"WKR");
     // The remembered cell stays.
-    EXPECT_EQ(editor.view().TabellenSpalte, 1);
+    EXPECT_EQ(editor.view().rememberedColumn, 1);
 }
 
 TEST(TableEditor, EscBringsBackTheTextTheCellHadWhenSelected) {
     TableEditor editor = editorWith({u"Meier"});
     editor.table().setCell(col::Familienname, 1, u"Mxyz");
-    editor.StringGrid1KeyDown(13);
+    editor.keyDown(13);
     EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"Mxyz");
-    editor.StringGrid1KeyDown(TableEditor::EscKey);
+    editor.keyDown(TableEditor::EscKey);
     EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"Meier");
 }
 
@@ -195,31 +195,31 @@ TEST(TableCleaning, TrimsAndRemovesBlankRows) {
     TableEditor editor = editorWith({u" A ", u"", u"  ", u"B", u""});
     editor.table().setCell(col::Verein, 2, u"\tSV\r\n");
     editor.table().setCell(col::WKR, 3, u"ja"); // qualifications do not count
-    editor.StringGrid1SelectCell(3, 5);
-    Loesche_AEBlancs_in_Tabelle(editor.table());
+    editor.selectCell(3, 5);
+    trimAllCells(editor.table());
     EXPECT_EQ(editor.table().row(0)[col::Familienname], u"Familienname");
-    LoescheLeerzeilen(editor);
+    removeBlankRows(editor);
     EXPECT_EQ(column(editor.table(), col::Familienname), (Cells{u"A", u"", u"B"}));
     EXPECT_EQ(column(editor.table(), col::Verein), (Cells{u"", u"SV", u""}));
     EXPECT_EQ(column(editor.table(), col::Nummer), (Cells{u"    1", u"    2", u"    3"}));
     EXPECT_EQ(editor.view().currentRow, 1);
     EXPECT_EQ(editor.view().currentColumn, 3);
-    EXPECT_EQ(editor.view().TabellenZeile, 1);
+    EXPECT_EQ(editor.view().rememberedRow, 1);
     EXPECT_EQ(editor.view().deleteCaption, u"Zeile 1\nlöschen");
     EXPECT_TRUE(editor.view().deleteVisible);
 }
 
 TEST(TableCleaning, AllBlankLeavesNoDataRowAndInsertingStartsAgain) {
     TableEditor editor = editorWith({u"", u" "});
-    Loesche_AEBlancs_in_Tabelle(editor.table());
-    LoescheLeerzeilen(editor);
+    trimAllCells(editor.table());
+    removeBlankRows(editor);
     EXPECT_EQ(editor.table().rowCount(), 1);
     EXPECT_EQ(editor.table().row(0)[col::Vorname], u"Vorname");
-    EXPECT_EQ(editor.view().TabellenZeile, 0);
+    EXPECT_EQ(editor.view().rememberedRow, 0);
     EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::Ende);
     EXPECT_FALSE(editor.view().deleteVisible);
 
-    editor.ZeileEinfuegenClick();
+    editor.insertRowBelowRemembered();
     ASSERT_EQ(editor.table().rowCount(), 2);
     EXPECT_EQ(editor.table().cell(col::Nummer, 1), u"    1");
     EXPECT_EQ(editor.table().cell(col::MWD, 1), u"M");
