@@ -65,13 +65,13 @@ LabelsOptions parseOptions(std::span<char* const> args) {
             // Checked once the sheet is known, whichever option comes first.
             startText = reader.Value(arg);
         } else if (arg == "--club-break") {
-            options.auswahl.seitenwechselBeiVerein = true;
+            options.auswahl.breakOnClubChange = true;
         } else if (arg == "--dpi") {
             options.dpi = parseInt(reader.Value(arg), arg, 72, 2400);
         } else if (arg == "--offsets") {
             options.offsets = reader.Value(arg);
         } else if (arg == "--rows") {
-            options.auswahl.zeilen = parseRows(reader.Value(arg));
+            options.auswahl.rows = parseRows(reader.Value(arg));
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else if (options.input.empty()) {
@@ -89,7 +89,7 @@ LabelsOptions parseOptions(std::span<char* const> args) {
     // The start label stays within the sheet, as the start field of the window does.
     if (!startText.empty()) {
         const int lastLabel = startLabelAfterFormatChange(options.auswahl.format, 1).maximum;
-        options.auswahl.startEtikett = parseInt(startText, "--start", 1, lastLabel);
+        options.auswahl.startLabel = parseInt(startText, "--start", 1, lastLabel);
     }
     return options;
 }
@@ -135,12 +135,12 @@ std::optional<TDruckerEintrag> storedOffsets(const std::u16string& printerName,
 // A progress line on standard error, once a run has taken a few seconds.
 class ProgressLine final : public PrintProgress {
 public:
-    void beginne(int anzahl) override {
+    void begin(int anzahl) override {
         m_total = anzahl;
         m_start = Clock::now();
         m_lastReport = m_start;
     }
-    void setzePosition(int position) override {
+    void setPosition(int position) override {
         const auto now = Clock::now();
         if (now - m_start < QuietPeriod || now - m_lastReport < Interval) {
             return;
@@ -149,8 +149,8 @@ public:
         m_shown = true;
         std::cerr << "Etikett " << position << " von " << m_total << " ...\n";
     }
-    void verarbeiteEreignisse() override {}
-    void beende() override {
+    void processEvents() override {}
+    void end() override {
         if (m_shown) {
             std::cerr << m_total << " Etiketten gedruckt.\n";
         }
@@ -183,8 +183,8 @@ int runLabelsCommand(std::span<char* const> args) {
 
     TableEditor editor = loadTable(options.input);
     JudgeTable& table = editor.table();
-    if (options.auswahl.zeilen) {
-        checkRowsExist(*options.auswahl.zeilen, table.dataRowCount());
+    if (options.auswahl.rows) {
+        checkRowsExist(*options.auswahl.rows, table.dataRowCount());
     }
     trimAllCells(table);
     if (const auto fault = checkRows(table, rowsToPrint(table, options.auswahl))) {
@@ -212,9 +212,9 @@ int runLabelsCommand(std::span<char* const> args) {
 
     ProgressLine progress;
     const PrintResult result = printLabels(table, printer, state, options.auswahl, progress);
-    if (result.art != PrintResult::Art::Gedruckt) {
+    if (result.kind != PrintResult::Kind::Printed) {
         // The printer, the print service or the file refused the job: nothing was printed.
-        std::cerr << result.meldung << "\n";
+        std::cerr << result.message << "\n";
         return ExitRefused;
     }
     return ExitOk;

@@ -150,10 +150,10 @@ constexpr std::array Beispiele = {
 constexpr std::array<std::string_view, 1> Siehe = {"jurix-qr(1)"};
 
 constexpr ProgramHelp Hilfe{
-    .programm = "jurix-qr-cli",
-    .kurz = "Kampfrichterlisten prüfen und umwandeln, QR-Etiketten drucken",
-    .aufrufe = Aufrufe,
-    .beschreibung =
+    .program = "jurix-qr-cli",
+    .summary = "Kampfrichterlisten prüfen und umwandeln, QR-Etiketten drucken",
+    .calls = Aufrufe,
+    .description =
         "jurix-qr-cli führt die Regeln des Programms Jurix-QR ohne Fenster aus: für Skripte, "
         "zum Prüfen einer Kampfrichterliste vor dem Druck und zum Drucken der Etiketten auf "
         "einem Rechner ohne Bildschirm.\n\n"
@@ -167,12 +167,12 @@ constexpr ProgramHelp Hilfe{
         "wurden, weil Windows-1252 sie nicht kennt, nennt eine Warnung auf der "
         "Standardfehlerausgabe.\n\n"
         "Fehler stehen auf der Standardfehlerausgabe, in den Worten des Programms.",
-    .befehle = Befehle,
-    .optionen = Optionen,
-    .rueckgabewerte = Rueckgabewerte,
-    .dateien = Dateien,
-    .beispiele = Beispiele,
-    .siehe = Siehe,
+    .commands = Befehle,
+    .options = Optionen,
+    .exitCodes = Rueckgabewerte,
+    .files = Dateien,
+    .examples = Beispiele,
+    .seeAlso = Siehe,
 };
 
 constexpr std::size_t Befehlsspalte = 8;
@@ -186,7 +186,7 @@ const ProgramHelp& cliHelp() {
 std::string usageMessage() {
     std::string meldung = "Aufruf: jurix-qr-cli <Befehl> [Optionen]\nBefehle:\n";
     for (const HelpCommand& befehl : Befehle) {
-        std::string_view aufruf = befehl.aufruf;
+        std::string_view aufruf = befehl.call;
         std::string kopf = std::string(befehl.name);
         kopf.resize(Befehlsspalte, ' ');
         while (true) {

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         return Answer(jurix::helpText(cliHelp()));
     }
     if (command == "--version") {
-        return Answer(jurix::versionLine(cliHelp().programm));
+        return Answer(jurix::versionLine(cliHelp().program));
     }
     if (const jurix::HelpCommand* befehl = findCommand(command);
         befehl != nullptr && !rest.empty() && IsHelpOption(rest[0])) {

@@ -52,10 +52,10 @@ constexpr std::array Beispiele = {
 constexpr std::array<std::string_view, 1> Siehe = {"jurix-qr-cli(1)"};
 
 constexpr ProgramHelp Hilfe{
-    .programm = "jurix-qr",
-    .kurz = "Kampfrichterliste pflegen und Etiketten mit QR-Code drucken",
-    .aufrufe = Aufrufe,
-    .beschreibung =
+    .program = "jurix-qr",
+    .summary = "Kampfrichterliste pflegen und Etiketten mit QR-Code drucken",
+    .calls = Aufrufe,
+    .description =
         "Jurix-QR führt die Liste der Kampfrichter eines Schwimmwettkampfs und druckt für "
         "jeden ein selbstklebendes Etikett mit einem QR-Code, der seine Daten trägt. Die Liste "
         "wird aus durch \";\" getrennten CSV-Dateien oder aus den Dateien der "
@@ -69,12 +69,12 @@ constexpr ProgramHelp Hilfe{
         "ist das der persönliche Ordner des Benutzers.\n\n"
         "Ohne Fenster, für Skripte und zum Drucken auf einem Rechner ohne Bildschirm, gibt es "
         "jurix-qr-cli.",
-    .befehle = {},
-    .optionen = Optionen,
-    .rueckgabewerte = Rueckgabewerte,
-    .dateien = Dateien,
-    .beispiele = Beispiele,
-    .siehe = Siehe,
+    .commands = {},
+    .options = Optionen,
+    .exitCodes = Rueckgabewerte,
+    .files = Dateien,
+    .examples = Beispiele,
+    .seeAlso = Siehe,
 };
 
 // Takes argument i out of argv, as the toolkit takes out the options it read.
@@ -105,7 +105,7 @@ std::optional<int> beantworteAufruf(int& argc, char** argv,
             return 0;
         }
         if (argument == "--version") {
-            aus << versionLine(Hilfe.programm) << std::flush;
+            aus << versionLine(Hilfe.program) << std::flush;
             return 0;
         }
         if (argument == OptionPersoenlicherOrdner) {

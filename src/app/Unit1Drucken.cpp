@@ -73,7 +73,7 @@ class TQRDruck::Fortschritt final : public PrintProgress {
 public:
     explicit Fortschritt(TQRDruck& fenster) : m_fenster(fenster) {}
 
-    void beginne(int anzahl) override {
+    void begin(int anzahl) override {
         m_fenster.setEnabled(false);
         m_fenster.Gauge1->setRange(0, anzahl);
         m_fenster.Gauge1->setValue(0);
@@ -81,9 +81,9 @@ public:
         m_fenster.BogenBild->hide();
         m_fenster.Gauge1->show();
     }
-    void setzePosition(int position) override { m_fenster.Gauge1->setValue(position); }
-    void verarbeiteEreignisse() override { QCoreApplication::processEvents(); }
-    void beende() override {
+    void setPosition(int position) override { m_fenster.Gauge1->setValue(position); }
+    void processEvents() override { QCoreApplication::processEvents(); }
+    void end() override {
         m_fenster.Gauge1->hide();
         m_fenster.BogenBild->show();
         m_fenster.setEnabled(true);
@@ -288,7 +288,7 @@ std::optional<PrintChoice> TQRDruck::druckAuswahl() {
                          TSchalterKind::Custom, TSchalterKind::Custom, hinweisArt::Fehler);
             return std::nullopt;
         }
-        auswahl.zeilen = m_markierung.zeilen();
+        auswahl.rows = m_markierung.zeilen();
     }
     return auswahl;
 }
@@ -328,22 +328,22 @@ void TQRDruck::druckeEtiketten(bool vorschau) {
             throw;
         }
         tabelleNeuZeigen();
-        if (ergebnis.art == PrintResult::Art::DruckerFehlt) {
+        if (ergebnis.kind == PrintResult::Kind::PrinterGone) {
             druckerlisteErneuern();
         }
-        if (ergebnis.art == PrintResult::Art::Abgelehnt ||
-            ergebnis.art == PrintResult::Art::Fehlgeschlagen ||
-            ergebnis.art == PrintResult::Art::DruckerFehlt) {
-            ZeigeHinweis(QString::fromUtf8(ergebnis.meldung).toStdU16String(), 1, 1,
+        if (ergebnis.kind == PrintResult::Kind::Refused ||
+            ergebnis.kind == PrintResult::Kind::Failed ||
+            ergebnis.kind == PrintResult::Kind::PrinterGone) {
+            ZeigeHinweis(QString::fromUtf8(ergebnis.message).toStdU16String(), 1, 1,
                          TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                          TSchalterKind::Custom, hinweisArt::Fehler);
         }
-        if (!ergebnis.warnung.empty()) {
-            ZeigeHinweis(QString::fromUtf8(ergebnis.warnung).toStdU16String(), 1, 1,
+        if (!ergebnis.warning.empty()) {
+            ZeigeHinweis(QString::fromUtf8(ergebnis.warning).toStdU16String(), 1, 1,
                          TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                          TSchalterKind::Custom, hinweisArt::Warnung);
         }
-        if (ergebnis.art == PrintResult::Art::Gedruckt) {
+        if (ergebnis.kind == PrintResult::Kind::Printed) {
             meldeGedruckt(ergebnis);
         }
     });
@@ -351,14 +351,14 @@ void TQRDruck::druckeEtiketten(bool vorschau) {
 
 void TQRDruck::meldeGedruckt(const PrintResult& ergebnis) {
     if (!m_dateidrucker.schreibtDatei()) {
-        ZeigeHinweis(printerReport(ergebnis.etiketten, ergebnis.seiten,
+        ZeigeHinweis(printerReport(ergebnis.labels, ergebnis.pages,
                                    ComboBoxDrucker->currentText().toStdU16String()),
                      1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                      TSchalterKind::Custom, hinweisArt::Hinweis);
         return;
     }
     const std::u16string bericht =
-        fileReport(ergebnis.etiketten, ergebnis.seiten, m_druckdatei.toStdU16String());
+        fileReport(ergebnis.labels, ergebnis.pages, m_druckdatei.toStdU16String());
     if (ZeigeHinweis(bericht + std::u16string(AskToOpenFile), 2, 1, TSchalterKind::Yes,
                      TSchalterKind::No, TSchalterKind::Custom, TSchalterKind::Custom,
                      hinweisArt::Hinweis) != ergebnis::Yes) {

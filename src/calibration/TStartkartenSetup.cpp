@@ -285,7 +285,7 @@ void TStartkartenSetup::FormShow() {
         InitEintrag = m_eintrag->position;
         m_horizontal->setRange(ErweiterterBereich.minimum, ErweiterterBereich.maximum);
         m_vertikal->setRange(ErweiterterBereich.minimum, ErweiterterBereich.maximum);
-        const SetupAnzeige anzeige = anzeigeFuer(m_eintrag->eintrag);
+        const SetupAnzeige anzeige = anzeigeFuer(m_eintrag->record);
         m_horizontal->setValue(anzeige.horizontal);
         m_vertikal->setValue(anzeige.vertikal);
     }

@@ -14,7 +14,7 @@ const QColor Frei(Qt::white);
 const QColor Startmarke(0, 84, 227);
 
 QRect qrect(const PictureRect& r) {
-    return {r.x, r.y, r.breite, r.hoehe};
+    return {r.x, r.y, r.width, r.height};
 }
 
 } // namespace

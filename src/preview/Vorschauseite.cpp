@@ -14,10 +14,10 @@ const QColor UmrissFarbe(170, 190, 220);
 // The preview needs no progress display: a page is drawn in a moment.
 class OhneFortschritt final : public PrintProgress {
 public:
-    void beginne(int) override {}
-    void setzePosition(int) override {}
-    void verarbeiteEreignisse() override {}
-    void beende() override {}
+    void begin(int) override {}
+    void setPosition(int) override {}
+    void processEvents() override {}
+    void end() override {}
 };
 
 void zeichneUmrisse(QImage& bild, const SheetFormat& format, std::int16_t versatzX,
@@ -30,7 +30,7 @@ void zeichneUmrisse(QImage& bild, const SheetFormat& format, std::int16_t versat
     const double pixelJeMm = dpi / 25.4;
     for (const MmRect& umriss : labelOutlines(format, versatzX, versatzY)) {
         painter.drawRect(QRectF(umriss.x * pixelJeMm, umriss.y * pixelJeMm,
-                                umriss.breite * pixelJeMm, umriss.hoehe * pixelJeMm));
+                                umriss.width * pixelJeMm, umriss.height * pixelJeMm));
     }
 }
 
@@ -45,8 +45,8 @@ QImage zeichneVorschauseite(const JudgeTable& tabelle, const PrintChoice& auswah
     OhneFortschritt fortschritt;
     const PrintResult ergebnis =
         printLabels(tabelle, drucker, state, pageChoice(tabelle, auswahl, seite), fortschritt);
-    if (ergebnis.art != PrintResult::Art::Gedruckt || drucker.seiten().empty()) {
-        throw PrinterError(ergebnis.meldung);
+    if (ergebnis.kind != PrintResult::Kind::Printed || drucker.seiten().empty()) {
+        throw PrinterError(ergebnis.message);
     }
     QImage bild = drucker.seiten().front();
     zeichneUmrisse(bild, SheetFormats.at(static_cast<std::size_t>(auswahl.format)), versatzX,

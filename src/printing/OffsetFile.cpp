@@ -181,7 +181,7 @@ void appendPrinter(std::u16string_view druckerName, std::int16_t versatzHorizont
 void rewritePrinter(const FoundPrinter& fund, std::int16_t versatzHorizontal,
                     std::int16_t versatzVertikal, const std::string& pfad) {
     RecordFile file(pfad, "r+b");
-    TDruckerEintrag eintrag = fund.eintrag;
+    TDruckerEintrag eintrag = fund.record;
     eintrag.Nummer = static_cast<std::int16_t>(fund.position);
     eintrag.VersatzHorizontal = versatzHorizontal;
     eintrag.VersatzVertikal = versatzVertikal;

@@ -18,7 +18,7 @@ inline constexpr std::string_view OffsetFileName = "Klebra.ini";
 
 // A printer's record as the search found it, and where.
 struct FoundPrinter {
-    TDruckerEintrag eintrag; // with its name stripped of blanks
+    TDruckerEintrag record; // with its name stripped of blanks
     int position = 0;
 };
 

@@ -24,9 +24,9 @@ bool advanceLabel(PrintState& state, bool seitenwechselBeiVerein, const std::str
 
 // Where one label of a run lands.
 struct LabelPlace {
-    int seite;  // page of the job, from 1
-    int zeile;  // label row on the sheet, from 1
-    int spalte; // label column on the sheet, from 1
+    int page;   // page of the job, from 1
+    int row;    // label row on the sheet, from 1
+    int column; // label column on the sheet, from 1
 
     bool operator==(const LabelPlace&) const = default;
 };

@@ -15,12 +15,12 @@ std::vector<LabelPlace> planRun(const JudgeTable& tabelle, const PrintChoice& au
         // The club as the run compares it: a single-byte string of at most 255 characters.
         vereine.push_back(ShortString(tabelle.cell(col::Verein, zeile)).bytes());
     }
-    return planPages(state, auswahl.startEtikett, auswahl.seitenwechselBeiVerein, vereine);
+    return planPages(state, auswahl.startLabel, auswahl.breakOnClubChange, vereine);
 }
 
 int pageCount(const JudgeTable& tabelle, const PrintChoice& auswahl) {
     const std::vector<LabelPlace> plan = planRun(tabelle, auswahl);
-    return plan.empty() ? 1 : plan.back().seite;
+    return plan.empty() ? 1 : plan.back().page;
 }
 
 PrintChoice pageChoice(const JudgeTable& tabelle, const PrintChoice& auswahl, int seite) {
@@ -30,15 +30,15 @@ PrintChoice pageChoice(const JudgeTable& tabelle, const PrintChoice& auswahl, in
     PrintChoice teil = auswahl;
     std::vector<int> teilZeilen;
     for (std::size_t i = 0; i < plan.size(); ++i) {
-        if (plan[i].seite != seite) {
+        if (plan[i].page != seite) {
             continue;
         }
         if (teilZeilen.empty()) {
-            teil.startEtikett = (plan[i].zeile - 1) * spalten + plan[i].spalte;
+            teil.startLabel = (plan[i].row - 1) * spalten + plan[i].column;
         }
         teilZeilen.push_back(zeilen[i]);
     }
-    teil.zeilen = std::move(teilZeilen);
+    teil.rows = std::move(teilZeilen);
     return teil;
 }
 

@@ -29,8 +29,8 @@ PrintChoice pageChoice(const JudgeTable& tabelle, const PrintChoice& auswahl, in
 struct MmRect {
     double x;
     double y;
-    double breite;
-    double hoehe;
+    double width;
+    double height;
 
     bool operator==(const MmRect&) const = default;
 };

@@ -44,18 +44,18 @@ public:
     // Prints the rows and returns the number of pages.
     int drucke(const std::vector<int>& zeilen) {
         m_drucker.setTitle(std::u16string(JobTitle));
-        m_fortschritt.verarbeiteEreignisse();
+        m_fortschritt.processEvents();
         m_drucker.beginDoc();
         m_altVerein = std::string(NoClub);
         Canvas& canvas = m_drucker.canvas();
         canvas.setFont(labelFont());
         canvas.setTransparentBackground();
-        m_fortschritt.verarbeiteEreignisse();
+        m_fortschritt.processEvents();
         m_state.densityX = canvas.pixelsPerInchX();
         m_state.densityY = canvas.pixelsPerInchY();
         int position = 0;
         for (const int zeile : zeilen) {
-            m_fortschritt.setzePosition(++position);
+            m_fortschritt.setPosition(++position);
             Ausdruck(zeile);
         }
         m_drucker.endDoc();
@@ -66,7 +66,7 @@ private:
     void Ausdruck(int zeile) {
         const TableRow& row = m_tabelle.row(zeile);
         const ShortString verein(row[col::Verein]);
-        if (advanceLabel(m_state, m_auswahl.seitenwechselBeiVerein, verein.bytes(), m_altVerein)) {
+        if (advanceLabel(m_state, m_auswahl.breakOnClubChange, verein.bytes(), m_altVerein)) {
             m_drucker.endPage();
             m_drucker.startPage();
             ++m_seiten;
@@ -75,7 +75,7 @@ private:
         drawLabelTexts(canvas, m_state,
                        {row[col::Familienname], row[col::Vorname], row[col::Verein]});
         m_QRCodeBitmap = moduleBitmapOf(row);
-        m_fortschritt.verarbeiteEreignisse();
+        m_fortschritt.processEvents();
         Drucke_Image(canvas);
     }
 
@@ -118,11 +118,11 @@ private:
 class FortschrittsAnzeige {
 public:
     FortschrittsAnzeige(PrintProgress& fortschritt, int anzahl) : m_fortschritt(fortschritt) {
-        m_fortschritt.beginne(anzahl);
+        m_fortschritt.begin(anzahl);
     }
     FortschrittsAnzeige(const FortschrittsAnzeige&) = delete;
     FortschrittsAnzeige& operator=(const FortschrittsAnzeige&) = delete;
-    ~FortschrittsAnzeige() { m_fortschritt.beende(); }
+    ~FortschrittsAnzeige() { m_fortschritt.end(); }
 
 private:
     PrintProgress& m_fortschritt;
@@ -135,7 +135,7 @@ PrintResult druckerFehlt(std::u16string_view druckerName) {
     std::string meldung(MessagePrinterGone.substr(0, stelle));
     meldung += name;
     meldung += MessagePrinterGone.substr(stelle + 2);
-    return {PrintResult::Art::DruckerFehlt, meldung};
+    return {PrintResult::Kind::PrinterGone, meldung};
 }
 
 } // namespace
@@ -145,7 +145,7 @@ std::optional<TDruckerEintrag> findOffsets(std::u16string_view druckerName,
                                            const Calibration& kalibrieren) {
     while (true) {
         if (auto fund = findPrinter(druckerName, versatzdatei)) {
-            return fund->eintrag;
+            return fund->record;
         }
         if (!kalibrieren || kalibrieren() != KalibrierungOK) {
             return std::nullopt;
@@ -154,8 +154,8 @@ std::optional<TDruckerEintrag> findOffsets(std::u16string_view druckerName,
 }
 
 std::vector<int> rowsToPrint(const JudgeTable& tabelle, const PrintChoice& auswahl) {
-    if (auswahl.zeilen) {
-        return *auswahl.zeilen;
+    if (auswahl.rows) {
+        return *auswahl.rows;
     }
     std::vector<int> alle(static_cast<std::size_t>(tabelle.dataRowCount()));
     for (std::size_t i = 0; i < alle.size(); ++i) {
@@ -168,21 +168,21 @@ PrintResult printLabels(const JudgeTable& tabelle, Printer& drucker, PrintState&
                         const PrintChoice& auswahl, PrintProgress& fortschritt) {
     const std::vector<int> zeilen = rowsToPrint(tabelle, auswahl);
     FortschrittsAnzeige anzeige(fortschritt, static_cast<int>(zeilen.size()));
-    fortschritt.setzePosition(0);
+    fortschritt.setPosition(0);
     applySheetFormat(state, SheetFormats.at(static_cast<std::size_t>(auswahl.format)));
-    setStartLabel(state, auswahl.startEtikett);
+    setStartLabel(state, auswahl.startLabel);
     PrintResult ergebnis;
-    ergebnis.etiketten = static_cast<int>(zeilen.size());
+    ergebnis.labels = static_cast<int>(zeilen.size());
     try {
-        ergebnis.seiten =
+        ergebnis.pages =
             Etikettenlauf(tabelle, drucker, state, auswahl, fortschritt).drucke(zeilen);
     } catch (const PrinterGoneError& error) {
         drucker.abortDoc();
-        return {PrintResult::Art::DruckerFehlt, std::string(MessagePrintAborted) + error.what()};
+        return {PrintResult::Kind::PrinterGone, std::string(MessagePrintAborted) + error.what()};
     } catch (const std::exception& error) {
         // Nothing of a broken job goes to the printer.
         drucker.abortDoc();
-        return {PrintResult::Art::Fehlgeschlagen, std::string(MessagePrintAborted) + error.what()};
+        return {PrintResult::Kind::Failed, std::string(MessagePrintAborted) + error.what()};
     }
     return ergebnis;
 }
@@ -193,7 +193,7 @@ PrintResult runPrintCommand(JudgeTable& tabelle, Printer& drucker, PrintState& s
                             PrintProgress& fortschritt, const JobPreparation& vorbereitung) {
     trimAllCells(tabelle);
     if (auto fehler = checkRows(tabelle, rowsToPrint(tabelle, auswahl))) {
-        return {PrintResult::Art::Abgelehnt, *fehler};
+        return {PrintResult::Kind::Refused, *fehler};
     }
     // Before the offsets: a printer that is gone needs no calibration.
     if (!drucker.currentInstalled()) {
@@ -201,17 +201,17 @@ PrintResult runPrintCommand(JudgeTable& tabelle, Printer& drucker, PrintState& s
     }
     std::optional<TDruckerEintrag> versatz = findOffsets(druckerName, versatzdatei, kalibrieren);
     if (!versatz) {
-        return {PrintResult::Art::OhneVersatz, {}};
+        return {PrintResult::Kind::WithoutOffsets, {}};
     }
     // Known to the preparation too: a preview shows the labels where they will print.
     const std::string warnung = clampOffsets(*versatz);
     state.offsetX = versatz->VersatzHorizontal;
     state.offsetY = versatz->VersatzVertikal;
     if (vorbereitung && !vorbereitung()) {
-        return {PrintResult::Art::Verzichtet, {}};
+        return {PrintResult::Kind::Declined, {}};
     }
     PrintResult ergebnis = printLabels(tabelle, drucker, state, auswahl, fortschritt);
-    ergebnis.warnung = warnung;
+    ergebnis.warning = warnung;
     return ergebnis;
 }
 

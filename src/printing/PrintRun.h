@@ -22,19 +22,19 @@ inline constexpr std::string_view MessagePrinterGone =
     "Der Drucker \"%1\" ist nicht mehr installiert.\n\n"
     "Es wurde nichts gedruckt. Die Liste der Drucker ist neu eingelesen.";
 
-// What the window does while labels print. The window takes no input from beginne() to
-// beende(); beende() comes after every run that got that far, also after a failure.
+// What the window does while labels print. The window takes no input from begin() to
+// end(); end() comes after every run that got that far, also after a failure.
 class PrintProgress {
 public:
     virtual ~PrintProgress() = default;
 
     // The progress display runs from 0 to `anzahl` and is shown.
-    virtual void beginne(int anzahl) = 0;
-    virtual void setzePosition(int position) = 0;
+    virtual void begin(int anzahl) = 0;
+    virtual void setPosition(int position) = 0;
     // Lets pending window messages run, so that the progress display repaints.
-    virtual void verarbeiteEreignisse() = 0;
+    virtual void processEvents() = 0;
     // Hides the progress display and takes input again.
-    virtual void beende() = 0;
+    virtual void end() = 0;
 };
 
 // The calibration entry: opens the offset setup dialog and returns its result, 1 for "OK".
@@ -48,10 +48,10 @@ using JobPreparation = std::function<bool()>;
 // The choices of a run, as the main window shows them.
 struct PrintChoice {
     int format = FormatAvery;
-    int startEtikett = 1;
-    bool seitenwechselBeiVerein = false;
+    int startLabel = 1;
+    bool breakOnClubChange = false;
     // Only these table rows, ascending; none given: every data row.
-    std::optional<std::vector<int>> zeilen = std::nullopt;
+    std::optional<std::vector<int>> rows = std::nullopt;
 };
 
 // The table rows a run prints, in table order.
@@ -59,29 +59,29 @@ std::vector<int> rowsToPrint(const JudgeTable& tabelle, const PrintChoice& auswa
 
 // How a run ended.
 struct PrintResult {
-    enum class Art {
-        Gedruckt,
+    enum class Kind {
+        Printed,
         // A row failed the checks; `meldung` is the message for it.
-        Abgelehnt,
+        Refused,
         // No offsets for the printer and the setup dialog was not confirmed: nothing to say.
-        OhneVersatz,
+        WithoutOffsets,
         // The printer or the drawing failed during the job; it was abandoned.
-        Fehlgeschlagen,
+        Failed,
         // The preparation of the job declined it (the user cancelled): nothing to say.
-        Verzichtet,
+        Declined,
         // The printer was removed after the program listed it; nothing was printed and the
         // printer list needs reading again.
-        DruckerFehlt,
+        PrinterGone,
     };
-    Art art = Art::Gedruckt;
+    Kind kind = Kind::Printed;
     // UTF-8.
-    std::string meldung;
+    std::string message;
     // What a printed run put on paper.
-    int etiketten = 0;
-    int seiten = 0;
+    int labels = 0;
+    int pages = 0;
     // Shown after the run whatever its end, like the import's warning: the stored offsets were
     // out of range and were clamped. UTF-8, empty when there is nothing to say.
-    std::string warnung = {};
+    std::string warning = {};
 };
 
 // The offsets of a printer from the offset file at `versatzdatei`. Without a record the

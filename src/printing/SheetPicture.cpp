@@ -49,7 +49,7 @@ int labelAtPoint(const SheetFormat& format, int x, int y, int bildBreite, int bi
     const int anzahl = format.columnsPerSheet * format.rowsPerSheet;
     for (int nummer = 1; nummer <= anzahl; ++nummer) {
         const PictureRect r = labelInPicture(format, nummer, bildBreite, bildHoehe);
-        if (x >= r.x && x < r.x + r.breite && y >= r.y && y < r.y + r.hoehe) {
+        if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) {
             return nummer;
         }
     }

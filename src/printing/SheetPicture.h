@@ -11,8 +11,8 @@ namespace jurix {
 struct PictureRect {
     int x;
     int y;
-    int breite;
-    int hoehe;
+    int width;
+    int height;
 
     bool operator==(const PictureRect&) const = default;
 };

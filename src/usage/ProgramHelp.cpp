@@ -299,80 +299,80 @@ std::string versionLine(std::string_view programm) {
 
 std::string helpText(const ProgramHelp& hilfe) {
     std::string aus;
-    const std::string kopf = "Aufruf: " + std::string(hilfe.programm);
+    const std::string kopf = "Aufruf: " + std::string(hilfe.program);
     const std::string rand(zeichenzahl("Aufruf: "), ' ');
-    for (std::size_t i = 0; i < hilfe.aufrufe.size(); ++i) {
-        aus += (i == 0 ? kopf : rand + std::string(hilfe.programm)) + " " +
-               std::string(hilfe.aufrufe[i]) + "\n";
+    for (std::size_t i = 0; i < hilfe.calls.size(); ++i) {
+        aus += (i == 0 ? kopf : rand + std::string(hilfe.program)) + " " +
+               std::string(hilfe.calls[i]) + "\n";
     }
     aus += "\n";
-    fuelle(hilfe.beschreibung, 0, aus);
-    if (!hilfe.befehle.empty()) {
+    fuelle(hilfe.description, 0, aus);
+    if (!hilfe.commands.empty()) {
         aus += "\nBefehle:\n";
-        for (const HelpCommand& befehl : hilfe.befehle) {
+        for (const HelpCommand& befehl : hilfe.commands) {
             aus += "\n";
-            schreibeAufruf("  " + std::string(befehl.name), befehl.aufruf, aus);
+            schreibeAufruf("  " + std::string(befehl.name), befehl.call, aus);
             fuelle(befehl.text, 6, aus);
-            if (!befehl.optionen.empty()) {
+            if (!befehl.options.empty()) {
                 aus += "\n";
-                schreibeEintraege(befehl.optionen, 6, aus);
+                schreibeEintraege(befehl.options, 6, aus);
             }
         }
     }
-    schreibeListe("Optionen", hilfe.optionen, aus);
-    schreibeListe("Rückgabewerte", hilfe.rueckgabewerte, aus);
-    schreibeListe("Dateien", hilfe.dateien, aus);
-    schreibeListe("Beispiele", hilfe.beispiele, aus);
+    schreibeListe("Optionen", hilfe.options, aus);
+    schreibeListe("Rückgabewerte", hilfe.exitCodes, aus);
+    schreibeListe("Dateien", hilfe.files, aus);
+    schreibeListe("Beispiele", hilfe.examples, aus);
     return aus;
 }
 
 std::string commandHelp(const ProgramHelp& hilfe, const HelpCommand& befehl) {
     std::string aus;
-    schreibeAufruf("Aufruf: " + std::string(hilfe.programm) + " " + std::string(befehl.name),
-                   befehl.aufruf, aus);
+    schreibeAufruf("Aufruf: " + std::string(hilfe.program) + " " + std::string(befehl.name),
+                   befehl.call, aus);
     aus += "\n";
     fuelle(befehl.text, 0, aus);
-    schreibeListe("Optionen", befehl.optionen, aus);
+    schreibeListe("Optionen", befehl.options, aus);
     return aus;
 }
 
 std::string manualPage(const ProgramHelp& hilfe, std::string_view datum) {
     std::string aus = ".\\\" Made from the program's help texts at build time; change those.\n";
-    aus += ".TH " + roff(grossbuchstaben(hilfe.programm), Satz::Code) + " 1 " + std::string(datum) +
+    aus += ".TH " + roff(grossbuchstaben(hilfe.program), Satz::Code) + " 1 " + std::string(datum) +
            " \"" + std::string(Produktname) + " " + std::string(programVersion()) + "\" \"" +
            std::string(Produktname) + "\"\n";
     // German words, English hyphenation patterns: no hyphenation, and ragged lines as in --help.
     aus += ".nr HY 0\n.nh\n.ds AD l\n.ad l\n";
-    aus +=
-        ".SH BEZEICHNUNG\n" + roff(hilfe.programm, Satz::Code) + " \\- " + roff(hilfe.kurz) + "\n";
+    aus += ".SH BEZEICHNUNG\n" + roff(hilfe.program, Satz::Code) + " \\- " + roff(hilfe.summary) +
+           "\n";
     aus += ".SH " + roff("ÜBERSICHT") + "\n";
-    for (const std::string_view aufruf : hilfe.aufrufe) {
-        manAufruf(hilfe.programm, aufruf, aus);
+    for (const std::string_view aufruf : hilfe.calls) {
+        manAufruf(hilfe.program, aufruf, aus);
     }
     aus += ".SH BESCHREIBUNG\n";
-    absaetze(hilfe.beschreibung, aus);
-    if (!hilfe.befehle.empty()) {
+    absaetze(hilfe.description, aus);
+    if (!hilfe.commands.empty()) {
         aus += ".SH BEFEHLE\n";
-        for (const HelpCommand& befehl : hilfe.befehle) {
+        for (const HelpCommand& befehl : hilfe.commands) {
             aus += ".SS " + roff(befehl.name, Satz::Code) + "\n";
-            manAufruf(std::string(hilfe.programm) + " " + std::string(befehl.name), befehl.aufruf,
+            manAufruf(std::string(hilfe.program) + " " + std::string(befehl.name), befehl.call,
                       aus);
             aus += ".PP\n";
             absaetze(befehl.text, aus);
-            manEintraege(befehl.optionen, aus);
+            manEintraege(befehl.options, aus);
         }
     }
-    manAbschnitt("OPTIONEN", hilfe.optionen, aus);
-    manAbschnitt("RÜCKGABEWERT", hilfe.rueckgabewerte, aus);
-    manAbschnitt("DATEIEN", hilfe.dateien, aus);
-    manAbschnitt("BEISPIELE", hilfe.beispiele, aus);
-    if (!hilfe.siehe.empty()) {
+    manAbschnitt("OPTIONEN", hilfe.options, aus);
+    manAbschnitt("RÜCKGABEWERT", hilfe.exitCodes, aus);
+    manAbschnitt("DATEIEN", hilfe.files, aus);
+    manAbschnitt("BEISPIELE", hilfe.examples, aus);
+    if (!hilfe.seeAlso.empty()) {
         aus += ".SH \"SIEHE AUCH\"\n";
-        for (std::size_t i = 0; i < hilfe.siehe.size(); ++i) {
-            const std::string_view seite = hilfe.siehe[i];
+        for (std::size_t i = 0; i < hilfe.seeAlso.size(); ++i) {
+            const std::string_view seite = hilfe.seeAlso[i];
             const std::size_t klammer = seite.find('(');
             aus += textzeile(fett(seite.substr(0, klammer)) + std::string(seite.substr(klammer)) +
-                             (i + 1 < hilfe.siehe.size() ? "," : ""));
+                             (i + 1 < hilfe.seeAlso.size() ? "," : ""));
         }
     }
     return aus;

@@ -20,26 +20,26 @@ struct HelpCommand {
     std::string_view name;
     // The arguments after the command's name as the usage message shows them; "\n" breaks the
     // line where the usage message breaks it.
-    std::string_view aufruf;
+    std::string_view call;
     std::string_view text;
-    std::span<const HelpEntry> optionen;
+    std::span<const HelpEntry> options;
 };
 
 struct ProgramHelp {
-    std::string_view programm;
+    std::string_view program;
     // The one line after the name in the manual's index.
-    std::string_view kurz;
+    std::string_view summary;
     // The forms of the call, each after the program's name.
-    std::span<const std::string_view> aufrufe;
+    std::span<const std::string_view> calls;
     // Paragraphs, separated by an empty line.
-    std::string_view beschreibung;
-    std::span<const HelpCommand> befehle;
-    std::span<const HelpEntry> optionen;
-    std::span<const HelpEntry> rueckgabewerte;
-    std::span<const HelpEntry> dateien;
-    std::span<const HelpEntry> beispiele;
+    std::string_view description;
+    std::span<const HelpCommand> commands;
+    std::span<const HelpEntry> options;
+    std::span<const HelpEntry> exitCodes;
+    std::span<const HelpEntry> files;
+    std::span<const HelpEntry> examples;
     // Related manual pages, for example "jurix-qr(1)".
-    std::span<const std::string_view> siehe;
+    std::span<const std::string_view> seeAlso;
 };
 
 // The product's version, "3.0".

@@ -179,7 +179,7 @@ TEST_F(ChosenLabels, ThreeMarkedJudgesFillTheNextFreePlacesOfAStartedSheet) {
         static_cast<std::size_t>(child<QComboBox>("Etikettenformat")->currentIndex()));
     const PictureRect fifth = labelInPicture(format, 5, picture->width(), picture->height());
     QTest::mouseClick(picture, Qt::LeftButton, {},
-                      QPoint(fifth.x + fifth.breite / 2, fifth.y + fifth.hoehe / 2));
+                      QPoint(fifth.x + fifth.width / 2, fifth.y + fifth.height / 2));
     clickNumber(1);
     clickNumber(3, Qt::ControlModifier);
     clickNumber(5, Qt::ControlModifier);
@@ -202,7 +202,7 @@ TEST_F(ChosenLabels, ThreeMarkedJudgesFillTheNextFreePlacesOfAStartedSheet) {
         const double y = (code.target.top + code.target.height / 2.0) * 25.4 / 600;
         for (std::size_t i = 0; i < places.size(); ++i) {
             const MmRect& p = places[i];
-            if (x > p.x && x < p.x + p.breite && y > p.y && y < p.y + p.hoehe) {
+            if (x > p.x && x < p.x + p.width && y > p.y && y < p.y + p.height) {
                 placesUsed.push_back(static_cast<int>(i) + 1);
             }
         }
@@ -236,7 +236,7 @@ TEST_F(ChosenLabels, TheSheetPictureAndTheStartNumberFollowEachOther) {
     const SheetFormat& format = SheetFormats.at(static_cast<std::size_t>(formats->currentIndex()));
     const PictureRect label = labelInPicture(format, 8, picture->width(), picture->height());
     QTest::mouseClick(picture, Qt::LeftButton, {},
-                      QPoint(label.x + label.breite / 2, label.y + label.hoehe / 2));
+                      QPoint(label.x + label.width / 2, label.y + label.height / 2));
     EXPECT_EQ(start->value(), 8);
 
     // Another format: the picture shows it, with the start the spin box keeps.

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::u16string& name : {std::u16string(u"Laserdrucker Büro"), oddName}) {
         const std::optional<FoundPrinter> found = findPrinter(name, path);
         if (found) {
-            TDruckerEintrag used = found->eintrag;
+            TDruckerEintrag used = found->record;
             clampOffsets(used);
             JURIX_FUZZ_CHECK(used.VersatzHorizontal >= -OffsetLimit &&
                              used.VersatzHorizontal <= OffsetLimit);
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A key that strips to nothing matches the placeholder-like records, which is fine.
         if (!offsetKey(name).empty()) {
             JURIX_FUZZ_CHECK(again.has_value());
-            JURIX_FUZZ_CHECK(again->eintrag.VersatzHorizontal == 7);
-            JURIX_FUZZ_CHECK(again->eintrag.VersatzVertikal == -3);
+            JURIX_FUZZ_CHECK(again->record.VersatzHorizontal == 7);
+            JURIX_FUZZ_CHECK(again->record.VersatzVertikal == -3);
         }
     }
     std::error_code ignored;

@@ -72,7 +72,7 @@ TEST(Befehlshilfe, EveryOptionOfTheUsageIsExplained) {
     const std::string handbuch = manualPage(cli::cliHelp(), "2026-12-16");
     const std::vector<std::string> befehle = befehleDerAufrufmeldung();
     EXPECT_EQ(befehle, (std::vector<std::string>{"qr", "payload", "check", "export", "labels"}));
-    EXPECT_EQ(optionenIn(cli::findCommand("labels")->aufruf),
+    EXPECT_EQ(optionenIn(cli::findCommand("labels")->call),
               (std::vector<std::string>{"-o", "--printer", "--sheet", "--start", "--club-break",
                                         "--dpi", "--offsets", "--rows"}));
     for (const std::string& name : befehle) {
@@ -80,7 +80,7 @@ TEST(Befehlshilfe, EveryOptionOfTheUsageIsExplained) {
         ASSERT_NE(befehl, nullptr) << name;
         EXPECT_NE(handbuch.find(".SS " + name + "\n"), std::string::npos) << name;
         const std::string eigeneHilfe = commandHelp(cli::cliHelp(), *befehl);
-        for (const std::string& option : optionenIn(befehl->aufruf)) {
+        for (const std::string& option : optionenIn(befehl->call)) {
             std::string roff;
             for (const char c : option) {
                 roff += c == '-' ? std::string("\\-") : std::string(1, c);
@@ -114,16 +114,16 @@ TEST(ProgramHelp, ManualPageEscapesWhatTroffWouldRead) {
         HelpEntry{"-o DATEI", ".htm-Seiten öffnen, C:\\Daten, „Jurix-QR“ mit -o oder --sort"},
         HelpEntry{"'x", "'Anfang"},
     };
-    const ProgramHelp hilfe{.programm = "probe",
-                            .kurz = "prüft Größen",
-                            .aufrufe = aufrufe,
-                            .beschreibung = "Erster Absatz.\n\n.profile bleibt.",
-                            .befehle = {},
-                            .optionen = eintraege,
-                            .rueckgabewerte = {},
-                            .dateien = {},
-                            .beispiele = {},
-                            .siehe = {}};
+    const ProgramHelp hilfe{.program = "probe",
+                            .summary = "prüft Größen",
+                            .calls = aufrufe,
+                            .description = "Erster Absatz.\n\n.profile bleibt.",
+                            .commands = {},
+                            .options = eintraege,
+                            .exitCodes = {},
+                            .files = {},
+                            .examples = {},
+                            .seeAlso = {}};
     const std::string seite = manualPage(hilfe, "2026-12-16");
     for (const char c : seite) {
         EXPECT_LT(static_cast<unsigned char>(c), 0x80);

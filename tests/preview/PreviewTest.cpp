@@ -35,10 +35,10 @@ TableEditor beispiel() {
 
 class OhneFortschritt final : public PrintProgress {
 public:
-    void beginne(int) override {}
-    void setzePosition(int) override {}
-    void verarbeiteEreignisse() override {}
-    void beende() override {}
+    void begin(int) override {}
+    void setPosition(int) override {}
+    void processEvents() override {}
+    void end() override {}
 };
 
 bool werkzeugeDa() {
@@ -99,8 +99,8 @@ TEST(Vorschau, ShowsTheLabelsOfThePdfAtTheSamePlaces) {
     state.offsetX = 3;
     state.offsetY = -2;
     OhneFortschritt fortschritt;
-    ASSERT_EQ(printLabels(tabelle, drucker, state, auswahl, fortschritt).art,
-              PrintResult::Art::Gedruckt);
+    ASSERT_EQ(printLabels(tabelle, drucker, state, auswahl, fortschritt).kind,
+              PrintResult::Kind::Printed);
 
     const std::vector<LabelPlace> plan = planRun(tabelle, auswahl);
     const auto umrisse = labelOutlines(SheetFormats[FormatHerma], 3, -2);
@@ -121,13 +121,13 @@ TEST(Vorschau, ShowsTheLabelsOfThePdfAtTheSamePlaces) {
         ASSERT_LE(std::abs(vorschau.height() - gedruckt.height()), 1);
         ASSERT_EQ(vorschau.width(), gedruckt.width());
         for (const LabelPlace& platz : plan) {
-            if (platz.seite != seite) {
+            if (platz.page != seite) {
                 continue;
             }
             const MmRect& mm =
-                umrisse.at(static_cast<std::size_t>((platz.zeile - 1) * 2 + platz.spalte - 1));
+                umrisse.at(static_cast<std::size_t>((platz.row - 1) * 2 + platz.column - 1));
             const QRect zelle(static_cast<int>(mm.x * px), static_cast<int>(mm.y * px),
-                              static_cast<int>(mm.breite * px), static_cast<int>(mm.hoehe * px));
+                              static_cast<int>(mm.width * px), static_cast<int>(mm.height * px));
             const auto ausPdf = lies(gedruckt, zelle, ordner.path());
             const auto ausVorschau = lies(vorschau, zelle, ordner.path());
             ASSERT_TRUE(ausPdf && ausVorschau);
@@ -188,7 +188,7 @@ TEST(Bogenbild, AClickOnALabelChoosesItAndTheUsedOnesAreGrey) {
         for (const int nummer : {1, 2, 5, f.highestStartLabel}) {
             const PictureRect r = labelInPicture(f, nummer, 70, 99);
             QTest::mouseClick(&feld, Qt::LeftButton, {},
-                              QPoint(r.x + r.breite / 2, r.y + r.hoehe / 2));
+                              QPoint(r.x + r.width / 2, r.y + r.height / 2));
             ASSERT_FALSE(gewaehlt.isEmpty());
             EXPECT_EQ(gewaehlt.takeLast().at(0).toInt(), nummer);
         }
@@ -203,7 +203,7 @@ TEST(Bogenbild, AClickOnALabelChoosesItAndTheUsedOnesAreGrey) {
     const QImage bild = feld.grab().toImage();
     const auto mitte = [](int nummer) {
         const PictureRect r = labelInPicture(SheetFormats[FormatAvery], nummer, 70, 99);
-        return QPoint(r.x + r.breite / 2, r.y + r.hoehe / 2);
+        return QPoint(r.x + r.width / 2, r.y + r.height / 2);
     };
     EXPECT_EQ(bild.pixelColor(mitte(4)), QColor(190, 190, 190));
     EXPECT_EQ(bild.pixelColor(mitte(6)), QColor(Qt::white));

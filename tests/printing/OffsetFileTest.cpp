@@ -101,7 +101,7 @@ TEST_F(OffsetFile, AppendWritesTheRecordAtTheCount) {
     const auto found = findPrinter(u"Laser Büro", m_path);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->position, 1);
-    EXPECT_EQ(found->eintrag, (TDruckerEintrag{1, buero, 3, -3}));
+    EXPECT_EQ(found->record, (TDruckerEintrag{1, buero, 3, -3}));
 }
 
 TEST_F(OffsetFile, SearchRules) {
@@ -134,10 +134,10 @@ TEST_F(OffsetFile, SearchRules) {
         ASSERT_EQ(found.has_value(), c.position >= 0) << std::string(c.name.begin(), c.name.end());
         if (found) {
             EXPECT_EQ(found->position, c.position);
-            EXPECT_EQ(found->eintrag.VersatzHorizontal, c.horizontal);
+            EXPECT_EQ(found->record.VersatzHorizontal, c.horizontal);
         }
     }
-    EXPECT_EQ(findPrinter(u"Laser", m_path)->eintrag.Name, "Laser");
+    EXPECT_EQ(findPrinter(u"Laser", m_path)->record.Name, "Laser");
 }
 
 TEST_F(OffsetFile, LongNamesAreStoredAsTheirFirstFifty) {
@@ -148,7 +148,7 @@ TEST_F(OffsetFile, LongNamesAreStoredAsTheirFirstFifty) {
     EXPECT_EQ(content().size(), 114u);
     const auto found = findPrinter(second, m_path);
     ASSERT_TRUE(found); // the two printers share one record
-    EXPECT_EQ(found->eintrag.Name, std::string(50, 'A'));
+    EXPECT_EQ(found->record.Name, std::string(50, 'A'));
 }
 
 TEST_F(OffsetFile, ANameCutAtABlankIsFoundAgain) {
@@ -183,7 +183,7 @@ TEST_F(OffsetFile, DamagedLengthCountsAsFifty) {
     setContent(join({record(0, std::string(50, 'Z'), 9, 9, 200)}));
     const auto found = findPrinter(std::u16string(50, u'Z'), m_path);
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->eintrag.VersatzHorizontal, 9);
+    EXPECT_EQ(found->record.VersatzHorizontal, 9);
 }
 
 TEST_F(OffsetFile, TrailingFragmentIsIgnoredAndOverwritten) {

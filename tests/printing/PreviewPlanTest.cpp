@@ -19,10 +19,10 @@ using test::RecordingPrinter;
 
 class NoProgress final : public PrintProgress {
 public:
-    void beginne(int) override {}
-    void setzePosition(int) override {}
-    void verarbeiteEreignisse() override {}
-    void beende() override {}
+    void begin(int) override {}
+    void setPosition(int) override {}
+    void processEvents() override {}
+    void end() override {}
 };
 
 // Judges of three clubs, each club in a block of rows, the second club coming back at the end.
@@ -79,20 +79,20 @@ TEST(Vorschau, EachPagePrintedOnItsOwnIsThatPageOfTheWholeRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << "format " << c.auswahl.format << ", start " << c.auswahl.startEtikett
-                     << ", club break " << c.auswahl.seitenwechselBeiVerein);
+                     << "format " << c.auswahl.format << ", start " << c.auswahl.startLabel
+                     << ", club break " << c.auswahl.breakOnClubChange);
         NoProgress progress;
         RecordingPrinter ganz;
         PrintState state;
         state.offsetX = 2;
         state.offsetY = -1;
-        ASSERT_EQ(printLabels(table, ganz, state, c.auswahl, progress).seiten, c.seiten);
+        ASSERT_EQ(printLabels(table, ganz, state, c.auswahl, progress).pages, c.seiten);
         ASSERT_EQ(pageCount(table, c.auswahl), c.seiten);
         for (int s = 1; s <= c.seiten; ++s) {
             RecordingPrinter teil;
             const PrintResult ergebnis =
                 printLabels(table, teil, state, pageChoice(table, c.auswahl, s), progress);
-            EXPECT_EQ(ergebnis.seiten, 1);
+            EXPECT_EQ(ergebnis.pages, 1);
             EXPECT_EQ(seite(teil, 1), seite(ganz, s)) << "page " << s;
         }
     }
@@ -113,8 +113,8 @@ TEST(Vorschau, OnlyTheChosenRowsArePrintedAndChecked) {
     PrintState state;
     const PrintResult ergebnis = printLabels(
         table, printer, state, {FormatAvery, 5, false, std::vector<int>{4, 7, 8}}, progress);
-    EXPECT_EQ(ergebnis.etiketten, 3);
-    EXPECT_EQ(ergebnis.seiten, 1);
+    EXPECT_EQ(ergebnis.labels, 3);
+    EXPECT_EQ(ergebnis.pages, 1);
     std::vector<std::u16string> namen;
     for (const CanvasCall& call : printer.recording().ofKind(CanvasCall::Kind::Text)) {
         if (call.text.starts_with(u"Name")) {
@@ -144,7 +144,7 @@ TEST(Bogenbild, AClickPicksTheLabelUnderIt) {
         const int anzahl = f.columnsPerSheet * f.rowsPerSheet;
         for (int n = 1; n <= anzahl; ++n) {
             const PictureRect r = labelInPicture(f, n, 105, 148);
-            EXPECT_EQ(labelAtPoint(f, r.x + r.breite / 2, r.y + r.hoehe / 2, 105, 148), n);
+            EXPECT_EQ(labelAtPoint(f, r.x + r.width / 2, r.y + r.height / 2, 105, 148), n);
             EXPECT_EQ(labelAtPoint(f, r.x, r.y, 105, 148), n);
         }
         // The margins and the space beside the sheet belong to no label.

@@ -51,12 +51,12 @@ JudgeTable judges(int count, std::u16string verein = u"SV Beispiel") {
 // Records what the window would see of the run.
 class RecordingProgress final : public PrintProgress {
 public:
-    void beginne(int anzahl) override { log.push_back("beginne " + std::to_string(anzahl)); }
-    void setzePosition(int position) override {
+    void begin(int anzahl) override { log.push_back("beginne " + std::to_string(anzahl)); }
+    void setPosition(int position) override {
         log.push_back("position " + std::to_string(position));
     }
-    void verarbeiteEreignisse() override { ++events; }
-    void beende() override { log.push_back("beende"); }
+    void processEvents() override { ++events; }
+    void end() override { log.push_back("beende"); }
 
     std::vector<std::string> log;
     int events = 0;
@@ -108,7 +108,7 @@ TEST_F(PrintRun, PrintsEveryRowAsTheLayoutSays) {
     JudgeTable table = tableOf(
         {{u"  Muster ", u"Erika", u"SV Beispiel"}, {u"Müller", u"Jürgen", u"SSV Großenhain"}});
     const PrintResult result = print(table);
-    ASSERT_EQ(result.art, PrintResult::Art::Gedruckt) << result.meldung;
+    ASSERT_EQ(result.kind, PrintResult::Kind::Printed) << result.message;
 
     EXPECT_EQ(m_printer.title, u"Kampfrichter QR-Aufkleber");
     EXPECT_EQ(m_printer.steps, (std::vector<std::string>{"beginDoc", "endDoc"}));
@@ -171,7 +171,8 @@ TEST_F(PrintRun, EnlargementFollowsTheDensity) {
         table.setCell(col::LizenzNr, 2, u"4");
         RecordingProgress progress;
         PrintState state;
-        ASSERT_EQ(printLabels(table, printer, state, {}, progress).art, PrintResult::Art::Gedruckt);
+        ASSERT_EQ(printLabels(table, printer, state, {}, progress).kind,
+                  PrintResult::Kind::Printed);
         const auto bitmaps = printer.recording().ofKind(CanvasCall::Kind::Bitmap);
         ASSERT_EQ(bitmaps.size(), 2u);
         for (int row = 1; row <= 2; ++row) {
@@ -190,7 +191,7 @@ TEST_F(PrintRun, DensitiesPerAxis) {
     JudgeTable table = judges(1);
     RecordingProgress progress;
     PrintState state;
-    ASSERT_EQ(printLabels(table, printer, state, {}, progress).art, PrintResult::Art::Gedruckt);
+    ASSERT_EQ(printLabels(table, printer, state, {}, progress).kind, PrintResult::Kind::Printed);
     const auto bitmaps = printer.recording().ofKind(CanvasCall::Kind::Bitmap);
     EXPECT_EQ(bitmaps.at(0).target, (DeviceRect{307, 314, 520, 260}));
     EXPECT_EQ(state.densityX, 600);
@@ -226,8 +227,8 @@ TEST_F(PrintRun, PageBreaksGoToThePrinter) {
         RecordingProgress progress;
         PrintState state;
         const PrintChoice auswahl{c.format, c.start, c.clubBreak};
-        ASSERT_EQ(printLabels(table, printer, state, auswahl, progress).art,
-                  PrintResult::Art::Gedruckt);
+        ASSERT_EQ(printLabels(table, printer, state, auswahl, progress).kind,
+                  PrintResult::Kind::Printed);
         std::vector<int> pages;
         for (const CanvasCall& bitmap : printer.recording().ofKind(CanvasCall::Kind::Bitmap)) {
             pages.push_back(bitmap.page);
@@ -245,8 +246,8 @@ TEST_F(PrintRun, AFailingJobIsAbandonedAndReported) {
         JudgeTable table = judges(3);
         m_printer.failBegin = true;
         const PrintResult result = print(table);
-        EXPECT_EQ(result.art, PrintResult::Art::Fehlgeschlagen);
-        EXPECT_EQ(result.meldung, "Der Druck wurde abgebrochen:\n\n"
+        EXPECT_EQ(result.kind, PrintResult::Kind::Failed);
+        EXPECT_EQ(result.message, "Der Druck wurde abgebrochen:\n\n"
                                   "Der Drucker kann den Druckauftrag nicht beginnen.");
         EXPECT_EQ(m_printer.steps, (std::vector<std::string>{"beginDoc", "abortDoc"}));
         EXPECT_EQ(m_progress.log.back(), "beende");
@@ -257,7 +258,7 @@ TEST_F(PrintRun, AFailingJobIsAbandonedAndReported) {
         m_progress = RecordingProgress();
         m_printer.failAtPage = 2;
         const PrintResult result = print(table);
-        EXPECT_EQ(result.art, PrintResult::Art::Fehlgeschlagen);
+        EXPECT_EQ(result.kind, PrintResult::Kind::Failed);
         EXPECT_EQ(m_printer.steps,
                   (std::vector<std::string>{"beginDoc", "endPage", "startPage", "abortDoc"}));
         EXPECT_FALSE(m_printer.printing());
@@ -272,8 +273,8 @@ TEST_F(PrintRun, RefusedRowsPrintNothing) {
     table.setCell(col::Vorname, 2, u"   ");
     table.setCell(col::WKR, 4, u"nein");
     const PrintResult result = print(table);
-    EXPECT_EQ(result.art, PrintResult::Art::Abgelehnt);
-    EXPECT_EQ(result.meldung, "Unvollständige Daten\n\nin Zeile 2");
+    EXPECT_EQ(result.kind, PrintResult::Kind::Refused);
+    EXPECT_EQ(result.message, "Unvollständige Daten\n\nin Zeile 2");
     EXPECT_TRUE(m_printer.steps.empty());
     EXPECT_TRUE(m_progress.log.empty());
     // The blanks stay removed.
@@ -289,8 +290,8 @@ TEST_F(PrintRun, OffsetsComeFromTheFileOrTheCalibration) {
         ++asked;
         return 2;
     });
-    EXPECT_EQ(result.art, PrintResult::Art::OhneVersatz);
-    EXPECT_TRUE(result.meldung.empty());
+    EXPECT_EQ(result.kind, PrintResult::Kind::WithoutOffsets);
+    EXPECT_TRUE(result.message.empty());
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(m_printer.steps.empty());
 
@@ -302,7 +303,7 @@ TEST_F(PrintRun, OffsetsComeFromTheFileOrTheCalibration) {
         }
         return 1;
     });
-    EXPECT_EQ(result.art, PrintResult::Art::Gedruckt);
+    EXPECT_EQ(result.kind, PrintResult::Kind::Printed);
     EXPECT_EQ(asked, 2);
     // 3 mm to the right and 2 mm up.
     const auto bitmaps = calls(CanvasCall::Kind::Bitmap);
@@ -310,7 +311,7 @@ TEST_F(PrintRun, OffsetsComeFromTheFileOrTheCalibration) {
 
     // Now the record is found without asking.
     asked = 0;
-    EXPECT_EQ(print(table, {}, [&] { return ++asked; }).art, PrintResult::Art::Gedruckt);
+    EXPECT_EQ(print(table, {}, [&] { return ++asked; }).kind, PrintResult::Kind::Printed);
     EXPECT_EQ(asked, 0);
 }
 
@@ -320,8 +321,8 @@ TEST_F(PrintRun, APrinterRemovedSinceItWasListedPrintsNothing) {
     m_printer.removed = {u"Etikettendrucker"};
     int asked = 0;
     const PrintResult result = print(table, {}, [&] { return ++asked; });
-    EXPECT_EQ(result.art, PrintResult::Art::DruckerFehlt);
-    EXPECT_EQ(result.meldung,
+    EXPECT_EQ(result.kind, PrintResult::Kind::PrinterGone);
+    EXPECT_EQ(result.message,
               "Der Drucker \"Etikettendrucker\" ist nicht mehr installiert.\n\n"
               "Es wurde nichts gedruckt. Die Liste der Drucker ist neu eingelesen.");
     // Neither a calibration nor a job, and the progress display never showed.
@@ -336,8 +337,8 @@ TEST_F(PrintRun, APrinterThatVanishesAtTheStartOfTheJobIsReportedAsGone) {
         throw PrinterGoneError("Der Drucker \"X\" ist nicht mehr installiert.");
     };
     const PrintResult result = printLabels(table, m_printer, m_state, {}, m_progress);
-    EXPECT_EQ(result.art, PrintResult::Art::DruckerFehlt);
-    EXPECT_EQ(result.meldung,
+    EXPECT_EQ(result.kind, PrintResult::Kind::PrinterGone);
+    EXPECT_EQ(result.message,
               "Der Druck wurde abgebrochen:\n\nDer Drucker \"X\" ist nicht mehr installiert.");
     EXPECT_EQ(m_printer.steps, (std::vector<std::string>{"beginDoc", "abortDoc"}));
     EXPECT_EQ(m_progress.log.back(), "beende");
@@ -365,10 +366,10 @@ TEST_F(PrintRun, DamagedOffsetsAreClampedAndTheUserIsTold) {
         ensureOffsetFile(m_offsets);
         appendPrinter(u"Etikettendrucker", c.horizontal, c.vertical, m_offsets);
         const PrintResult result = print(table);
-        EXPECT_EQ(result.art, PrintResult::Art::Gedruckt);
+        EXPECT_EQ(result.kind, PrintResult::Kind::Printed);
         EXPECT_EQ(m_state.offsetX, c.usedX);
         EXPECT_EQ(m_state.offsetY, c.usedY);
-        EXPECT_EQ(result.warnung, c.warning);
+        EXPECT_EQ(result.warning, c.warning);
     }
 }
 
@@ -384,7 +385,7 @@ TEST_F(PrintRun, ThePreparationComesAfterTheChecksAndMayDeclineTheJob) {
     };
     PrintResult result = runPrintCommand(table, m_printer, m_state, u"Etikettendrucker", {},
                                          m_offsets, nullptr, m_progress, prepare(false));
-    EXPECT_EQ(result.art, PrintResult::Art::Verzichtet);
+    EXPECT_EQ(result.kind, PrintResult::Kind::Declined);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(m_printer.steps.empty());
     EXPECT_TRUE(m_progress.log.empty());
@@ -393,7 +394,7 @@ TEST_F(PrintRun, ThePreparationComesAfterTheChecksAndMayDeclineTheJob) {
     table.setCell(col::Vorname, 1, u"");
     result = runPrintCommand(table, m_printer, m_state, u"Etikettendrucker", {}, m_offsets, nullptr,
                              m_progress, prepare(true));
-    EXPECT_EQ(result.art, PrintResult::Art::Abgelehnt);
+    EXPECT_EQ(result.kind, PrintResult::Kind::Refused);
     EXPECT_EQ(asked, 1);
 }
 
