@@ -38,17 +38,17 @@ void zeichneUmrisse(QImage& bild, const Etikettenformat& format, std::int16_t ve
 
 QImage zeichneVorschauseite(const JudgeTable& tabelle, const DruckAuswahl& auswahl,
                             std::int16_t versatzX, std::int16_t versatzY, int seite, int dpi) {
-    BildDrucker drucker(dpi);
+    ImagePrinter drucker(dpi);
     PrintState state;
     state.VersatzX = versatzX;
     state.VersatzY = versatzY;
     OhneFortschritt fortschritt;
     const DruckErgebnis ergebnis = druckeEtiketten(
         tabelle, drucker, state, seitenAuswahl(tabelle, auswahl, seite), fortschritt);
-    if (ergebnis.art != DruckErgebnis::Art::Gedruckt || drucker.seiten().empty()) {
+    if (ergebnis.art != DruckErgebnis::Art::Gedruckt || drucker.pages().empty()) {
         throw PrinterError(ergebnis.meldung);
     }
-    QImage bild = drucker.seiten().front();
+    QImage bild = drucker.pages().front();
     zeichneUmrisse(bild, Etikettenformate.at(static_cast<std::size_t>(auswahl.format)), versatzX,
                    versatzY, dpi);
     return bild;
