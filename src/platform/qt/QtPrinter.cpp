@@ -1,5 +1,6 @@
 #include "platform/qt/QtPrinter.h"
 
+#include "PrinterFailure.h"
 #include "SystemPrintJob.h"
 
 #include <QMarginsF>
@@ -18,13 +19,7 @@ constexpr const char* MessagePdfNotWritable = "Die PDF-Datei \"%1\" kann nicht g
 constexpr const char* MessageBeginFailed =
     "Der Drucker \"%1\" kann den Druckauftrag nicht beginnen.";
 constexpr const char* MessagePageFailed = "Der Drucker \"%1\" kann keine neue Seite beginnen.";
-constexpr const char* MessageEndFailed =
-    "Der Druckauftrag auf dem Drucker \"%1\" konnte nicht abgeschlossen werden.";
 constexpr const char* MessageNoJob = "Es ist kein Druckauftrag offen.";
-
-[[noreturn]] void fail(const char* message, const QString& argument) {
-    throw PrinterError(QString::fromUtf8(message).arg(argument).toStdString());
-}
 
 } // namespace
 
@@ -98,21 +93,21 @@ void QtPrinter::beginDoc() {
     if (!m_painter.begin(m_device)) {
         const QString name = m_names[m_current];
         releaseJob();
-        fail(currentIsPdf() ? MessagePdfNotWritable : MessageBeginFailed,
-             currentIsPdf() ? m_pdfFileName : name);
+        failPrinter(currentIsPdf() ? MessagePdfNotWritable : MessageBeginFailed,
+                    currentIsPdf() ? m_pdfFileName : name);
     }
     m_canvas.attach(m_painter);
 }
 
 QPagedPaintDevice* QtPrinter::openPdf() {
     if (m_pdfFileName.isEmpty()) {
-        fail(MessageNoPdfFile, m_names[m_current]);
+        failPrinter(MessageNoPdfFile, m_names[m_current]);
     }
     // The old file stays until the whole job has been written.
     m_pdfFile = std::make_unique<QSaveFile>(m_pdfFileName);
     if (!m_pdfFile->open(QIODevice::WriteOnly)) {
         m_pdfFile.reset();
-        fail(MessagePdfNotWritable, m_pdfFileName);
+        failPrinter(MessagePdfNotWritable, m_pdfFileName);
     }
     m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfFile.get());
     m_pdfWriter->setResolution(m_resolution > 0 ? m_resolution : PdfDefaultResolution);
@@ -141,7 +136,7 @@ void QtPrinter::startPage() {
         throw PrinterError(MessageNoJob);
     }
     if (!m_device->newPage()) {
-        fail(MessagePageFailed, m_names[m_current]);
+        failPrinter(MessagePageFailed, m_names[m_current]);
     }
 }
 
@@ -167,7 +162,7 @@ void QtPrinter::endDoc() {
     }
     releaseJob();
     if (!ok) {
-        fail(wasPdf ? MessagePdfNotWritable : MessageEndFailed, name);
+        failPrinter(wasPdf ? MessagePdfNotWritable : MessageEndFailed, name);
     }
 }
 
