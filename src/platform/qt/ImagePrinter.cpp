@@ -9,6 +9,7 @@ namespace jurix {
 namespace {
 
 constexpr double MillimetresPerInch = 25.4;
+constexpr const char* MessageCannotDraw = "Die Vorschau kann keine Seite zeichnen.";
 
 } // namespace
 
@@ -27,15 +28,13 @@ void ImagePrinter::startNewPage() {
     m_page.setDotsPerMeterX(dotsPerMetre);
     m_page.setDotsPerMeterY(dotsPerMetre);
     m_page.fill(Qt::white);
-    if (!m_painter.begin(&m_page)) {
-        throw PrinterError("Die Vorschau kann keine Seite zeichnen.");
+    if (!startPainting(&m_page)) {
+        throw PrinterError(MessageCannotDraw);
     }
-    m_canvas.attach(m_painter);
 }
 
 void ImagePrinter::finishPage() {
-    m_canvas.detach();
-    m_painter.end();
+    stopPainting();
     m_jobPages.push_back(m_page);
 }
 
@@ -55,9 +54,8 @@ void ImagePrinter::endDoc() {
 }
 
 void ImagePrinter::abortDoc() {
-    if (m_painter.isActive()) {
-        m_canvas.detach();
-        m_painter.end();
+    if (printing()) {
+        stopPainting();
     }
     m_jobPages.clear();
 }

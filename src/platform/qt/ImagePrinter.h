@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platform/Printer.h"
-#include "platform/qt/QtCanvas.h"
+#include "platform/qt/PaintingPrinter.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <vector>
 
@@ -13,7 +11,7 @@ namespace jurix {
 // A printer that draws on pictures for the screen: every page of a job becomes an image of an
 // A4 sheet at the chosen density, origin at the sheet's corner. The preview prints through it
 // with the print run's own drawing, so what it shows is what the printer gets.
-class ImagePrinter final : public Printer {
+class ImagePrinter final : public PaintingPrinter {
 public:
     static constexpr std::u16string_view Name = u"Vorschau";
 
@@ -34,8 +32,6 @@ public:
     void startPage() override;
     void endDoc() override;
     void abortDoc() override;
-    bool printing() const override { return m_painter.isActive(); }
-    Canvas& canvas() override { return m_canvas; }
 
 private:
     void startNewPage();
@@ -43,8 +39,6 @@ private:
 
     int m_dpi;
     QImage m_page;
-    QPainter m_painter;
-    QtCanvas m_canvas;
     // The pages of the job under way; they become pages() when it ends.
     std::vector<QImage> m_jobPages;
     std::vector<QImage> m_pages;

@@ -90,13 +90,12 @@ void QtPrinter::beginDoc() {
         abortDoc();
     }
     m_device = currentIsPdf() ? openPdf() : openSystemPrinter();
-    if (!m_painter.begin(m_device)) {
+    if (!startPainting(m_device)) {
         const QString name = m_names[m_current];
         releaseJob();
         failPrinter(currentIsPdf() ? MessagePdfNotWritable : MessageBeginFailed,
                     currentIsPdf() ? m_pdfFileName : name);
     }
-    m_canvas.attach(m_painter);
 }
 
 QPagedPaintDevice* QtPrinter::openPdf() {
@@ -144,8 +143,7 @@ void QtPrinter::endDoc() {
     if (!printing()) {
         throw PrinterError(MessageNoJob);
     }
-    m_canvas.detach();
-    bool ok = m_painter.end();
+    bool ok = stopPainting();
     if (m_pdfFile) {
         m_pdfWriter.reset();
         ok = ok && m_pdfFile->commit();
@@ -167,12 +165,12 @@ void QtPrinter::endDoc() {
 }
 
 void QtPrinter::abortDoc() {
-    if (m_painter.isActive()) {
-        m_canvas.detach();
+    if (printing()) {
+        // A job on a system printer is dropped while the painter is still on it.
         if (m_systemJob) {
             m_systemJob->abort();
         }
-        m_painter.end();
+        stopPainting();
     }
     if (m_pdfFile) {
         m_pdfWriter.reset();
