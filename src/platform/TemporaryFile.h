@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-// The system-specific half of writing a file that replaces its target only once it is
-// complete. TemporaryFilePosix.cpp and TemporaryFileWindows.cpp implement it; everything
-// above stays the same on both systems. Failures raise FileError naming the target.
+// Writing a file that replaces its target only once it is complete. TemporaryFile.cpp holds
+// what both systems share; TemporaryFilePosix.cpp and TemporaryFileWindows.cpp hold the system
+// calls under it, and everything above stays the same on both systems. Failures raise FileError
+// naming the target.
 namespace jurix {
 
 // Raises FileError when `target` exists and could not be written directly: a read-only file, a
@@ -39,14 +40,40 @@ private:
     [[noreturn]] void fail(int errorNumber) const;
     void discard() noexcept;
 
+    // The system calls, in TemporaryFilePosix.cpp or TemporaryFileWindows.cpp. Those that can
+    // fail raise FileError naming the target.
+
+    // The target's path as this system's calls are given it.
+    static std::filesystem::path systemPath(std::filesystem::path target);
+    // Creates m_path for writing, readable by its owner alone, and keeps its handle. Returns
+    // false when another name should be tried: a file of this name exists already.
+    bool createNew();
+    // Writes the start of `bytes`, as much as one call takes, and returns how many bytes.
+    std::size_t writeSome(std::string_view bytes);
+    // What the file needs before it takes the target's place: the target's permissions where
+    // the file itself carries them, and its whole content on the disk.
+    void prepareReplacement();
+    void closeFile();
+    // For a file that is given up: any failure is of no interest any more.
+    void closeFileQuietly() noexcept;
+    // Puts the closed file in the target's place.
+    void moveOverTarget();
+    // Makes the target's new entry in its folder last, where the system needs a call for that.
+    // A failure changes nothing the user could act on: the file is in place.
+    void syncFolder() const;
+
     std::filesystem::path m_target;
     std::string m_shownName;
     std::filesystem::path m_path;
-    // A file descriptor, or a Windows HANDLE.
-    std::intptr_t m_handle;
+    // A file descriptor, or a Windows HANDLE; -1 is the invalid value of both.
+    std::intptr_t m_handle = -1;
     bool m_open = false;
     bool m_replaced = false;
 };
+
+// Removes a file. Only calls that are safe in a signal handler, because the handler below uses
+// it too.
+void removeFile(const std::filesystem::path::value_type* name) noexcept;
 
 // Keeps the names of the temporary files being written, so that a handler of Ctrl+C and of
 // the termination signal can remove them before the program ends. The handler is installed
@@ -54,8 +81,6 @@ private:
 namespace cleanup {
 void remember(const std::filesystem::path& temporary) noexcept;
 void forget(const std::filesystem::path& temporary) noexcept;
-// Removes a file from within a signal handler: only calls that are safe there.
-void removeFromSignalHandler(const std::filesystem::path::value_type* name) noexcept;
 } // namespace cleanup
 
 } // namespace jurix

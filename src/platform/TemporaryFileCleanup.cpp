@@ -27,7 +27,7 @@ constexpr std::array HandledSignals = {
 extern "C" void removeTemporariesAndEnd(int signalNumber) {
     for (auto& slot : g_names) {
         if (const NameChar* name = slot.load()) {
-            removeFromSignalHandler(name);
+            removeFile(name);
         }
     }
     // Then the signal ends the program as it would have without us.

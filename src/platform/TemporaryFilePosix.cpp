@@ -1,11 +1,10 @@
-// Writing a replacement file with the POSIX calls: a new file of mode 0600 beside the target,
-// fsync, the target's mode, rename over the target, fsync of the folder.
+// The system calls of a replacement file on POSIX: a new file of mode 0600 beside the target,
+// the target's mode, fsync, rename over the target, fsync of the folder.
 #include "TemporaryFile.h"
 
 #include "shared/FileError.h"
 
 #include <cerrno>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,8 +13,6 @@
 namespace jurix {
 
 namespace {
-
-constexpr int Attempts = 100;
 
 int descriptor(std::intptr_t handle) {
     return static_cast<int>(handle);
@@ -27,24 +24,6 @@ mode_t newFileMode() {
     const mode_t mask = ::umask(077);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-std::string numberedName(const std::filesystem::path& target, std::mt19937& generator) {
-    return target.native() + ".tmp" + std::to_string(generator() % 1000000);
-}
-
-// The rename itself reaches the disk with the folder; a failure here changes nothing the user
-// could act on, the file is in place.
-void syncFolder(const std::filesystem::path& target) {
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty()) {
-        folder = ".";
-    }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -65,44 +44,35 @@ void ensureWritable(const std::filesystem::path& target, const std::string& show
     }
 }
 
-TemporaryFile::TemporaryFile(std::filesystem::path target, std::string shownName)
-    : m_target(std::move(target)), m_shownName(std::move(shownName)), m_handle(-1) {
-    std::random_device seed;
-    std::mt19937 generator(seed());
-    for (int attempt = 0; attempt < Attempts && !m_open; ++attempt) {
-        m_path = numberedName(m_target, generator);
-        const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            m_handle = fd;
-            m_open = true;
-        } else if (errno != EEXIST && errno != EINTR) {
-            fail(errno);
-        }
-    }
-    if (!m_open) {
-        fail(EEXIST);
-    }
-    cleanup::remember(m_path);
+std::filesystem::path TemporaryFile::systemPath(std::filesystem::path target) {
+    return target;
 }
 
-TemporaryFile::~TemporaryFile() {
-    discard();
+bool TemporaryFile::createNew() {
+    const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        m_handle = fd;
+        return true;
+    }
+    if (errno != EEXIST && errno != EINTR) {
+        fail(errno);
+    }
+    return false;
 }
 
-void TemporaryFile::write(std::string_view bytes) {
-    while (!bytes.empty()) {
+std::size_t TemporaryFile::writeSome(std::string_view bytes) {
+    for (;;) {
         const ssize_t written = ::write(descriptor(m_handle), bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        if (written >= 0) {
+            return static_cast<std::size_t>(written);
+        }
+        if (errno != EINTR) {
             fail(errno);
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
 
-void TemporaryFile::replaceTarget() {
+void TemporaryFile::prepareReplacement() {
     const int fd = descriptor(m_handle);
     struct stat info {};
     if (::stat(m_target.c_str(), &info) == 0) {
@@ -117,36 +87,38 @@ void TemporaryFile::replaceTarget() {
     if (::fsync(fd) != 0) {
         fail(errno);
     }
-    m_open = false;
-    if (::close(fd) != 0 && errno != EINTR) {
+}
+
+void TemporaryFile::closeFile() {
+    if (::close(descriptor(m_handle)) != 0 && errno != EINTR) {
         fail(errno);
     }
-    // The target may have become read-only while the file was written.
-    ensureWritable(m_target, m_shownName);
+}
+
+void TemporaryFile::closeFileQuietly() noexcept {
+    ::close(descriptor(m_handle));
+}
+
+void TemporaryFile::moveOverTarget() {
     if (::rename(m_path.c_str(), m_target.c_str()) != 0) {
         fail(errno);
     }
-    m_replaced = true;
-    cleanup::forget(m_path);
-    syncFolder(m_target);
 }
 
-void TemporaryFile::fail(int errorNumber) const {
-    throw FileError(errorNumber, m_shownName);
-}
-
-void TemporaryFile::discard() noexcept {
-    if (m_open) {
-        ::close(descriptor(m_handle));
-        m_open = false;
+// The rename itself reaches the disk with the folder.
+void TemporaryFile::syncFolder() const {
+    std::filesystem::path folder = m_target.parent_path();
+    if (folder.empty()) {
+        folder = ".";
     }
-    if (!m_replaced && !m_path.empty()) {
-        ::unlink(m_path.c_str());
-        cleanup::forget(m_path);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
 }
 
-void cleanup::removeFromSignalHandler(const std::filesystem::path::value_type* name) noexcept {
+void removeFile(const std::filesystem::path::value_type* name) noexcept {
     ::unlink(name);
 }
 

@@ -38,17 +38,17 @@ void zeichneUmrisse(QImage& bild, const SheetFormat& format, std::int16_t versat
 
 QImage zeichneVorschauseite(const JudgeTable& tabelle, const PrintChoice& auswahl,
                             std::int16_t versatzX, std::int16_t versatzY, int seite, int dpi) {
-    BildDrucker drucker(dpi);
+    ImagePrinter drucker(dpi);
     PrintState state;
     state.offsetX = versatzX;
     state.offsetY = versatzY;
     OhneFortschritt fortschritt;
     const PrintResult ergebnis =
         printLabels(tabelle, drucker, state, pageChoice(tabelle, auswahl, seite), fortschritt);
-    if (ergebnis.kind != PrintResult::Kind::Printed || drucker.seiten().empty()) {
+    if (ergebnis.kind != PrintResult::Kind::Printed || drucker.pages().empty()) {
         throw PrinterError(ergebnis.message);
     }
-    QImage bild = drucker.seiten().front();
+    QImage bild = drucker.pages().front();
     zeichneUmrisse(bild, SheetFormats.at(static_cast<std::size_t>(auswahl.format)), versatzX,
                    versatzY, dpi);
     return bild;

@@ -10,7 +10,7 @@
 namespace jurix::cups {
 namespace {
 
-constexpr std::string_view MeldungAbgelehnt =
+constexpr std::string_view MessageRefused =
     "Der Druckdienst hat den Auftrag für den Drucker \"%1\" abgelehnt:\n%2";
 
 constexpr std::string_view StateStopped = "5";
@@ -72,7 +72,7 @@ int submitPdf(const std::string& queue, const std::string& file, const std::stri
                                    count, options);
     cupsFreeOptions(count, options);
     if (job <= 0) {
-        throw PrinterError(withArguments(MeldungAbgelehnt, queue, cupsLastErrorString()));
+        throw PrinterError(withArguments(MessageRefused, queue, cupsLastErrorString()));
     }
     return job;
 }

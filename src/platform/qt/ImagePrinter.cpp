@@ -8,58 +8,56 @@ namespace jurix {
 
 namespace {
 
-constexpr double MillimeterJeZoll = 25.4;
+constexpr double MillimetresPerInch = 25.4;
+constexpr const char* MessageCannotDraw = "Die Vorschau kann keine Seite zeichnen.";
 
 } // namespace
 
-void BildDrucker::beginDoc() {
+void ImagePrinter::beginDoc() {
     abortDoc();
-    neueSeite();
+    startNewPage();
 }
 
-void BildDrucker::neueSeite() {
+void ImagePrinter::startNewPage() {
     const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    m_seite = QImage(static_cast<int>(std::lround(mm.width() * m_dpi / MillimeterJeZoll)),
-                     static_cast<int>(std::lround(mm.height() * m_dpi / MillimeterJeZoll)),
-                     QImage::Format_RGB32);
+    m_page = QImage(static_cast<int>(std::lround(mm.width() * m_dpi / MillimetresPerInch)),
+                    static_cast<int>(std::lround(mm.height() * m_dpi / MillimetresPerInch)),
+                    QImage::Format_RGB32);
     // The image's density is what the canvas converts millimetres with.
-    const int punkteJeMeter = static_cast<int>(std::lround(m_dpi / 0.0254));
-    m_seite.setDotsPerMeterX(punkteJeMeter);
-    m_seite.setDotsPerMeterY(punkteJeMeter);
-    m_seite.fill(Qt::white);
-    if (!m_painter.begin(&m_seite)) {
-        throw PrinterError("Die Vorschau kann keine Seite zeichnen.");
+    const int dotsPerMetre = static_cast<int>(std::lround(m_dpi / 0.0254));
+    m_page.setDotsPerMeterX(dotsPerMetre);
+    m_page.setDotsPerMeterY(dotsPerMetre);
+    m_page.fill(Qt::white);
+    if (!startPainting(&m_page)) {
+        throw PrinterError(MessageCannotDraw);
     }
-    m_canvas.attach(m_painter);
 }
 
-void BildDrucker::seiteFertig() {
-    m_canvas.detach();
-    m_painter.end();
-    m_entstehend.push_back(m_seite);
+void ImagePrinter::finishPage() {
+    stopPainting();
+    m_jobPages.push_back(m_page);
 }
 
-void BildDrucker::endPage() {
+void ImagePrinter::endPage() {
     // The page is finished when the next begins or the job ends, as on a printer.
 }
 
-void BildDrucker::startPage() {
-    seiteFertig();
-    neueSeite();
+void ImagePrinter::startPage() {
+    finishPage();
+    startNewPage();
 }
 
-void BildDrucker::endDoc() {
-    seiteFertig();
-    m_seiten = std::move(m_entstehend);
-    m_entstehend.clear();
+void ImagePrinter::endDoc() {
+    finishPage();
+    m_pages = std::move(m_jobPages);
+    m_jobPages.clear();
 }
 
-void BildDrucker::abortDoc() {
-    if (m_painter.isActive()) {
-        m_canvas.detach();
-        m_painter.end();
+void ImagePrinter::abortDoc() {
+    if (printing()) {
+        stopPainting();
     }
-    m_entstehend.clear();
+    m_jobPages.clear();
 }
 
 } // namespace jurix

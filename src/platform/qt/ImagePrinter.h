@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platform/Printer.h"
-#include "platform/qt/QtCanvas.h"
+#include "platform/qt/PaintingPrinter.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <vector>
 
@@ -13,17 +11,17 @@ namespace jurix {
 // A printer that draws on pictures for the screen: every page of a job becomes an image of an
 // A4 sheet at the chosen density, origin at the sheet's corner. The preview prints through it
 // with the print run's own drawing, so what it shows is what the printer gets.
-class BildDrucker final : public Printer {
+class ImagePrinter final : public PaintingPrinter {
 public:
     static constexpr std::u16string_view Name = u"Vorschau";
 
-    explicit BildDrucker(int dpi) : m_dpi(dpi) {}
-    BildDrucker(const BildDrucker&) = delete;
-    BildDrucker& operator=(const BildDrucker&) = delete;
-    ~BildDrucker() override { abortDoc(); }
+    explicit ImagePrinter(int dpi) : m_dpi(dpi) {}
+    ImagePrinter(const ImagePrinter&) = delete;
+    ImagePrinter& operator=(const ImagePrinter&) = delete;
+    ~ImagePrinter() override { abortDoc(); }
 
     // The pages of the last job that ended.
-    const std::vector<QImage>& seiten() const { return m_seiten; }
+    const std::vector<QImage>& pages() const { return m_pages; }
 
     std::vector<std::u16string> printers() const override { return {std::u16string(Name)}; }
     int printerIndex() const override { return 0; }
@@ -34,19 +32,16 @@ public:
     void startPage() override;
     void endDoc() override;
     void abortDoc() override;
-    bool printing() const override { return m_painter.isActive(); }
-    Canvas& canvas() override { return m_canvas; }
 
 private:
-    void neueSeite();
-    void seiteFertig();
+    void startNewPage();
+    void finishPage();
 
     int m_dpi;
-    QImage m_seite;
-    QPainter m_painter;
-    QtCanvas m_canvas;
-    std::vector<QImage> m_entstehend;
-    std::vector<QImage> m_seiten;
+    QImage m_page;
+    // The pages of the job under way; they become pages() when it ends.
+    std::vector<QImage> m_jobPages;
+    std::vector<QImage> m_pages;
 };
 
 } // namespace jurix

@@ -1,5 +1,6 @@
 #include "platform/qt/QtPrinter.h"
 
+#include "PrinterFailure.h"
 #include "SystemPrintJob.h"
 
 #include <QMarginsF>
@@ -18,13 +19,7 @@ constexpr const char* MessagePdfNotWritable = "Die PDF-Datei \"%1\" kann nicht g
 constexpr const char* MessageBeginFailed =
     "Der Drucker \"%1\" kann den Druckauftrag nicht beginnen.";
 constexpr const char* MessagePageFailed = "Der Drucker \"%1\" kann keine neue Seite beginnen.";
-constexpr const char* MessageEndFailed =
-    "Der Druckauftrag auf dem Drucker \"%1\" konnte nicht abgeschlossen werden.";
 constexpr const char* MessageNoJob = "Es ist kein Druckauftrag offen.";
-
-[[noreturn]] void fail(const char* message, const QString& argument) {
-    throw PrinterError(QString::fromUtf8(message).arg(argument).toStdString());
-}
 
 } // namespace
 
@@ -95,24 +90,23 @@ void QtPrinter::beginDoc() {
         abortDoc();
     }
     m_device = currentIsPdf() ? openPdf() : openSystemPrinter();
-    if (!m_painter.begin(m_device)) {
+    if (!startPainting(m_device)) {
         const QString name = m_names[m_current];
         releaseJob();
-        fail(currentIsPdf() ? MessagePdfNotWritable : MessageBeginFailed,
-             currentIsPdf() ? m_pdfFileName : name);
+        failPrinter(currentIsPdf() ? MessagePdfNotWritable : MessageBeginFailed,
+                    currentIsPdf() ? m_pdfFileName : name);
     }
-    m_canvas.attach(m_painter);
 }
 
 QPagedPaintDevice* QtPrinter::openPdf() {
     if (m_pdfFileName.isEmpty()) {
-        fail(MessageNoPdfFile, m_names[m_current]);
+        failPrinter(MessageNoPdfFile, m_names[m_current]);
     }
     // The old file stays until the whole job has been written.
     m_pdfFile = std::make_unique<QSaveFile>(m_pdfFileName);
     if (!m_pdfFile->open(QIODevice::WriteOnly)) {
         m_pdfFile.reset();
-        fail(MessagePdfNotWritable, m_pdfFileName);
+        failPrinter(MessagePdfNotWritable, m_pdfFileName);
     }
     m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfFile.get());
     m_pdfWriter->setResolution(m_resolution > 0 ? m_resolution : PdfDefaultResolution);
@@ -141,7 +135,7 @@ void QtPrinter::startPage() {
         throw PrinterError(MessageNoJob);
     }
     if (!m_device->newPage()) {
-        fail(MessagePageFailed, m_names[m_current]);
+        failPrinter(MessagePageFailed, m_names[m_current]);
     }
 }
 
@@ -149,8 +143,7 @@ void QtPrinter::endDoc() {
     if (!printing()) {
         throw PrinterError(MessageNoJob);
     }
-    m_canvas.detach();
-    bool ok = m_painter.end();
+    bool ok = stopPainting();
     if (m_pdfFile) {
         m_pdfWriter.reset();
         ok = ok && m_pdfFile->commit();
@@ -167,17 +160,17 @@ void QtPrinter::endDoc() {
     }
     releaseJob();
     if (!ok) {
-        fail(wasPdf ? MessagePdfNotWritable : MessageEndFailed, name);
+        failPrinter(wasPdf ? MessagePdfNotWritable : MessageEndFailed, name);
     }
 }
 
 void QtPrinter::abortDoc() {
-    if (m_painter.isActive()) {
-        m_canvas.detach();
+    if (printing()) {
+        // A job on a system printer is dropped while the painter is still on it.
         if (m_systemJob) {
             m_systemJob->abort();
         }
-        m_painter.end();
+        stopPainting();
     }
     if (m_pdfFile) {
         m_pdfWriter.reset();

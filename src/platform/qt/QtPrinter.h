@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/Printer.h"
-#include "platform/qt/QtCanvas.h"
+#include "platform/qt/PaintingPrinter.h"
 
-#include <QPainter>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +19,7 @@ class SystemPrintJob;
 // The printers as Qt lists them (through CUPS), plus one built-in printer that writes an A4
 // PDF file. The PDF printer is always last in the list and is the default when the system has
 // no printer of its own.
-class QtPrinter final : public Printer {
+class QtPrinter final : public PaintingPrinter {
 public:
     static constexpr std::u16string_view PdfPrinterName = u"PDF-Datei";
     static constexpr int PdfDefaultResolution = 600;
@@ -51,8 +49,6 @@ public:
     void startPage() override;
     void endDoc() override;
     void abortDoc() override;
-    bool printing() const override { return m_painter.isActive(); }
-    Canvas& canvas() override { return m_canvas; }
 
 private:
     bool currentIsPdf() const { return m_current == pdfPrinterIndex(); }
@@ -72,8 +68,6 @@ private:
     std::unique_ptr<QPdfWriter> m_pdfWriter;
     std::unique_ptr<SystemPrintJob> m_systemJob;
     QPagedPaintDevice* m_device = nullptr;
-    QPainter m_painter;
-    QtCanvas m_canvas;
 };
 
 } // namespace jurix

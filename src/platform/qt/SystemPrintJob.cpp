@@ -1,5 +1,7 @@
 #include "SystemPrintJob.h"
 
+#include "PrinterFailure.h"
+
 #include "platform/Printer.h"
 
 #include <QDir>
@@ -17,26 +19,20 @@ namespace jurix {
 
 namespace {
 
-constexpr const char* MeldungNichtInstalliert = "Der Drucker \"%1\" ist nicht mehr installiert.";
-constexpr const char* MeldungDienstFehlt = "Der Druckdienst ist nicht erreichbar:\n%1";
-constexpr const char* MeldungAngehalten =
+constexpr const char* MessageNotInstalled = "Der Drucker \"%1\" ist nicht mehr installiert.";
+constexpr const char* MessageServiceUnreachable = "Der Druckdienst ist nicht erreichbar:\n%1";
+constexpr const char* MessageStopped =
     "Der Drucker \"%1\" ist angehalten: der Auftrag bliebe in seiner Warteschlange liegen.";
-constexpr const char* MeldungGrund = "\nMeldung des Druckdienstes: %1";
-constexpr const char* MeldungTemporaer =
+constexpr const char* MessageReason = "\nMeldung des Druckdienstes: %1";
+constexpr const char* MessageNoPrintFile =
     "Für den Drucker \"%1\" kann keine Druckdatei angelegt werden.";
-constexpr const char* MeldungBeenden =
-    "Der Druckauftrag auf dem Drucker \"%1\" konnte nicht abgeschlossen werden.";
 
-QString text(const char* meldung, const QString& argument) {
-    return QString::fromUtf8(meldung).arg(argument);
-}
-
-[[noreturn]] void fail(const QString& meldung) {
-    throw PrinterError(meldung.toStdString());
+[[noreturn]] void failGone(const QString& printerName) {
+    throw PrinterGoneError(printerMessage(MessageNotInstalled, printerName).toStdString());
 }
 
 // The printer's paper with the printable area as margins: drawing starts at its corner.
-QPageLayout druckbereich(const QPrinter& printer) {
+QPageLayout printableArea(const QPrinter& printer) {
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Point);
     layout.setMargins(layout.minimumMargins());
@@ -44,20 +40,20 @@ QPageLayout druckbereich(const QPrinter& printer) {
 }
 
 #ifdef JURIX_HAVE_CUPS
-void pruefeWarteschlange(const QString& name) {
+void checkQueue(const QString& name) {
     const cups::QueueStatus status = cups::queueStatus(name.toStdString());
     if (!status.serviceReachable) {
-        fail(text(MeldungDienstFehlt, QString::fromStdString(status.serviceError)));
+        failPrinter(MessageServiceUnreachable, QString::fromStdString(status.serviceError));
     }
     if (!status.installed) {
-        throw PrinterGoneError(text(MeldungNichtInstalliert, name).toStdString());
+        failGone(name);
     }
     if (status.stopped) {
-        QString meldung = text(MeldungAngehalten, name);
+        QString message = printerMessage(MessageStopped, name);
         if (!status.reasons.empty()) {
-            meldung += text(MeldungGrund, QString::fromStdString(status.reasons));
+            message += printerMessage(MessageReason, QString::fromStdString(status.reasons));
         }
-        fail(meldung);
+        failPrinter(message);
     }
 }
 #endif
@@ -67,10 +63,10 @@ void pruefeWarteschlange(const QString& name) {
 SystemPrintJob::SystemPrintJob(const QString& printerName, const QString& title, int resolution)
     : m_printerName(printerName), m_title(title) {
 #ifdef JURIX_HAVE_CUPS
-    pruefeWarteschlange(printerName);
+    checkQueue(printerName);
 #else
     if (!installed(printerName)) {
-        throw PrinterGoneError(text(MeldungNichtInstalliert, printerName).toStdString());
+        failGone(printerName);
     }
 #endif
     m_printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printerName),
@@ -78,12 +74,12 @@ SystemPrintJob::SystemPrintJob(const QString& printerName, const QString& title,
     if (resolution > 0) {
         m_printer->setResolution(resolution);
     }
-    const QPageLayout layout = druckbereich(*m_printer);
+    const QPageLayout layout = printableArea(*m_printer);
 #ifdef JURIX_HAVE_CUPS
     m_file =
         std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/jurix-qr-XXXXXX.pdf"));
     if (!m_file->open()) {
-        fail(text(MeldungTemporaer, printerName));
+        failPrinter(MessageNoPrintFile, printerName);
     }
     m_pdf = std::make_unique<QPdfWriter>(m_file.get());
     m_pdf->setResolution(m_printer->resolution());
@@ -110,7 +106,7 @@ void SystemPrintJob::submit() {
 #ifdef JURIX_HAVE_CUPS
     m_pdf.reset();
     if (!m_file->flush()) {
-        fail(text(MeldungBeenden, m_printerName));
+        failPrinter(MessageEndFailed, m_printerName);
     }
     cups::submitPdf(m_printerName.toStdString(), m_file->fileName().toStdString(),
                     m_title.toStdString());
