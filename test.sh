@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (build/ as run.sh configures it, plus the
-# benchmarks) and runs every test through CTest.
+# Installs what is missing, checks the formatting of the C++ files, builds everything (build/
+# as run.sh configures it, plus the benchmarks) and runs every test through CTest.
 #   --sanitize  runs the suite a second time under AddressSanitizer and UBSan (CI does)
 #   --windows   cross-builds the toolkit-free part for Windows with mingw-w64 and runs its
 #               tests and the command-line cases under wine, against the Linux program's
@@ -25,6 +25,7 @@ deps=()
 [ "$windows" -eq 1 ] && deps+=(--windows)
 [ "$fuzz" -eq 1 ] && deps+=(--fuzz)
 scripts/install-deps.sh "${deps[@]}"
+scripts/check-format.sh
 
 run_suite() {
     local dir=$1; shift
