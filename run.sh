@@ -14,7 +14,8 @@ for arg in "$@"; do
 done
 
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The same configuration as test.sh's, so that each builds on what the other has built.
+scripts/configure.sh build
 cmake --build build -j2
 
 if [ "$package" -eq 1 ]; then

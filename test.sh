@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through CTest.
+# Installs what is missing, checks the formatting of the C++ files, builds everything (build/
+# as run.sh configures it, plus the benchmarks) and runs every test through CTest.
 #   --sanitize  runs the suite a second time under AddressSanitizer and UBSan (CI does)
 #   --windows   cross-builds the toolkit-free part for Windows with mingw-w64 and runs its
 #               tests and the command-line cases under wine, against the Linux program's
@@ -24,10 +25,11 @@ deps=()
 [ "$windows" -eq 1 ] && deps+=(--windows)
 [ "$fuzz" -eq 1 ] && deps+=(--fuzz)
 scripts/install-deps.sh "${deps[@]}"
+scripts/check-format.sh
 
 run_suite() {
     local dir=$1; shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJURIX_WERROR=ON "$@"
+    scripts/configure.sh "$dir" "$@"
     cmake --build "$dir" -j2
     (cd "$dir" && ctest --output-on-failure -j2)
 }
@@ -67,7 +69,9 @@ run_fuzz() {
     done
 }
 
-run_suite build
+# The benchmarks add targets of their own and change no other object's flags: run.sh's objects
+# stay built.
+run_suite build -DJURIX_BENCHMARKS=ON
 if [ "$sanitize" -eq 1 ]; then
     # -Og with line tables only: what the sanitizers need for exact reports, in a third of the
     # compile time of -O2 -g on this size of machine.

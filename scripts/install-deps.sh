@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake make pkg-config
+    g++ cmake make pkg-config clang-format
     qt6-base-dev libgl-dev libcups2-dev
     libzip-dev
     libgtest-dev libgmock-dev libbenchmark-dev

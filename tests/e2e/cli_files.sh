@@ -5,19 +5,13 @@
 set -uo pipefail
 cli=$1
 sample=$2
-work=$(mktemp -d)
+source "$(dirname "$0")/../support/e2e.sh"
 mounted=""
 cleanup() {
     [ -n "$mounted" ] && umount "$mounted"
-    rm -rf "$work"
 }
-trap cleanup EXIT
 chmod 755 "$work"
-failures=0
-count=0
 
-fail() { echo "FAIL $*"; failures=$((failures + 1)); }
-pass() { echo "ok   $*"; }
 # expect NAME EXPECTED-RC [LINE...]: checks the exit code of the last run and that its standard
 # error holds the given lines one after the other.
 expect() {
@@ -172,5 +166,4 @@ else
         "(gespeichert: horizontal 32767 mm, vertikal -40 mm)."
 fi
 
-echo "$((count - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -5,14 +5,7 @@
 set -uo pipefail
 cli=$1
 fixtures=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() { echo "FAIL $*"; failures=$((failures + 1)); }
-expect_eq() { # NAME ACTUAL EXPECTED
-    [ "$2" == "$3" ] || fail "$1: got [$2], expected [$3]"
-}
+source "$(dirname "$0")/../support/e2e.sh"
 
 # export: each fixture gives exactly the expected rows.
 for pair in meldung_verein.dsv7:meldung_verein.csv meldung_verein_ansi.dsv8:meldung_verein_ansi.csv \
@@ -66,8 +59,4 @@ expect_eq "labels lef exit" "$?" 0
 pdftotext "$work/labels.pdf" - 2>/dev/null | grep -q "Özkan" || fail "labels lef: no label of Özkan"
 expect_eq "labels lef warning" "$(grep -v QStandardPaths "$work/err")" ""
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failures"
-    exit 1
-fi
-echo "judge files: all checks passed"
+finish_with "judge files: all checks passed"

@@ -26,7 +26,7 @@ if ! command -v cupsd >/dev/null || ! command -v lpadmin >/dev/null || [ ! -e "$
     fi
 fi
 
-work=$(mktemp -d)
+source "$(dirname "$0")/../support/e2e.sh"
 started=""
 cleanup() {
     lpadmin -x "$queue" >/dev/null 2>&1
@@ -35,9 +35,7 @@ cleanup() {
         kill "$started" 2>/dev/null
         wait "$started" 2>/dev/null
     fi
-    rm -rf "$work"
 }
-trap cleanup EXIT
 
 running() { lpstat -r 2>/dev/null | grep -q "is running"; }
 if ! running; then
@@ -65,10 +63,6 @@ for q in "$queue:$ppd" "$margin_queue:$work/rand.ppd"; do
 done
 
 cd "$work"
-failures=0
-count=0
-pass() { count=$((count + 1)); echo "ok   $1"; }
-fail() { count=$((count + 1)); failures=$((failures + 1)); echo "FAIL $1"; }
 head -n 5 "$sample" >small.csv
 "$cli" payload small.csv >small.payloads 2>/dev/null
 
@@ -95,6 +89,7 @@ fetch_pdf() {
 }
 
 # Without a calibration the queue is refused.
+count=$((count + 1))
 status=0
 "$cli" labels small.csv --printer "$queue" 2>refused.err || status=$?
 if [ "$status" -eq 1 ] && grep -q "noch nicht kalibriert" refused.err; then
@@ -114,6 +109,7 @@ record() {
 "$cli" labels small.csv -o builtin.pdf --start 3 --offsets Klebra.ini 2>/dev/null
 
 for case in "$queue:0:0" "$margin_queue:4.2:4.2"; do
+    count=$((count + 1))
     name=${case%%:*}
     corner=${case#*:}
     origin=$(awk -v x="${corner%%:*}" -v y="${corner#*:}" 'BEGIN { printf "%.4f,%.4f", x + 2, y - 1 }')
@@ -135,6 +131,7 @@ for case in "$queue:0:0" "$margin_queue:4.2:4.2"; do
     fi
 done
 # The page's corner is the plain queue's origin, as it is the built-in printer's.
+count=$((count + 1))
 if "$check" --pdf builtin.pdf --payloads small.payloads --start 3 --origin-mm 2,-1 >check.out; then
     pass "the built-in PDF printer puts the codes at the same places"
 else
@@ -144,6 +141,7 @@ fi
 # Refused and held jobs: exit 1, the reason, and nothing printed or left waiting.
 refused() {
     local what=$1 expected=$2 before status=0
+    count=$((count + 1))
     before=$(ls "$outdir")
     "$cli" labels small.csv --printer "$queue" 2>refused.err || status=$?
     sleep 1
@@ -164,6 +162,7 @@ cupsenable "$queue"
 
 # A queue removed after its offsets were stored: refused, and no other queue gets the job.
 lpadmin -x "$queue"
+count=$((count + 1))
 before=$(ls "$outdir")
 status=0
 "$cli" labels small.csv --printer "$queue" 2>removed.err || status=$?
@@ -175,5 +174,4 @@ else
     fail "a removed queue: exit $status, $(cat removed.err), jobs: $(jobs_left)"
 fi
 
-echo "$((count - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

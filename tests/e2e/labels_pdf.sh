@@ -6,12 +6,9 @@ set -euo pipefail
 cli=$1
 check=$2
 sample=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../support/e2e.sh"
 # A run in this folder finds no offset file of the caller's.
 cd "$work"
-failures=0
-count=0
 
 "$cli" payload "$sample" >sample.payloads 2>/dev/null
 "$cli" export "$sample" -o sorted.csv --sort 2>/dev/null
@@ -23,17 +20,15 @@ labels() {
     shift 3
     count=$((count + 1))
     if ! "$cli" labels "$csv" -o "$name.pdf" "$@" 2>"$name.err"; then
-        echo "FAIL $name: jurix-qr-cli labels failed: $(cat "$name.err")"
-        failures=$((failures + 1))
+        fail "$name: jurix-qr-cli labels failed: $(cat "$name.err")"
         return
     fi
     if ! "$check" --pdf "$name.pdf" --payloads "$payloads" "$@" >"$name.out"; then
-        echo "FAIL $name:"
+        fail "$name:"
         cat "$name.out"
-        failures=$((failures + 1))
         return
     fi
-    echo "ok   $name: $(tail -n 1 "$name.out")"
+    pass "$name: $(tail -n 1 "$name.out")"
 }
 
 labels "AVERY from label 1" "$sample" sample.payloads
@@ -49,10 +44,9 @@ count=$((count + 1))
 awk 'NR == 3 || NR == 7 || NR == 8 || NR == 9' sample.payloads >rows.payloads
 if "$cli" labels "$sample" -o rows.pdf --rows 9,7-8,3 --start 5 2>rows.err &&
     "$check" --pdf rows.pdf --payloads rows.payloads --start 5 >rows.out; then
-    echo "ok   rows 3 and 7 to 9 from label 5: $(tail -n 1 rows.out)"
+    pass "rows 3 and 7 to 9 from label 5: $(tail -n 1 rows.out)"
 else
-    echo "FAIL rows 3 and 7 to 9: $(cat rows.err)"; cat rows.out 2>/dev/null
-    failures=$((failures + 1))
+    fail "rows 3 and 7 to 9: $(cat rows.err)"; cat rows.out 2>/dev/null
 fi
 
 # The PDF printer's offsets come from the offset file: 3 mm right, 2 mm up.
@@ -64,18 +58,18 @@ count=$((count + 1))
 } >Klebra.ini
 "$cli" labels "$sample" -o offsets.pdf
 if "$check" --pdf offsets.pdf --payloads sample.payloads --origin-mm 3,-2 >offsets.out; then
-    echo "ok   offsets of the PDF printer: $(tail -n 1 offsets.out)"
+    pass "offsets of the PDF printer: $(tail -n 1 offsets.out)"
 else
-    echo "FAIL offsets of the PDF printer:"; cat offsets.out; failures=$((failures + 1))
+    fail "offsets of the PDF printer:"; cat offsets.out
 fi
 rm Klebra.ini
 
 # Arial is embedded as the metric twin the machine has.
 count=$((count + 1))
 if pdffonts "AVERY from label 1.pdf" | grep -qE '^LiberationSans +CID TrueType +Identity-H +yes'; then
-    echo "ok   font embedded"
+    pass "font embedded"
 else
-    echo "FAIL font not embedded:"; pdffonts "AVERY from label 1.pdf"; failures=$((failures + 1))
+    fail "font not embedded:"; pdffonts "AVERY from label 1.pdf"
 fi
 
 # A row the checks refuse: exit code 1, the message on standard error, no file.
@@ -84,9 +78,9 @@ printf 'Muster;Erika;SV Beispiel;321;654;nein;nein;nein;nein;nein;W;\n' >refused
 status=0
 "$cli" labels refused.csv -o refused.pdf 2>refused.err || status=$?
 if [ "$status" -eq 1 ] && grep -q 'muss mind. 1. Qualifikation' refused.err && [ ! -e refused.pdf ]; then
-    echo "ok   refused row"
+    pass "refused row"
 else
-    echo "FAIL refused row: exit $status, $(cat refused.err)"; failures=$((failures + 1))
+    fail "refused row: exit $status, $(cat refused.err)"
 fi
 
 # Usage errors: exit code 2 and a German message, no file.
@@ -98,9 +92,9 @@ usage() {
     status=0
     "$cli" labels "$@" 2>usage.err || status=$?
     if [ "$status" -eq 2 ] && grep -qF -- "$text" usage.err && [ ! -e usage.pdf ]; then
-        echo "ok   $name"
+        pass "$name"
     else
-        echo "FAIL $name: exit $status, $(head -n 1 usage.err)"; failures=$((failures + 1))
+        fail "$name: exit $status, $(head -n 1 usage.err)"
     fi
 }
 usage "start label beyond the sheet" "erlaubt: 1 bis 12" "$sample" -o usage.pdf --start 13
@@ -113,5 +107,4 @@ usage "a row beyond the table" "Die Zeile 41 gibt es nicht: die Liste hat 40 Zei
 usage "rows that are no numbers" "Ungültiger Wert für --rows" "$sample" -o usage.pdf --rows 3-x
 usage "row 0" "Ungültiger Wert für --rows" "$sample" -o usage.pdf --rows 0,2
 
-echo "$((count - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -3,10 +3,7 @@
 # read back must be exactly the bytes the encoding option promises.
 set -euo pipefail
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-count=0
+source "$(dirname "$0")/../support/e2e.sh"
 
 repeat() { # repeat TEXT N
     local out="" i
@@ -22,16 +19,16 @@ check() {
     count=$((count + 1))
     if ! "$cli" qr --encoding "$encoding" --format png --scale 4 --text-file "$work/text" \
         --output "$work/code.png"; then
-        echo "FAIL $name: jurix-qr-cli qr failed"; failures=$((failures + 1)); return
+        fail "$name: jurix-qr-cli qr failed"; return
     fi
     if ! zbarimg --quiet --raw -Sbinary "$work/code.png" >"$work/read" 2>/dev/null; then
-        echo "FAIL $name: zbarimg found no symbol"; failures=$((failures + 1)); return
+        fail "$name: zbarimg found no symbol"; return
     fi
     if ! cmp -s "$work/read" "$work/expected"; then
-        echo "FAIL $name: read $(xxd -p "$work/read" | head -c 80) expected $(xxd -p "$work/expected" | head -c 80)"
-        failures=$((failures + 1)); return
+        fail "$name: read $(xxd -p "$work/read" | head -c 80) expected $(xxd -p "$work/expected" | head -c 80)"
+        return
     fi
-    echo "ok   $name"
+    pass "$name"
 }
 
 bom='\xef\xbb\xbf'
@@ -66,26 +63,25 @@ check "version 40, 2950 bytes behind the mark" utf8nobom "$(repeat 'q' 2950)" "$
 grid=$("$cli" qr --encoding utf8nobom --quiet-zone 0 'KAMPFRICHTER;3;Muster;Erika;SV Beispiel;654;321;WKR ST;W;#;')
 count=$((count + 1))
 if [ "$(printf '%s\n' "$grid" | wc -l)" -eq 33 ] && ! printf '%s\n' "$grid" | grep -qvE '^[#.]{33}$'; then
-    echo "ok   text grid of 33 x 33"
+    pass "text grid of 33 x 33"
 else
-    echo "FAIL text grid of 33 x 33"; failures=$((failures + 1))
+    fail "text grid of 33 x 33"
 fi
 
 # A text that begins with a minus sign, after "--".
 count=$((count + 1))
 if [ "$("$cli" qr --quiet-zone 0 -- -5 | wc -l)" -eq 21 ]; then
-    echo "ok   text after --"
+    pass "text after --"
 else
-    echo "FAIL text after --"; failures=$((failures + 1))
+    fail "text after --"
 fi
 
 # One character more than version 40 holds: no symbol, exit code 1.
 count=$((count + 1))
 if "$cli" qr "${digits:0:7089}0" >/dev/null 2>&1; then
-    echo "FAIL too long text accepted"; failures=$((failures + 1))
+    fail "too long text accepted"
 else
-    echo "ok   too long text refused"
+    pass "too long text refused"
 fi
 
-echo "$((count - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -5,17 +5,7 @@ set -uo pipefail
 cli=$1
 examples=$2
 fixtures=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() { echo "FAIL $*"; failures=$((failures + 1)); }
-expect_eq() { # NAME ACTUAL EXPECTED
-    [ "$2" == "$3" ] || fail "$1: got [$2], expected [$3]"
-}
-expect_end() { # NAME ACTUAL EXPECTED-END: the message after the import's warning
-    [[ "$2" == *"$3" ]] || fail "$1: got [$2], expected it to end in [$3]"
-}
+source "$(dirname "$0")/../support/e2e.sh"
 
 sample=$examples/kampfrichter.csv
 
@@ -71,8 +61,4 @@ expect_eq "export failure leftovers" "$(find "$work" -name 'folder.csv.tmp*' | w
 "$cli" export "$sample" -o "$work/no-such-folder/x.csv" 2>/dev/null
 expect_eq "export missing folder exit" "$?" 2
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failures"
-    exit 1
-fi
-echo "table commands: all checks passed"
+finish_with "table commands: all checks passed"

@@ -13,10 +13,7 @@ if [ -z "$linux_cli" ] || [ ! -x "$linux_cli" ]; then
     echo "SKIP: no Linux build of jurix-qr-cli to compare with (JURIX_REFERENCE_CLI)"
     exit 77
 fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-count=0
+source "$(dirname "$0")/../support/e2e.sh"
 
 # The inputs every case sees, under the same relative names on both sides.
 mkdir "$work/inputs"
@@ -45,19 +42,17 @@ same() {
     local what
     for what in rc out err; do
         if ! cmp -s "$work/linux.$what" "$work/windows.$what"; then
-            echo "FAIL $name: $what differs"
+            fail "$name: $what differs"
             diff <(head -c 2000 "$work/linux.$what") <(head -c 2000 "$work/windows.$what") | head -10
-            failures=$((failures + 1))
             return
         fi
     done
     if ! diff -r "$work/linux" "$work/windows" >"$work/diff"; then
-        echo "FAIL $name: files differ"
+        fail "$name: files differ"
         head -5 "$work/diff"
-        failures=$((failures + 1))
         return
     fi
-    echo "ok   $name"
+    pass "$name"
 }
 
 same "payload, CR LF" payload kampfrichter.csv
@@ -98,11 +93,10 @@ windows_only() { # NAME EXPECTED-RC ARGS...: runs in $work/windows, output in $w
     (cd "$work/windows" && "$windows_cli" "$@" >../w.out 2>../w.err)
     local rc=$?
     if [ "$rc" -ne "$expected" ]; then
-        echo "FAIL $name: exit code $rc, expected $expected: $(head -c 300 "$work/w.err")"
-        failures=$((failures + 1))
+        fail "$name: exit code $rc, expected $expected: $(head -c 300 "$work/w.err")"
         return 1
     fi
-    echo "ok   $name"
+    pass "$name"
 }
 rm -rf "$work/windows"
 cp -r "$work/inputs" "$work/windows"
@@ -111,24 +105,23 @@ mkdir "$work/windows/Unterordner"
 drive_path="Z:$(printf '%s' "$work/windows/Prüfung Größe äöü.csv" | tr '/' '\\')"
 if windows_only "drive path with backslashes" 0 export "$drive_path" -o 'Unterordner\Sortiert ä.csv' --sort; then
     cmp -s "$work/expected.csv" "$work/windows/Unterordner/Sortiert ä.csv" ||
-        { echo "FAIL drive path: output differs"; failures=$((failures + 1)); }
+        fail "drive path: output differs"
 fi
 if windows_only "missing file named with backslashes" 2 check 'Unterordner\fehlt.csv'; then
     [ "$(cat "$work/w.err")" == "$(printf 'Datei nicht gefunden\nUnterordner\\fehlt.csv')" ] ||
-        { echo "FAIL missing file: $(cat "$work/w.err")"; failures=$((failures + 1)); }
+        fail "missing file: $(cat "$work/w.err")"
 fi
 if windows_only "a folder as the target" 2 export kampfrichter.csv -o Unterordner; then
-    grep -q "Ist ein Ordner" "$work/w.err" || { echo "FAIL folder: $(cat "$work/w.err")"; failures=$((failures + 1)); }
+    grep -q "Ist ein Ordner" "$work/w.err" || fail "folder: $(cat "$work/w.err")"
 fi
 windows_only "labels need Qt" 2 labels kampfrichter.csv -o aus.pdf &&
-    { grep -q "ohne Qt" "$work/w.err" || { echo "FAIL labels: $(cat "$work/w.err")"; failures=$((failures + 1)); }; }
+    { grep -q "ohne Qt" "$work/w.err" || fail "labels: $(cat "$work/w.err")"; }
 windows_only "Lenex needs Qt" 2 payload meldung.lef &&
-    { grep -q "ohne Qt" "$work/w.err" || { echo "FAIL lenex: $(cat "$work/w.err")"; failures=$((failures + 1)); }; }
+    { grep -q "ohne Qt" "$work/w.err" || fail "lenex: $(cat "$work/w.err")"; }
 windows_only "PNG needs Qt" 2 qr --format png -o code.png X &&
-    { grep -q "ohne Qt" "$work/w.err" || { echo "FAIL png: $(cat "$work/w.err")"; failures=$((failures + 1)); }; }
+    { grep -q "ohne Qt" "$work/w.err" || fail "png: $(cat "$work/w.err")"; }
 leftovers=$(find "$work/windows" -name '*.tmp*' | wc -l)
 count=$((count + 1))
-if [ "$leftovers" -eq 0 ]; then echo "ok   no temporary files left"; else echo "FAIL $leftovers temporary files left"; failures=$((failures + 1)); fi
+if [ "$leftovers" -eq 0 ]; then pass "no temporary files left"; else fail "$leftovers temporary files left"; fi
 
-echo "$((count - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

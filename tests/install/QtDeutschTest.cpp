@@ -56,9 +56,14 @@ TEST_F(QtDeutschTest, DialogsSpeakGerman) {
 } // namespace
 } // namespace jurix
 
+// CTest lists the cases without the tests' environment, so perhaps without a display: the list
+// needs no application object.
 int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
     jurix::waehleQtDialoge();
     QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,11 +5,7 @@ set -uo pipefail
 build=$1
 expected=$2
 id=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/e2e.sh"
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; echo "FAIL cpack"; exit 1; }
@@ -36,8 +32,4 @@ if grep -q '^W: ' "$work/lintian.out"; then
 fi
 grep -q '^E: ' "$work/lintian.out" && fail "lintian errors: $(grep '^E: ' "$work/lintian.out")"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failures"
-    exit 1
-fi
-echo "package OK"
+finish_with "package OK"

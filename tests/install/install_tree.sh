@@ -8,14 +8,7 @@ build=$1
 source=$2
 id=$3
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() { echo "FAIL $*"; failures=$((failures + 1)); }
-expect_eq() { # NAME ACTUAL EXPECTED
-    [ "$2" == "$3" ] || fail "$1: got [$2], expected [$3]"
-}
+source "$here/../support/e2e.sh"
 
 root=$work/root
 DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
@@ -96,8 +89,4 @@ expect_eq "help from the menu" "$(press_help "$work/own" "$work/home" --persoenl
     "$share/jurix-qr/help/Kampfrichter_QRCodes.htm"
 [ -f "$work/home/Klebra.ini" ] || fail "menu entry: no Klebra.ini in the home folder"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failures"
-    exit 1
-fi
-echo "installed tree OK"
+finish_with "installed tree OK"

@@ -36,7 +36,8 @@ JudgeTable vereinsTabelle() {
     for (const char16_t* verein : vereine) {
         table.appendNewRow();
         const int row = table.lastRow();
-        table.setCell(col::Familienname, row, u"Name" + std::u16string(1, u'A' + n++));
+        table.setCell(col::Familienname, row,
+                      u"Name" + std::u16string(1, static_cast<char16_t>(u'A' + n++)));
         table.setCell(col::Vorname, row, u"Vorname");
         table.setCell(col::Verein, row, verein);
         table.setCell(col::VereinsId, row, u"1");

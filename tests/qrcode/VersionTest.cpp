@@ -80,13 +80,13 @@ TEST(Version, SampleRowsOfTheBlockTable) {
 TEST(Version, BlockTableAgreesWithTheSymbolGeometry) {
     for (int v = 1; v <= 40; ++v) {
         const TVersion version = *TVersion::GetVersionForNumber(v);
-        const int n = version.GetDimensionForVersion();
-        TByteMatrix matrix(n, n);
+        const int size = version.GetDimensionForVersion();
+        TByteMatrix matrix(size, size);
         TMatrixUtil builder;
         builder.EmbedFunctionPatterns(L, v, 0, matrix);
         int dataModules = 0;
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
                 dataModules += matrix.Get(x, y) == -1 ? 1 : 0;
             }
         }

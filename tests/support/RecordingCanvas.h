@@ -128,7 +128,7 @@ public:
         m_index = found != m_names.end() ? static_cast<int>(found - m_names.begin()) : 0;
     }
 
-    void setTitle(const std::u16string& title) override { this->title = title; }
+    void setTitle(const std::u16string& text) override { title = text; }
     void beginDoc() override {
         steps.push_back("beginDoc");
         if (failBegin) {

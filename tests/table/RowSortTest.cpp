@@ -156,7 +156,8 @@ JudgeTable randomTable(std::mt19937& random, int rows) {
                       random() % 25 == 0 ? longName + pick(names) : pick(names));
         table.setCell(col::Vorname, table.lastRow(), pick(names));
         table.setCell(col::LizenzNr, table.lastRow(), u"L" + pick(names));
-        table.setCell(col::VereinsId, table.lastRow(), std::u16string(1, u'0' + r % 10));
+        table.setCell(col::VereinsId, table.lastRow(),
+                      std::u16string(1, static_cast<char16_t>(u'0' + r % 10)));
     }
     return table;
 }
