@@ -23,32 +23,32 @@ std::int16_t getInt16(const PackedRecord& bytes, std::size_t offset) {
 
 } // namespace
 
-PackedRecord packRecord(const TDruckerEintrag& eintrag) {
+PackedRecord packRecord(const TDruckerEintrag& record) {
     PackedRecord bytes{};
-    putInt16(bytes, 0, eintrag.Nummer);
-    const std::size_t length = std::min(eintrag.Name.size(), TDruckerEintrag::NameLaenge);
+    putInt16(bytes, 0, record.Nummer);
+    const std::size_t length = std::min(record.Name.size(), TDruckerEintrag::NameLaenge);
     bytes[2] = static_cast<std::uint8_t>(length);
     std::fill_n(bytes.begin() + NameOffset, TDruckerEintrag::NameLaenge, std::uint8_t{' '});
-    std::copy_n(eintrag.Name.begin(), length, bytes.begin() + NameOffset);
-    putInt16(bytes, HorizontalOffset, eintrag.VersatzHorizontal);
-    putInt16(bytes, VerticalOffset, eintrag.VersatzVertikal);
+    std::copy_n(record.Name.begin(), length, bytes.begin() + NameOffset);
+    putInt16(bytes, HorizontalOffset, record.VersatzHorizontal);
+    putInt16(bytes, VerticalOffset, record.VersatzVertikal);
     return bytes;
 }
 
 TDruckerEintrag unpackRecord(const PackedRecord& bytes) {
-    TDruckerEintrag eintrag;
-    eintrag.Nummer = getInt16(bytes, 0);
+    TDruckerEintrag record;
+    record.Nummer = getInt16(bytes, 0);
     const std::size_t length = std::min<std::size_t>(bytes[2], TDruckerEintrag::NameLaenge);
-    eintrag.Name.assign(reinterpret_cast<const char*>(bytes.data() + NameOffset), length);
-    eintrag.VersatzHorizontal = getInt16(bytes, HorizontalOffset);
-    eintrag.VersatzVertikal = getInt16(bytes, VerticalOffset);
-    return eintrag;
+    record.Name.assign(reinterpret_cast<const char*>(bytes.data() + NameOffset), length);
+    record.VersatzHorizontal = getInt16(bytes, HorizontalOffset);
+    record.VersatzVertikal = getInt16(bytes, VerticalOffset);
+    return record;
 }
 
 TDruckerEintrag placeholderRecord() {
-    TDruckerEintrag eintrag;
-    eintrag.Name.assign(TDruckerEintrag::NameLaenge, ' ');
-    return eintrag;
+    TDruckerEintrag record;
+    record.Name.assign(TDruckerEintrag::NameLaenge, ' ');
+    return record;
 }
 
 } // namespace jurix

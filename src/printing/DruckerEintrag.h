@@ -27,7 +27,7 @@ using PackedRecord = std::array<std::uint8_t, TDruckerEintrag::Groesse>;
 
 // The packed little-endian layout: Nummer (2), name length (1), 50 name bytes, the two
 // offsets (2 each). Unused name bytes are written as blanks.
-PackedRecord packRecord(const TDruckerEintrag& eintrag);
+PackedRecord packRecord(const TDruckerEintrag& record);
 
 // Reads a record as stored. A length byte beyond 50 (a damaged record) counts as 50, so the
 // name never takes bytes of the offsets.

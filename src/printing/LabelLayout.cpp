@@ -4,8 +4,8 @@ namespace jurix {
 
 CanvasFont labelFont() {
     CanvasFont font;
-    font.name = std::u16string(etikett::FontName);
-    font.sizePoints = etikett::FontSize;
+    font.name = std::u16string(label::FontName);
+    font.sizePoints = label::FontSize;
     return font;
 }
 
@@ -17,29 +17,28 @@ std::int32_t labelYToDevice(const PrintState& state, double y) {
     return verticalToDevice(state, static_cast<long double>(state.labelTop) + y);
 }
 
-void drawLabelTexts(Canvas& canvas, PrintState& state, const LabelTexts& texte) {
+void drawLabelTexts(Canvas& canvas, PrintState& state, const LabelTexts& texts) {
     computeLabelPosition(state);
     canvas.setTextAlign(TextAlign::LeftTop);
-    canvas.textOut(labelXToDevice(state, etikett::FamilyNameX),
-                   labelYToDevice(state, etikett::FamilyNameY), texte.familienname);
-    canvas.textOut(labelXToDevice(state, etikett::GivenNameX),
-                   labelYToDevice(state, etikett::GivenNameY), texte.vorname);
-    canvas.textOut(labelXToDevice(state, etikett::ClubX), labelYToDevice(state, etikett::ClubY),
-                   texte.verein);
+    canvas.textOut(labelXToDevice(state, label::FamilyNameX),
+                   labelYToDevice(state, label::FamilyNameY), texts.familyName);
+    canvas.textOut(labelXToDevice(state, label::GivenNameX),
+                   labelYToDevice(state, label::GivenNameY), texts.givenName);
+    canvas.textOut(labelXToDevice(state, label::ClubX), labelYToDevice(state, label::ClubY),
+                   texts.club);
 
     CanvasFont font = canvas.font();
-    font.sizePoints = etikett::VersionFontSize;
+    font.sizePoints = label::VersionFontSize;
     canvas.setFont(font);
-    canvas.textOut(labelXToDevice(state, etikett::VersionX),
-                   labelYToDevice(state, etikett::VersionY), std::u16string(etikett::VersionLine));
-    font.sizePoints = etikett::FontSize;
+    canvas.textOut(labelXToDevice(state, label::VersionX), labelYToDevice(state, label::VersionY),
+                   std::u16string(label::VersionLine));
+    font.sizePoints = label::FontSize;
     canvas.setFont(font);
 }
 
 DeviceRect codeRect(const PrintState& state) {
-    return {labelXToDevice(state, etikett::CodeX), labelYToDevice(state, etikett::CodeY),
-            horizontalToDevice(state, etikett::CodeSide),
-            verticalToDevice(state, etikett::CodeSide)};
+    return {labelXToDevice(state, label::CodeX), labelYToDevice(state, label::CodeY),
+            horizontalToDevice(state, label::CodeSide), verticalToDevice(state, label::CodeSide)};
 }
 
 } // namespace jurix

@@ -10,7 +10,7 @@ namespace jurix {
 
 // What one label shows. Positions are millimetres from the label's top-left corner and name
 // the top-left corner of each element.
-namespace etikett {
+namespace label {
 inline constexpr double FamilyNameX = 35;
 inline constexpr double FamilyNameY = 5;
 inline constexpr double GivenNameX = 35;
@@ -27,13 +27,13 @@ inline constexpr std::u16string_view VersionLine = u"Jurix-QR   (Vers. 3)";
 inline constexpr std::u16string_view FontName = u"Arial";
 inline constexpr int FontSize = 13;
 inline constexpr int VersionFontSize = 6;
-} // namespace etikett
+} // namespace label
 
 // The three printed lines of a label, exactly as the cells hold them.
 struct LabelTexts {
-    std::u16string familienname;
-    std::u16string vorname;
-    std::u16string verein;
+    std::u16string familyName;
+    std::u16string givenName;
+    std::u16string club;
 };
 
 // The font the print run gives the canvas: Arial, regular, black, 13 points.
@@ -47,7 +47,7 @@ std::int32_t labelYToDevice(const PrintState& state, double y);
 // The label's texts after the cursor step: computes the label origin, then draws the surname,
 // first name and club at 13 points and the version line at 6 points, and leaves the font at
 // 13 points again.
-void drawLabelTexts(Canvas& canvas, PrintState& state, const LabelTexts& texte);
+void drawLabelTexts(Canvas& canvas, PrintState& state, const LabelTexts& texts);
 
 // The square that the code fills on the current label, in device units. Its width and height
 // are converted as lengths of their own.

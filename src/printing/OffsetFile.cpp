@@ -101,63 +101,63 @@ std::string stripBlanks(const std::string& name) {
     return name.substr(begin, end - begin + 1);
 }
 
-constexpr std::string_view MeldungVersatzBegrenzt =
+constexpr std::string_view MessageOffsetsClamped =
     "Versatz außerhalb des Bereichs, begrenzt auf horizontal %1 mm, vertikal %2 mm\n"
     "(gespeichert: horizontal %3 mm, vertikal %4 mm).";
 
-std::int16_t begrenzt(std::int16_t versatz) {
-    return std::clamp<std::int16_t>(versatz, -OffsetLimit, OffsetLimit);
+std::int16_t clamped(std::int16_t offset) {
+    return std::clamp<std::int16_t>(offset, -OffsetLimit, OffsetLimit);
 }
 
-void ersetze(std::string& text, std::string_view platzhalter, int wert) {
-    text.replace(text.find(platzhalter), platzhalter.size(), std::to_string(wert));
+void replacePlaceholder(std::string& text, std::string_view placeholder, int value) {
+    text.replace(text.find(placeholder), placeholder.size(), std::to_string(value));
 }
 
 } // namespace
 
-std::string clampOffsets(TDruckerEintrag& eintrag) {
-    const TDruckerEintrag gespeichert = eintrag;
-    eintrag.VersatzHorizontal = begrenzt(eintrag.VersatzHorizontal);
-    eintrag.VersatzVertikal = begrenzt(eintrag.VersatzVertikal);
-    if (eintrag == gespeichert) {
+std::string clampOffsets(TDruckerEintrag& record) {
+    const TDruckerEintrag stored = record;
+    record.VersatzHorizontal = clamped(record.VersatzHorizontal);
+    record.VersatzVertikal = clamped(record.VersatzVertikal);
+    if (record == stored) {
         return {};
     }
     // The vertical offset as the dialog shows it: positive moves the print up.
-    std::string text(MeldungVersatzBegrenzt);
-    ersetze(text, "%1", eintrag.VersatzHorizontal);
-    ersetze(text, "%2", -eintrag.VersatzVertikal);
-    ersetze(text, "%3", gespeichert.VersatzHorizontal);
-    ersetze(text, "%4", -gespeichert.VersatzVertikal);
+    std::string text(MessageOffsetsClamped);
+    replacePlaceholder(text, "%1", record.VersatzHorizontal);
+    replacePlaceholder(text, "%2", -record.VersatzVertikal);
+    replacePlaceholder(text, "%3", stored.VersatzHorizontal);
+    replacePlaceholder(text, "%4", -stored.VersatzVertikal);
     return text;
 }
 
-std::string offsetKey(std::u16string_view druckerName) {
-    std::string key = toAnsi(trim(druckerName), TDruckerEintrag::NameLaenge);
+std::string offsetKey(std::u16string_view printerName) {
+    std::string key = toAnsi(trim(printerName), TDruckerEintrag::NameLaenge);
     const std::size_t end = key.find_last_not_of(' ');
     key.resize(end == std::string::npos ? 0 : end + 1);
     return key;
 }
 
-void ensureOffsetFile(const std::string& pfad) {
+void ensureOffsetFile(const std::string& path) {
     std::error_code error;
-    if (std::filesystem::exists(pathFromUtf8(pfad), error)) {
+    if (std::filesystem::exists(pathFromUtf8(path), error)) {
         return;
     }
-    RecordFile file(pfad, "wb");
+    RecordFile file(path, "wb");
     file.write(0, packRecord(placeholderRecord()));
     file.close();
 }
 
-std::optional<FoundPrinter> findPrinter(std::u16string_view druckerName, const std::string& pfad) {
-    const std::string key = offsetKey(druckerName);
-    RecordFile file(pfad, "r+b");
+std::optional<FoundPrinter> findPrinter(std::u16string_view printerName, const std::string& path) {
+    const std::string key = offsetKey(printerName);
+    RecordFile file(path, "r+b");
     std::optional<FoundPrinter> found;
     // The count is taken again on every pass, as the file may only grow.
     for (long n = 0; n < file.recordCount(); ++n) {
-        TDruckerEintrag eintrag = unpackRecord(file.read(n));
-        eintrag.Name = stripBlanks(eintrag.Name);
-        if (eintrag.Name == key) {
-            found = FoundPrinter{std::move(eintrag), static_cast<int>(n)};
+        TDruckerEintrag record = unpackRecord(file.read(n));
+        record.Name = stripBlanks(record.Name);
+        if (record.Name == key) {
+            found = FoundPrinter{std::move(record), static_cast<int>(n)};
             break;
         }
     }
@@ -165,27 +165,27 @@ std::optional<FoundPrinter> findPrinter(std::u16string_view druckerName, const s
     return found;
 }
 
-void appendPrinter(std::u16string_view druckerName, std::int16_t versatzHorizontal,
-                   std::int16_t versatzVertikal, const std::string& pfad) {
-    RecordFile file(pfad, "r+b");
+void appendPrinter(std::u16string_view printerName, std::int16_t horizontal, std::int16_t vertical,
+                   const std::string& path) {
+    RecordFile file(path, "r+b");
     const long count = file.recordCount();
-    TDruckerEintrag eintrag;
-    eintrag.Nummer = static_cast<std::int16_t>(count);
-    eintrag.Name = offsetKey(druckerName);
-    eintrag.VersatzHorizontal = versatzHorizontal;
-    eintrag.VersatzVertikal = versatzVertikal;
-    file.write(count, packRecord(eintrag));
+    TDruckerEintrag record;
+    record.Nummer = static_cast<std::int16_t>(count);
+    record.Name = offsetKey(printerName);
+    record.VersatzHorizontal = horizontal;
+    record.VersatzVertikal = vertical;
+    file.write(count, packRecord(record));
     file.close();
 }
 
-void rewritePrinter(const FoundPrinter& fund, std::int16_t versatzHorizontal,
-                    std::int16_t versatzVertikal, const std::string& pfad) {
-    RecordFile file(pfad, "r+b");
-    TDruckerEintrag eintrag = fund.record;
-    eintrag.Nummer = static_cast<std::int16_t>(fund.position);
-    eintrag.VersatzHorizontal = versatzHorizontal;
-    eintrag.VersatzVertikal = versatzVertikal;
-    file.write(fund.position, packRecord(eintrag));
+void rewritePrinter(const FoundPrinter& found, std::int16_t horizontal, std::int16_t vertical,
+                    const std::string& path) {
+    RecordFile file(path, "r+b");
+    TDruckerEintrag record = found.record;
+    record.Nummer = static_cast<std::int16_t>(found.position);
+    record.VersatzHorizontal = horizontal;
+    record.VersatzVertikal = vertical;
+    file.write(found.position, packRecord(record));
     file.close();
 }
 

@@ -2,47 +2,47 @@
 
 namespace jurix {
 
-void setStartLabel(PrintState& state, int startEtikett) {
+void setStartLabel(PrintState& state, int startLabel) {
     // Row from the label number; the column counter stands one before the label's column.
-    state.labelRow = static_cast<std::int32_t>((startEtikett - 0.2) / state.columnsPerSheet) + 1;
-    state.labelColumn = (startEtikett + 1) % state.columnsPerSheet;
+    state.labelRow = static_cast<std::int32_t>((startLabel - 0.2) / state.columnsPerSheet) + 1;
+    state.labelColumn = (startLabel + 1) % state.columnsPerSheet;
 }
 
-bool advanceLabel(PrintState& state, bool seitenwechselBeiVerein, const std::string& verein,
-                  std::string& altVerein) {
-    bool neueSeite = false;
-    if (seitenwechselBeiVerein) {
-        if (altVerein != NoClub && altVerein != verein) {
-            neueSeite = true;
+bool advanceLabel(PrintState& state, bool breakOnClubChange, const std::string& club,
+                  std::string& previousClub) {
+    bool newPage = false;
+    if (breakOnClubChange) {
+        if (previousClub != NoClub && previousClub != club) {
+            newPage = true;
             state.labelColumn = 0;
             state.labelRow = 1;
         }
-        altVerein = verein;
+        previousClub = club;
     }
     ++state.labelColumn;
     if (state.labelColumn > state.columnsPerSheet) {
         state.labelColumn = 1;
         ++state.labelRow;
         if (state.labelRow > state.rowsPerSheet) {
-            neueSeite = true;
+            newPage = true;
             state.labelRow = 1;
         }
     }
-    return neueSeite;
+    return newPage;
 }
 
-std::vector<LabelPlace> planPages(PrintState state, int startEtikett, bool seitenwechselBeiVerein,
-                                  const std::vector<std::string>& vereine) {
-    setStartLabel(state, startEtikett);
-    std::string altVerein(NoClub);
+std::vector<LabelPlace> planPages(PrintState state, int startLabel, bool breakOnClubChange,
+                                  const std::vector<std::string>& clubs) {
+    setStartLabel(state, startLabel);
+    std::string previousClub(NoClub);
     std::vector<LabelPlace> plan;
-    plan.reserve(vereine.size());
-    int seite = 1;
-    for (const std::string& verein : vereine) {
-        if (advanceLabel(state, seitenwechselBeiVerein, verein, altVerein)) {
-            ++seite;
+    plan.reserve(clubs.size());
+    int page = 1;
+    for (const std::string& club : clubs) {
+        if (advanceLabel(state, breakOnClubChange, club, previousClub)) {
+            ++page;
         }
-        plan.push_back({seite, state.labelRow, state.labelColumn});
+        plan.push_back({page, state.labelRow, state.labelColumn});
     }
     return plan;
 }

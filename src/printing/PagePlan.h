@@ -12,15 +12,15 @@ inline constexpr std::string_view NoClub = "#";
 
 // Puts the label cursor just before start label n (counted from 1, row by row), so that the
 // first cursor step lands on it.
-void setStartLabel(PrintState& state, int startEtikett);
+void setStartLabel(PrintState& state, int startLabel);
 
 // The cursor step before each label: a page break when the club changes (only with
-// `seitenwechselBeiVerein`; `verein` is the row's club as a single-byte string of at most 255
-// characters, `altVerein` the club of the label before, NoClub at first), then on to the
+// `breakOnClubChange`; `club` is the row's club as a single-byte string of at most 255
+// characters, `previousClub` the club of the label before, NoClub at first), then on to the
 // next label, with a page break when the sheet is full. Returns whether this label begins a new
 // page; there is never more than one break per label.
-bool advanceLabel(PrintState& state, bool seitenwechselBeiVerein, const std::string& verein,
-                  std::string& altVerein);
+bool advanceLabel(PrintState& state, bool breakOnClubChange, const std::string& club,
+                  std::string& previousClub);
 
 // Where one label of a run lands.
 struct LabelPlace {
@@ -33,7 +33,7 @@ struct LabelPlace {
 
 // The page plan of a whole run: one place per club (that is, per table row, in order), with
 // the sheet geometry already in `state`.
-std::vector<LabelPlace> planPages(PrintState state, int startEtikett, bool seitenwechselBeiVerein,
-                                  const std::vector<std::string>& vereine);
+std::vector<LabelPlace> planPages(PrintState state, int startLabel, bool breakOnClubChange,
+                                  const std::vector<std::string>& clubs);
 
 } // namespace jurix

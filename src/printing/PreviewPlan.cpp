@@ -7,51 +7,51 @@
 
 namespace jurix {
 
-std::vector<LabelPlace> planRun(const JudgeTable& tabelle, const PrintChoice& auswahl) {
+std::vector<LabelPlace> planRun(const JudgeTable& table, const PrintChoice& choice) {
     PrintState state;
-    applySheetFormat(state, SheetFormats.at(static_cast<std::size_t>(auswahl.format)));
-    std::vector<std::string> vereine;
-    for (const int zeile : rowsToPrint(tabelle, auswahl)) {
+    applySheetFormat(state, SheetFormats.at(static_cast<std::size_t>(choice.format)));
+    std::vector<std::string> clubs;
+    for (const int row : rowsToPrint(table, choice)) {
         // The club as the run compares it: a single-byte string of at most 255 characters.
-        vereine.push_back(ShortString(tabelle.cell(col::Verein, zeile)).bytes());
+        clubs.push_back(ShortString(table.cell(col::Verein, row)).bytes());
     }
-    return planPages(state, auswahl.startLabel, auswahl.breakOnClubChange, vereine);
+    return planPages(state, choice.startLabel, choice.breakOnClubChange, clubs);
 }
 
-int pageCount(const JudgeTable& tabelle, const PrintChoice& auswahl) {
-    const std::vector<LabelPlace> plan = planRun(tabelle, auswahl);
+int pageCount(const JudgeTable& table, const PrintChoice& choice) {
+    const std::vector<LabelPlace> plan = planRun(table, choice);
     return plan.empty() ? 1 : plan.back().page;
 }
 
-PrintChoice pageChoice(const JudgeTable& tabelle, const PrintChoice& auswahl, int seite) {
-    const std::vector<int> zeilen = rowsToPrint(tabelle, auswahl);
-    const std::vector<LabelPlace> plan = planRun(tabelle, auswahl);
-    const int spalten = SheetFormats.at(static_cast<std::size_t>(auswahl.format)).columnsPerSheet;
-    PrintChoice teil = auswahl;
-    std::vector<int> teilZeilen;
+PrintChoice pageChoice(const JudgeTable& table, const PrintChoice& choice, int page) {
+    const std::vector<int> rows = rowsToPrint(table, choice);
+    const std::vector<LabelPlace> plan = planRun(table, choice);
+    const int columns = SheetFormats.at(static_cast<std::size_t>(choice.format)).columnsPerSheet;
+    PrintChoice part = choice;
+    std::vector<int> partRows;
     for (std::size_t i = 0; i < plan.size(); ++i) {
-        if (plan[i].page != seite) {
+        if (plan[i].page != page) {
             continue;
         }
-        if (teilZeilen.empty()) {
-            teil.startLabel = (plan[i].row - 1) * spalten + plan[i].column;
+        if (partRows.empty()) {
+            part.startLabel = (plan[i].row - 1) * columns + plan[i].column;
         }
-        teilZeilen.push_back(zeilen[i]);
+        partRows.push_back(rows[i]);
     }
-    teil.rows = std::move(teilZeilen);
-    return teil;
+    part.rows = std::move(partRows);
+    return part;
 }
 
-std::vector<MmRect> labelOutlines(const SheetFormat& format, int versatzX, int versatzY) {
-    std::vector<MmRect> umrisse;
-    for (int zeile = 1; zeile <= format.rowsPerSheet; ++zeile) {
-        for (int spalte = 1; spalte <= format.columnsPerSheet; ++spalte) {
-            umrisse.push_back({(spalte - 1) * format.columnPitch + format.leftMargin + versatzX,
-                               (zeile - 1) * format.rowPitch + format.topMargin + versatzY,
-                               format.columnPitch, format.rowPitch});
+std::vector<MmRect> labelOutlines(const SheetFormat& format, int offsetX, int offsetY) {
+    std::vector<MmRect> outlines;
+    for (int row = 1; row <= format.rowsPerSheet; ++row) {
+        for (int column = 1; column <= format.columnsPerSheet; ++column) {
+            outlines.push_back({(column - 1) * format.columnPitch + format.leftMargin + offsetX,
+                                (row - 1) * format.rowPitch + format.topMargin + offsetY,
+                                format.columnPitch, format.rowPitch});
         }
     }
-    return umrisse;
+    return outlines;
 }
 
 } // namespace jurix

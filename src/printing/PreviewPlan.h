@@ -14,16 +14,16 @@ namespace jurix {
 class JudgeTable;
 
 // Where every label of a run lands, in the order the run prints them.
-std::vector<LabelPlace> planRun(const JudgeTable& tabelle, const PrintChoice& auswahl);
+std::vector<LabelPlace> planRun(const JudgeTable& table, const PrintChoice& choice);
 
 // The pages of a run: at least 1.
-int pageCount(const JudgeTable& tabelle, const PrintChoice& auswahl);
+int pageCount(const JudgeTable& table, const PrintChoice& choice);
 
-// The part of a run that fills page `seite` (from 1): its rows, begun at the label where the
+// The part of a run that fills page `page` (from 1): its rows, begun at the label where the
 // page's first label lands. Printed on its own it draws that page exactly as the whole run
 // does, because a page's first label never breaks the page and within a page the club cannot
 // change when pages break on a change of club.
-PrintChoice pageChoice(const JudgeTable& tabelle, const PrintChoice& auswahl, int seite);
+PrintChoice pageChoice(const JudgeTable& table, const PrintChoice& choice, int page);
 
 // A rectangle in millimetres on the printer's drawing surface.
 struct MmRect {
@@ -37,6 +37,6 @@ struct MmRect {
 
 // The place of every label of the sheet, from label 1 on, shifted by the printer's offsets as
 // the labels' contents are.
-std::vector<MmRect> labelOutlines(const SheetFormat& format, int versatzX, int versatzY);
+std::vector<MmRect> labelOutlines(const SheetFormat& format, int offsetX, int offsetY);
 
 } // namespace jurix

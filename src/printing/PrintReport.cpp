@@ -3,27 +3,26 @@
 namespace jurix {
 namespace {
 
-std::u16string zahl(int n) {
-    const std::string ziffern = std::to_string(n);
-    return {ziffern.begin(), ziffern.end()};
+std::u16string number(int n) {
+    const std::string digits = std::to_string(n);
+    return {digits.begin(), digits.end()};
 }
 
 // "1 Etikett auf 1 Bogen wurde" or "5 Etiketten auf 2 Bögen wurden".
-std::u16string menge(int etiketten, int seiten) {
-    return zahl(etiketten) + (etiketten == 1 ? u" Etikett auf " : u" Etiketten auf ") +
-           zahl(seiten) + (seiten == 1 ? u" Bogen" : u" Bögen") +
-           (etiketten == 1 ? u" wurde" : u" wurden");
+std::u16string amount(int labels, int pages) {
+    return number(labels) + (labels == 1 ? u" Etikett auf " : u" Etiketten auf ") + number(pages) +
+           (pages == 1 ? u" Bogen" : u" Bögen") + (labels == 1 ? u" wurde" : u" wurden");
 }
 
 } // namespace
 
-std::u16string printerReport(int etiketten, int seiten, std::u16string_view drucker) {
-    return menge(etiketten, seiten) + u" an den Drucker \"" + std::u16string(drucker) +
+std::u16string printerReport(int labels, int pages, std::u16string_view printer) {
+    return amount(labels, pages) + u" an den Drucker \"" + std::u16string(printer) +
            u"\" geschickt.";
 }
 
-std::u16string fileReport(int etiketten, int seiten, std::u16string_view datei) {
-    return menge(etiketten, seiten) + u" in die PDF-Datei\n\"" + std::u16string(datei) +
+std::u16string fileReport(int labels, int pages, std::u16string_view file) {
+    return amount(labels, pages) + u" in die PDF-Datei\n\"" + std::u16string(file) +
            u"\"\ngeschrieben.";
 }
 

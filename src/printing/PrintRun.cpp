@@ -17,202 +17,201 @@ namespace jurix {
 
 namespace {
 
-constexpr int KalibrierungOK = 1;
+constexpr int CalibrationConfirmed = 1;
 
 // The enlargement of a code before it is stretched onto the label: a whole multiple of the
 // module count, about half the width of the printed square.
-int vergroesserung(int bitmapBreite, int zielBreite) {
-    if (bitmapBreite >= zielBreite) {
+int enlargement(int bitmapWidth, int targetWidth) {
+    if (bitmapWidth >= targetWidth) {
         // More modules than pixels in 22 mm: the code goes on as it is rather than leaving the
         // previous label's code in the copy.
         return 1;
     }
-    const long double faktor = roundHalfEven(static_cast<long double>(zielBreite) /
-                                             (2.0L * static_cast<long double>(bitmapBreite)));
-    return std::max(1, static_cast<int>(faktor));
+    const long double factor = roundHalfEven(static_cast<long double>(targetWidth) /
+                                             (2.0L * static_cast<long double>(bitmapWidth)));
+    return std::max(1, static_cast<int>(factor));
 }
 
 // One run over the table: the print state, the club of the last label and the two code
 // bitmaps, as the main window keeps them.
-class Etikettenlauf {
+class LabelRun {
 public:
-    Etikettenlauf(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
-                  const PrintChoice& auswahl, PrintProgress& fortschritt)
-        : m_tabelle(tabelle), m_drucker(drucker), m_state(state), m_auswahl(auswahl),
-          m_fortschritt(fortschritt) {}
+    LabelRun(const JudgeTable& table, Printer& printer, PrintState& state,
+             const PrintChoice& choice, PrintProgress& progress)
+        : m_table(table), m_printer(printer), m_state(state), m_choice(choice),
+          m_progress(progress) {}
 
     // Prints the rows and returns the number of pages.
-    int drucke(const std::vector<int>& zeilen) {
-        m_drucker.setTitle(std::u16string(JobTitle));
-        m_fortschritt.processEvents();
-        m_drucker.beginDoc();
-        m_altVerein = std::string(NoClub);
-        Canvas& canvas = m_drucker.canvas();
+    int run(const std::vector<int>& rows) {
+        m_printer.setTitle(std::u16string(JobTitle));
+        m_progress.processEvents();
+        m_printer.beginDoc();
+        m_previousClub = std::string(NoClub);
+        Canvas& canvas = m_printer.canvas();
         canvas.setFont(labelFont());
         canvas.setTransparentBackground();
-        m_fortschritt.processEvents();
+        m_progress.processEvents();
         m_state.densityX = canvas.pixelsPerInchX();
         m_state.densityY = canvas.pixelsPerInchY();
         int position = 0;
-        for (const int zeile : zeilen) {
-            m_fortschritt.setPosition(++position);
-            Ausdruck(zeile);
+        for (const int row : rows) {
+            m_progress.setPosition(++position);
+            printLabel(row);
         }
-        m_drucker.endDoc();
-        return m_seiten;
+        m_printer.endDoc();
+        return m_pages;
     }
 
 private:
-    void Ausdruck(int zeile) {
-        const TableRow& row = m_tabelle.row(zeile);
-        const ShortString verein(row[col::Verein]);
-        if (advanceLabel(m_state, m_auswahl.breakOnClubChange, verein.bytes(), m_altVerein)) {
-            m_drucker.endPage();
-            m_drucker.startPage();
-            ++m_seiten;
+    void printLabel(int number) {
+        const TableRow& row = m_table.row(number);
+        const ShortString club(row[col::Verein]);
+        if (advanceLabel(m_state, m_choice.breakOnClubChange, club.bytes(), m_previousClub)) {
+            m_printer.endPage();
+            m_printer.startPage();
+            ++m_pages;
         }
-        Canvas& canvas = m_drucker.canvas();
+        Canvas& canvas = m_printer.canvas();
         drawLabelTexts(canvas, m_state,
                        {row[col::Familienname], row[col::Vorname], row[col::Verein]});
-        m_QRCodeBitmap = moduleBitmapOf(row);
-        m_fortschritt.processEvents();
-        Drucke_Image(canvas);
+        m_code = moduleBitmapOf(row);
+        m_progress.processEvents();
+        drawCode(canvas);
     }
 
-    void Drucke_Image(Canvas& canvas) {
-        const int w = m_QRCodeBitmap.width();
-        const int h = m_QRCodeBitmap.height();
+    void drawCode(Canvas& canvas) {
+        const int w = m_code.width();
+        const int h = m_code.height();
         if (w <= 0 || h <= 0) {
             // No symbol: the checks refuse such rows before the job begins.
             return;
         }
-        const DeviceRect ziel = codeRect(m_state);
-        const int k = vergroesserung(w, ziel.width);
-        m_QRCodeBitmapNeu.setSize(k * w, k * h);
+        const DeviceRect target = codeRect(m_state);
+        const int k = enlargement(w, target.width);
+        m_enlargedCode.setSize(k * w, k * h);
         for (int r = 0; r < h; ++r) {
             for (int c = 0; c < w; ++c) {
-                const std::uint32_t pixel = m_QRCodeBitmap.pixel(c, r);
+                const std::uint32_t pixel = m_code.pixel(c, r);
                 for (int j = 0; j < k; ++j) {
                     for (int i = 0; i < k; ++i) {
-                        m_QRCodeBitmapNeu.setPixel(k * c + i, k * r + j, pixel);
+                        m_enlargedCode.setPixel(k * c + i, k * r + j, pixel);
                     }
                 }
             }
         }
-        canvas.stretchDraw(ziel, {m_QRCodeBitmapNeu.width(), m_QRCodeBitmapNeu.height(),
-                                  m_QRCodeBitmapNeu.pixels()});
+        canvas.stretchDraw(
+            target, {m_enlargedCode.width(), m_enlargedCode.height(), m_enlargedCode.pixels()});
     }
 
-    const JudgeTable& m_tabelle;
-    Printer& m_drucker;
+    const JudgeTable& m_table;
+    Printer& m_printer;
     PrintState& m_state;
-    const PrintChoice& m_auswahl;
-    PrintProgress& m_fortschritt;
-    std::string m_altVerein;
-    int m_seiten = 1;
-    ModuleBitmap m_QRCodeBitmap;
-    ModuleBitmap m_QRCodeBitmapNeu;
+    const PrintChoice& m_choice;
+    PrintProgress& m_progress;
+    std::string m_previousClub;
+    int m_pages = 1;
+    ModuleBitmap m_code;
+    ModuleBitmap m_enlargedCode;
 };
 
 // Ends the progress display whichever way the job ends.
-class FortschrittsAnzeige {
+class ProgressDisplay {
 public:
-    FortschrittsAnzeige(PrintProgress& fortschritt, int anzahl) : m_fortschritt(fortschritt) {
-        m_fortschritt.begin(anzahl);
+    ProgressDisplay(PrintProgress& progress, int count) : m_progress(progress) {
+        m_progress.begin(count);
     }
-    FortschrittsAnzeige(const FortschrittsAnzeige&) = delete;
-    FortschrittsAnzeige& operator=(const FortschrittsAnzeige&) = delete;
-    ~FortschrittsAnzeige() { m_fortschritt.end(); }
+    ProgressDisplay(const ProgressDisplay&) = delete;
+    ProgressDisplay& operator=(const ProgressDisplay&) = delete;
+    ~ProgressDisplay() { m_progress.end(); }
 
 private:
-    PrintProgress& m_fortschritt;
+    PrintProgress& m_progress;
 };
 
-PrintResult druckerFehlt(std::u16string_view druckerName) {
+PrintResult printerGone(std::u16string_view printerName) {
     std::string name;
-    appendUtf8(druckerName, name);
-    const std::size_t stelle = MessagePrinterGone.find("%1");
-    std::string meldung(MessagePrinterGone.substr(0, stelle));
-    meldung += name;
-    meldung += MessagePrinterGone.substr(stelle + 2);
-    return {PrintResult::Kind::PrinterGone, meldung};
+    appendUtf8(printerName, name);
+    const std::size_t place = MessagePrinterGone.find("%1");
+    std::string message(MessagePrinterGone.substr(0, place));
+    message += name;
+    message += MessagePrinterGone.substr(place + 2);
+    return {PrintResult::Kind::PrinterGone, message};
 }
 
 } // namespace
 
-std::optional<TDruckerEintrag> findOffsets(std::u16string_view druckerName,
-                                           const std::string& versatzdatei,
-                                           const Calibration& kalibrieren) {
+std::optional<TDruckerEintrag> findOffsets(std::u16string_view printerName,
+                                           const std::string& offsetFile,
+                                           const Calibration& calibrate) {
     while (true) {
-        if (auto fund = findPrinter(druckerName, versatzdatei)) {
-            return fund->record;
+        if (auto found = findPrinter(printerName, offsetFile)) {
+            return found->record;
         }
-        if (!kalibrieren || kalibrieren() != KalibrierungOK) {
+        if (!calibrate || calibrate() != CalibrationConfirmed) {
             return std::nullopt;
         }
     }
 }
 
-std::vector<int> rowsToPrint(const JudgeTable& tabelle, const PrintChoice& auswahl) {
-    if (auswahl.rows) {
-        return *auswahl.rows;
+std::vector<int> rowsToPrint(const JudgeTable& table, const PrintChoice& choice) {
+    if (choice.rows) {
+        return *choice.rows;
     }
-    std::vector<int> alle(static_cast<std::size_t>(tabelle.dataRowCount()));
-    for (std::size_t i = 0; i < alle.size(); ++i) {
-        alle[i] = static_cast<int>(i) + 1;
+    std::vector<int> all(static_cast<std::size_t>(table.dataRowCount()));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = static_cast<int>(i) + 1;
     }
-    return alle;
+    return all;
 }
 
-PrintResult printLabels(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
-                        const PrintChoice& auswahl, PrintProgress& fortschritt) {
-    const std::vector<int> zeilen = rowsToPrint(tabelle, auswahl);
-    FortschrittsAnzeige anzeige(fortschritt, static_cast<int>(zeilen.size()));
-    fortschritt.setPosition(0);
-    applySheetFormat(state, SheetFormats.at(static_cast<std::size_t>(auswahl.format)));
-    setStartLabel(state, auswahl.startLabel);
-    PrintResult ergebnis;
-    ergebnis.labels = static_cast<int>(zeilen.size());
+PrintResult printLabels(const JudgeTable& table, Printer& printer, PrintState& state,
+                        const PrintChoice& choice, PrintProgress& progress) {
+    const std::vector<int> rows = rowsToPrint(table, choice);
+    ProgressDisplay display(progress, static_cast<int>(rows.size()));
+    progress.setPosition(0);
+    applySheetFormat(state, SheetFormats.at(static_cast<std::size_t>(choice.format)));
+    setStartLabel(state, choice.startLabel);
+    PrintResult result;
+    result.labels = static_cast<int>(rows.size());
     try {
-        ergebnis.pages =
-            Etikettenlauf(tabelle, drucker, state, auswahl, fortschritt).drucke(zeilen);
+        result.pages = LabelRun(table, printer, state, choice, progress).run(rows);
     } catch (const PrinterGoneError& error) {
-        drucker.abortDoc();
+        printer.abortDoc();
         return {PrintResult::Kind::PrinterGone, std::string(MessagePrintAborted) + error.what()};
     } catch (const std::exception& error) {
         // Nothing of a broken job goes to the printer.
-        drucker.abortDoc();
+        printer.abortDoc();
         return {PrintResult::Kind::Failed, std::string(MessagePrintAborted) + error.what()};
     }
-    return ergebnis;
+    return result;
 }
 
-PrintResult runPrintCommand(JudgeTable& tabelle, Printer& drucker, PrintState& state,
-                            std::u16string_view druckerName, const PrintChoice& auswahl,
-                            const std::string& versatzdatei, const Calibration& kalibrieren,
-                            PrintProgress& fortschritt, const JobPreparation& vorbereitung) {
-    trimAllCells(tabelle);
-    if (auto fehler = checkRows(tabelle, rowsToPrint(tabelle, auswahl))) {
-        return {PrintResult::Kind::Refused, *fehler};
+PrintResult runPrintCommand(JudgeTable& table, Printer& printer, PrintState& state,
+                            std::u16string_view printerName, const PrintChoice& choice,
+                            const std::string& offsetFile, const Calibration& calibrate,
+                            PrintProgress& progress, const JobPreparation& prepare) {
+    trimAllCells(table);
+    if (auto fault = checkRows(table, rowsToPrint(table, choice))) {
+        return {PrintResult::Kind::Refused, *fault};
     }
     // Before the offsets: a printer that is gone needs no calibration.
-    if (!drucker.currentInstalled()) {
-        return druckerFehlt(druckerName);
+    if (!printer.currentInstalled()) {
+        return printerGone(printerName);
     }
-    std::optional<TDruckerEintrag> versatz = findOffsets(druckerName, versatzdatei, kalibrieren);
-    if (!versatz) {
+    std::optional<TDruckerEintrag> offsets = findOffsets(printerName, offsetFile, calibrate);
+    if (!offsets) {
         return {PrintResult::Kind::WithoutOffsets, {}};
     }
     // Known to the preparation too: a preview shows the labels where they will print.
-    const std::string warnung = clampOffsets(*versatz);
-    state.offsetX = versatz->VersatzHorizontal;
-    state.offsetY = versatz->VersatzVertikal;
-    if (vorbereitung && !vorbereitung()) {
+    const std::string warning = clampOffsets(*offsets);
+    state.offsetX = offsets->VersatzHorizontal;
+    state.offsetY = offsets->VersatzVertikal;
+    if (prepare && !prepare()) {
         return {PrintResult::Kind::Declined, {}};
     }
-    PrintResult ergebnis = printLabels(tabelle, drucker, state, auswahl, fortschritt);
-    ergebnis.warning = warnung;
-    return ergebnis;
+    PrintResult result = printLabels(table, printer, state, choice, progress);
+    result.warning = warning;
+    return result;
 }
 
 } // namespace jurix

@@ -28,8 +28,8 @@ class PrintProgress {
 public:
     virtual ~PrintProgress() = default;
 
-    // The progress display runs from 0 to `anzahl` and is shown.
-    virtual void begin(int anzahl) = 0;
+    // The progress display runs from 0 to `count` and is shown.
+    virtual void begin(int count) = 0;
     virtual void setPosition(int position) = 0;
     // Lets pending window messages run, so that the progress display repaints.
     virtual void processEvents() = 0;
@@ -55,13 +55,13 @@ struct PrintChoice {
 };
 
 // The table rows a run prints, in table order.
-std::vector<int> rowsToPrint(const JudgeTable& tabelle, const PrintChoice& auswahl);
+std::vector<int> rowsToPrint(const JudgeTable& table, const PrintChoice& choice);
 
 // How a run ended.
 struct PrintResult {
     enum class Kind {
         Printed,
-        // A row failed the checks; `meldung` is the message for it.
+        // A row failed the checks; `message` is the message for it.
         Refused,
         // No offsets for the printer and the setup dialog was not confirmed: nothing to say.
         WithoutOffsets,
@@ -84,26 +84,26 @@ struct PrintResult {
     std::string warning = {};
 };
 
-// The offsets of a printer from the offset file at `versatzdatei`. Without a record the
+// The offsets of a printer from the offset file at `offsetFile`. Without a record the
 // calibration entry is asked and, after its "OK", the file is searched again; any other answer
 // gives none. A failure of the file raises FileError.
-std::optional<TDruckerEintrag> findOffsets(std::u16string_view druckerName,
-                                           const std::string& versatzdatei,
-                                           const Calibration& kalibrieren);
+std::optional<TDruckerEintrag> findOffsets(std::u16string_view printerName,
+                                           const std::string& offsetFile,
+                                           const Calibration& calibrate);
 
 // The printing part of a run, once the table is checked and the offsets are known: the job
 // on the printer's current printer, one label per chosen row in table order. A failure during
 // the job abandons it and is reported in the result; the progress display is ended in every
 // case.
-PrintResult printLabels(const JudgeTable& tabelle, Printer& drucker, PrintState& state,
-                        const PrintChoice& auswahl, PrintProgress& fortschritt);
+PrintResult printLabels(const JudgeTable& table, Printer& printer, PrintState& state,
+                        const PrintChoice& choice, PrintProgress& progress);
 
 // The whole print command: cleans the table, checks the chosen rows, finds the offsets of
-// `druckerName` (the printer the list shows, which must be the printer's current one) and prints. A
+// `printerName` (the printer the list shows, which must be the printer's current one) and prints. A
 // failure of the offset file raises FileError before anything is printed.
-PrintResult runPrintCommand(JudgeTable& tabelle, Printer& drucker, PrintState& state,
-                            std::u16string_view druckerName, const PrintChoice& auswahl,
-                            const std::string& versatzdatei, const Calibration& kalibrieren,
-                            PrintProgress& fortschritt, const JobPreparation& vorbereitung = {});
+PrintResult runPrintCommand(JudgeTable& table, Printer& printer, PrintState& state,
+                            std::u16string_view printerName, const PrintChoice& choice,
+                            const std::string& offsetFile, const Calibration& calibrate,
+                            PrintProgress& progress, const JobPreparation& prepare = {});
 
 } // namespace jurix

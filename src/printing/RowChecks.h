@@ -19,8 +19,8 @@ inline constexpr std::string_view MessageTooLongStart = "Die Daten in Zeile ";
 inline constexpr std::string_view MessageTooLongEnd =
     " sind zu lang für einen QR-Code.\n\nBitte kürzen Sie die Einträge dieser Zeile.";
 
-std::optional<std::string> checkRows(const JudgeTable& tabelle);
+std::optional<std::string> checkRows(const JudgeTable& table);
 // The same checks for some rows only, in the given order; messages name the table rows.
-std::optional<std::string> checkRows(const JudgeTable& tabelle, const std::vector<int>& zeilen);
+std::optional<std::string> checkRows(const JudgeTable& table, const std::vector<int>& rows);
 
 } // namespace jurix

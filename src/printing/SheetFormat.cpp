@@ -4,10 +4,10 @@
 
 namespace jurix {
 
-StartLabel startLabelAfterFormatChange(int entry, int startEtikett) {
+StartLabel startLabelAfterFormatChange(int entry, int startLabel) {
     const int maximum = entry == FormatHerma ? SheetFormats[FormatHerma].highestStartLabel
                                              : SheetFormats[FormatAvery].highestStartLabel;
-    return {maximum, std::min(startEtikett, maximum)};
+    return {maximum, std::min(startLabel, maximum)};
 }
 
 void applySheetFormat(PrintState& state, const SheetFormat& format) {

@@ -36,7 +36,7 @@ struct StartLabel {
 
 // The highest start label follows the format; a start label beyond it comes down to it. The
 // sheet geometry itself is copied only when a print run starts.
-StartLabel startLabelAfterFormatChange(int entry, int startEtikett);
+StartLabel startLabelAfterFormatChange(int entry, int startLabel);
 
 // Copies the sheet geometry of a format into the print state.
 void applySheetFormat(PrintState& state, const SheetFormat& format);

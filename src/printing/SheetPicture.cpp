@@ -6,51 +6,52 @@
 namespace jurix {
 namespace {
 
-constexpr double BogenBreiteMm = 210.0;
-constexpr double BogenHoeheMm = 297.0;
+constexpr double SheetWidthMm = 210.0;
+constexpr double SheetHeightMm = 297.0;
 
-struct Massstab {
-    double pixelJeMm;
-    double links;
-    double oben;
+struct Scale {
+    double pixelsPerMm;
+    double left;
+    double top;
 };
 
-Massstab massstab(int bildBreite, int bildHoehe) {
-    const double pixelJeMm = std::min(bildBreite / BogenBreiteMm, bildHoehe / BogenHoeheMm);
-    return {pixelJeMm, (bildBreite - BogenBreiteMm * pixelJeMm) / 2,
-            (bildHoehe - BogenHoeheMm * pixelJeMm) / 2};
+Scale scaleOf(int pictureWidth, int pictureHeight) {
+    const double pixelsPerMm = std::min(pictureWidth / SheetWidthMm, pictureHeight / SheetHeightMm);
+    return {pixelsPerMm, (pictureWidth - SheetWidthMm * pixelsPerMm) / 2,
+            (pictureHeight - SheetHeightMm * pixelsPerMm) / 2};
 }
 
 // Whole pixels from the rounded edges, so that neighbouring labels share their border.
-PictureRect rechteck(const Massstab& m, double xMm, double yMm, double breiteMm, double hoeheMm) {
+PictureRect pictureRect(const Scale& m, double xMm, double yMm, double widthMm, double heightMm) {
     const auto px = [&m](double mm, double start) {
-        return static_cast<int>(std::lround(start + mm * m.pixelJeMm));
+        return static_cast<int>(std::lround(start + mm * m.pixelsPerMm));
     };
-    const int links = px(xMm, m.links);
-    const int oben = px(yMm, m.oben);
-    return {links, oben, px(xMm + breiteMm, m.links) - links, px(yMm + hoeheMm, m.oben) - oben};
+    const int left = px(xMm, m.left);
+    const int top = px(yMm, m.top);
+    return {left, top, px(xMm + widthMm, m.left) - left, px(yMm + heightMm, m.top) - top};
 }
 
 } // namespace
 
-PictureRect sheetInPicture(int bildBreite, int bildHoehe) {
-    return rechteck(massstab(bildBreite, bildHoehe), 0, 0, BogenBreiteMm, BogenHoeheMm);
+PictureRect sheetInPicture(int pictureWidth, int pictureHeight) {
+    return pictureRect(scaleOf(pictureWidth, pictureHeight), 0, 0, SheetWidthMm, SheetHeightMm);
 }
 
-PictureRect labelInPicture(const SheetFormat& format, int nummer, int bildBreite, int bildHoehe) {
-    const int zeile = (nummer - 1) / format.columnsPerSheet;
-    const int spalte = (nummer - 1) % format.columnsPerSheet;
-    return rechteck(
-        massstab(bildBreite, bildHoehe), format.leftMargin + spalte * format.columnPitch,
-        format.topMargin + zeile * format.rowPitch, format.columnPitch, format.rowPitch);
+PictureRect labelInPicture(const SheetFormat& format, int number, int pictureWidth,
+                           int pictureHeight) {
+    const int row = (number - 1) / format.columnsPerSheet;
+    const int column = (number - 1) % format.columnsPerSheet;
+    return pictureRect(
+        scaleOf(pictureWidth, pictureHeight), format.leftMargin + column * format.columnPitch,
+        format.topMargin + row * format.rowPitch, format.columnPitch, format.rowPitch);
 }
 
-int labelAtPoint(const SheetFormat& format, int x, int y, int bildBreite, int bildHoehe) {
-    const int anzahl = format.columnsPerSheet * format.rowsPerSheet;
-    for (int nummer = 1; nummer <= anzahl; ++nummer) {
-        const PictureRect r = labelInPicture(format, nummer, bildBreite, bildHoehe);
+int labelAtPoint(const SheetFormat& format, int x, int y, int pictureWidth, int pictureHeight) {
+    const int count = format.columnsPerSheet * format.rowsPerSheet;
+    for (int number = 1; number <= count; ++number) {
+        const PictureRect r = labelInPicture(format, number, pictureWidth, pictureHeight);
         if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) {
-            return nummer;
+            return number;
         }
     }
     return 0;

@@ -18,12 +18,13 @@ struct PictureRect {
 };
 
 // The sheet itself in a picture of the given size.
-PictureRect sheetInPicture(int bildBreite, int bildHoehe);
+PictureRect sheetInPicture(int pictureWidth, int pictureHeight);
 
-// Label `nummer` (from 1, row by row) in a picture of the given size.
-PictureRect labelInPicture(const SheetFormat& format, int nummer, int bildBreite, int bildHoehe);
+// Label `number` (from 1, row by row) in a picture of the given size.
+PictureRect labelInPicture(const SheetFormat& format, int number, int pictureWidth,
+                           int pictureHeight);
 
 // The label under the point (x, y) of the picture, 0 when there is none.
-int labelAtPoint(const SheetFormat& format, int x, int y, int bildBreite, int bildHoehe);
+int labelAtPoint(const SheetFormat& format, int x, int y, int pictureWidth, int pictureHeight);
 
 } // namespace jurix
