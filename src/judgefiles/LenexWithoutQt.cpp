@@ -10,13 +10,13 @@ namespace jurix {
 
 namespace {
 
-constexpr char OhneQt[] =
+constexpr char WithoutQt[] =
     "Diese Fassung von Jurix-QR ist ohne Qt gebaut und kann keine Lenex-Dateien lesen.";
 
 } // namespace
 
 std::vector<JudgeEntry> readLenexJudges(std::string_view) {
-    throw JudgeFileRefused(OhneQt);
+    throw JudgeFileRefused(WithoutQt);
 }
 
 bool startsAsXml(std::string_view) {
@@ -28,7 +28,7 @@ bool isZipArchive(std::string_view) {
 }
 
 std::string unpackLenexArchive(std::string_view) {
-    throw JudgeFileRefused(OhneQt);
+    throw JudgeFileRefused(WithoutQt);
 }
 
 } // namespace jurix

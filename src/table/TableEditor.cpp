@@ -76,11 +76,11 @@ void TableEditor::updateDeleteButton(int namedRow) {
     m_view.deleteVisible = m_table.dataRowCount() >= 2;
 }
 
-void TableEditor::rememberCell(int aCol, int aRow) {
-    const bool known = aRow >= 0 && aRow < m_table.rowCount() && aCol >= 0 && aCol < ColumnCount;
-    m_view.rememberedText = known ? m_table.cell(aCol, aRow) : std::u16string();
-    m_view.rememberedRow = aRow;
-    m_view.rememberedColumn = aCol;
+void TableEditor::rememberCell(int column, int row) {
+    const bool known = row >= 0 && row < m_table.rowCount() && column >= 0 && column < ColumnCount;
+    m_view.rememberedText = known ? m_table.cell(column, row) : std::u16string();
+    m_view.rememberedRow = row;
+    m_view.rememberedColumn = column;
     m_view.insertCaption = InsertCaption;
     m_view.insertVisible = true;
     updateDeleteButton(m_view.rememberedRow);
@@ -155,17 +155,17 @@ bool TableEditor::leaveCell(int column, int row) {
     return accepted;
 }
 
-bool TableEditor::selectCell(int aCol, int aRow) {
+bool TableEditor::selectCell(int column, int row) {
     bool canSelect = true;
     if (m_table.isDataCell(m_view.currentColumn, m_view.currentRow)) {
         canSelect = leaveCell(m_view.currentColumn, m_view.currentRow);
     }
     // Also after a refused move: the target becomes the remembered cell, so a deletion then
     // acts on the target's row.
-    rememberCell(aCol, aRow);
+    rememberCell(column, row);
     if (canSelect) {
-        m_view.currentColumn = aCol;
-        m_view.currentRow = aRow;
+        m_view.currentColumn = column;
+        m_view.currentRow = row;
     }
     return canSelect;
 }
@@ -176,20 +176,20 @@ void TableEditor::keyDown(int key) {
     }
 }
 
-void TableEditor::mouseDown(MouseButton button, int aCol, int aRow) {
-    if (button != MouseButton::Right || !m_table.isDataRow(aRow) ||
-        aCol < col::FirstQualification || aCol > col::MWD) {
+void TableEditor::mouseDown(MouseButton button, int column, int row) {
+    if (button != MouseButton::Right || !m_table.isDataRow(row) ||
+        column < col::FirstQualification || column > col::MWD) {
         return;
     }
-    const std::u16string& text = m_table.cell(aCol, aRow);
+    const std::u16string& text = m_table.cell(column, row);
     std::u16string next;
-    if (aCol == col::MWD) {
+    if (column == col::MWD) {
         const char16_t first = text.empty() ? u'\0' : text.front();
         next = first == u'M' ? u"W" : first == u'W' ? u"D" : u"M";
     } else {
         next = text.find(Ja) != std::u16string::npos ? Nein : Ja;
     }
-    m_table.setCell(aCol, aRow, std::move(next));
+    m_table.setCell(column, row, std::move(next));
 }
 
 FocusRequest TableEditor::takeFocusRequest() {

@@ -31,19 +31,19 @@ public:
     // when it opens.
     void resetToOneFreshRow();
 
-    // Makes (aCol, aRow) the remembered cell and updates the two row buttons.
-    void rememberCell(int aCol, int aRow);
+    // Makes (column, row) the remembered cell and updates the two row buttons.
+    void rememberCell(int column, int row);
     // Inserts a new row below the remembered row.
     void insertRowBelowRemembered();
     // Deletes the remembered row.
     void deleteRememberedRow();
-    // The grid's current cell is about to move to (aCol, aRow): cleans and checks the cell
+    // The grid's current cell is about to move to (column, row): cleans and checks the cell
     // being left. Returns false when the move is refused; the current cell then stays.
-    bool selectCell(int aCol, int aRow);
+    bool selectCell(int column, int row);
     // A key pressed in the grid; Esc restores the remembered cell.
     void keyDown(int key);
-    // A mouse button pressed over the cell (aCol, aRow); -1 for no cell.
-    void mouseDown(MouseButton button, int aCol, int aRow);
+    // A mouse button pressed over the cell (column, row); -1 for no cell.
+    void mouseDown(MouseButton button, int column, int row);
 
     // The delete button's caption for a row: "Zeile 3\nlöschen".
     static std::u16string deleteCaption(int row);
