@@ -1,7 +1,5 @@
 #include "Probedruck.h"
 
-#include "shared/Utf8.h"
-
 #include <string>
 
 namespace jurix {
@@ -76,15 +74,9 @@ void schreibeWaagerecht(Canvas& canvas, const PrintState& state) {
 std::string druckerFehltText(const Printer& drucker) {
     const std::vector<std::u16string> namen = drucker.printers();
     const int index = drucker.printerIndex();
-    std::string name;
-    if (index >= 0 && index < static_cast<int>(namen.size())) {
-        appendUtf8(namen[static_cast<std::size_t>(index)], name);
-    }
-    const std::size_t stelle = ProbedruckDruckerFehlt.find("%1");
-    std::string text(ProbedruckDruckerFehlt.substr(0, stelle));
-    text += name;
-    text += ProbedruckDruckerFehlt.substr(stelle + 2);
-    return text;
+    const bool bekannt = index >= 0 && index < static_cast<int>(namen.size());
+    return printerNotInstalledMessage(bekannt ? namen[static_cast<std::size_t>(index)]
+                                              : std::u16string());
 }
 
 } // namespace

@@ -23,10 +23,6 @@ inline constexpr std::u16string_view ProbedruckWaagerechtZeile2 =
     u"genau 65 mm vom oberen Blattrand";
 inline constexpr std::u16string_view ProbedruckZeile3 = u"entfernt ist.";
 
-// %1 is the printer's name.
-inline constexpr std::string_view ProbedruckDruckerFehlt =
-    "Der Drucker \"%1\" ist nicht mehr installiert.";
-
 // Draws the page with the densities and offsets held in `state` (offsetX to the right,
 // offsetY downwards). Millimetres count from the corner of the printable area.
 void zeichneProbeseite(Canvas& canvas, const PrintState& state);

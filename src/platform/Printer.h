@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jurix {
@@ -21,6 +22,10 @@ class PrinterGoneError : public PrinterError {
 public:
     using PrinterError::PrinterError;
 };
+
+// What the user reads about a printer that is no longer installed, with its name (UTF-8). The
+// print run, the test print and the system's print jobs all say it in these words.
+std::string printerNotInstalledMessage(std::u16string_view printerName);
 
 // The system's printers and the print job on the current one.
 class Printer {

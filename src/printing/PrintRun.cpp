@@ -7,7 +7,6 @@
 #include "printing/PagePlan.h"
 #include "printing/RowChecks.h"
 #include "shared/AnsiText.h"
-#include "shared/Utf8.h"
 #include "table/JudgeTable.h"
 #include "table/TableCleaning.h"
 
@@ -129,13 +128,8 @@ private:
 };
 
 PrintResult printerGone(std::u16string_view printerName) {
-    std::string name;
-    appendUtf8(printerName, name);
-    const std::size_t place = MessagePrinterGone.find("%1");
-    std::string message(MessagePrinterGone.substr(0, place));
-    message += name;
-    message += MessagePrinterGone.substr(place + 2);
-    return {PrintResult::Kind::PrinterGone, message};
+    return {PrintResult::Kind::PrinterGone,
+            printerNotInstalledMessage(printerName) + std::string(MessageNothingPrinted)};
 }
 
 } // namespace

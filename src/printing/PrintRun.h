@@ -17,10 +17,9 @@ class JudgeTable;
 
 inline constexpr std::u16string_view JobTitle = u"Kampfrichter QR-Aufkleber";
 inline constexpr std::string_view MessagePrintAborted = "Der Druck wurde abgebrochen:\n\n";
-// %1 is the printer's name.
-inline constexpr std::string_view MessagePrinterGone =
-    "Der Drucker \"%1\" ist nicht mehr installiert.\n\n"
-    "Es wurde nichts gedruckt. Die Liste der Drucker ist neu eingelesen.";
+// After the sentence of a printer that is no longer installed.
+inline constexpr std::string_view MessageNothingPrinted =
+    "\n\nEs wurde nichts gedruckt. Die Liste der Drucker ist neu eingelesen.";
 
 // What the window does while labels print. The window takes no input from begin() to
 // end(); end() comes after every run that got that far, also after a failure.

@@ -19,7 +19,6 @@ namespace jurix {
 
 namespace {
 
-constexpr const char* MessageNotInstalled = "Der Drucker \"%1\" ist nicht mehr installiert.";
 constexpr const char* MessageServiceUnreachable = "Der Druckdienst ist nicht erreichbar:\n%1";
 constexpr const char* MessageStopped =
     "Der Drucker \"%1\" ist angehalten: der Auftrag bliebe in seiner Warteschlange liegen.";
@@ -28,7 +27,7 @@ constexpr const char* MessageNoPrintFile =
     "Für den Drucker \"%1\" kann keine Druckdatei angelegt werden.";
 
 [[noreturn]] void failGone(const QString& printerName) {
-    throw PrinterGoneError(printerMessage(MessageNotInstalled, printerName).toStdString());
+    throw PrinterGoneError(printerNotInstalledMessage(printerName.toStdU16String()));
 }
 
 // The printer's paper with the printable area as margins: drawing starts at its corner.
