@@ -11,15 +11,6 @@ namespace {
 
 const QColor UmrissFarbe(170, 190, 220);
 
-// The preview needs no progress display: a page is drawn in a moment.
-class OhneFortschritt final : public PrintProgress {
-public:
-    void begin(int) override {}
-    void setPosition(int) override {}
-    void processEvents() override {}
-    void end() override {}
-};
-
 void zeichneUmrisse(QImage& bild, const SheetFormat& format, std::int16_t versatzX,
                     std::int16_t versatzY, int dpi) {
     QPainter painter(&bild);
@@ -42,7 +33,7 @@ QImage zeichneVorschauseite(const JudgeTable& tabelle, const PrintChoice& auswah
     PrintState state;
     state.offsetX = versatzX;
     state.offsetY = versatzY;
-    OhneFortschritt fortschritt;
+    NoProgress fortschritt;
     const PrintResult ergebnis =
         printLabels(tabelle, drucker, state, pageChoice(tabelle, auswahl, seite), fortschritt);
     if (ergebnis.kind != PrintResult::Kind::Printed || drucker.pages().empty()) {

@@ -36,6 +36,15 @@ public:
     virtual void end() = 0;
 };
 
+// A run nobody watches: a page of the preview is drawn in a moment.
+class NoProgress final : public PrintProgress {
+public:
+    void begin(int) override {}
+    void setPosition(int) override {}
+    void processEvents() override {}
+    void end() override {}
+};
+
 // The calibration entry: opens the offset setup dialog and returns its result, 1 for "OK".
 using Calibration = std::function<int()>;
 

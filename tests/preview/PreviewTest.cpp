@@ -33,14 +33,6 @@ TableEditor beispiel() {
     return editor;
 }
 
-class OhneFortschritt final : public PrintProgress {
-public:
-    void begin(int) override {}
-    void setPosition(int) override {}
-    void processEvents() override {}
-    void end() override {}
-};
-
 bool werkzeugeDa() {
     return QProcess::execute("sh", {"-c", "command -v pdftoppm zbarimg >/dev/null"}) == 0;
 }
@@ -98,7 +90,7 @@ TEST(Vorschau, ShowsTheLabelsOfThePdfAtTheSamePlaces) {
     PrintState state;
     state.offsetX = 3;
     state.offsetY = -2;
-    OhneFortschritt fortschritt;
+    NoProgress fortschritt;
     ASSERT_EQ(printLabels(tabelle, drucker, state, auswahl, fortschritt).kind,
               PrintResult::Kind::Printed);
 

@@ -17,14 +17,6 @@ namespace {
 using test::CanvasCall;
 using test::RecordingPrinter;
 
-class NoProgress final : public PrintProgress {
-public:
-    void begin(int) override {}
-    void setPosition(int) override {}
-    void processEvents() override {}
-    void end() override {}
-};
-
 // Judges of three clubs, each club in a block of rows, the second club coming back at the end.
 JudgeTable vereinsTabelle() {
     const char16_t* vereine[] = {u"SV A", u"SV A", u"SV A", u"TSV B", u"TSV B", u"SC C",
