@@ -7,12 +7,12 @@
 
 namespace {
 
-bool schreibe(const std::string& datei, const std::string& inhalt) {
-    std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
-    aus << inhalt;
-    aus.close();
-    if (!aus) {
-        std::cerr << "\"" << datei << "\" kann nicht geschrieben werden.\n";
+bool writeFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    out.close();
+    if (!out) {
+        std::cerr << "\"" << path << "\" kann nicht geschrieben werden.\n";
         return false;
     }
     return true;
@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
         std::cerr << "Aufruf: jurix-handbuchseiten DATUM JURIX-QR.1 JURIX-QR-CLI.1\n";
         return 2;
     }
-    const std::string datum = argv[1];
-    const bool geschrieben = schreibe(argv[2], jurix::manualPage(jurix::ProgrammHilfe(), datum)) &&
-                             schreibe(argv[3], jurix::manualPage(jurix::cli::cliHelp(), datum));
-    return geschrieben ? 0 : 1;
+    const std::string date = argv[1];
+    const bool written = writeFile(argv[2], jurix::manualPage(jurix::ProgrammHilfe(), date)) &&
+                         writeFile(argv[3], jurix::manualPage(jurix::cli::cliHelp(), date));
+    return written ? 0 : 1;
 }
