@@ -4,11 +4,11 @@
 
 namespace jurix::cli {
 
-std::string ArgumentReader::Value(std::string_view option) {
-    if (AtEnd()) {
+std::string ArgumentReader::value(std::string_view option) {
+    if (atEnd()) {
         throw UsageError("Nach " + std::string(option) + " fehlt ein Wert.");
     }
-    return std::string(Next());
+    return std::string(next());
 }
 
 int parseInt(std::string_view text, std::string_view option, int min, int max) {

@@ -23,10 +23,10 @@ class ArgumentReader {
 public:
     explicit ArgumentReader(std::span<char* const> args) : m_args(args) {}
 
-    bool AtEnd() const { return m_index >= m_args.size(); }
-    std::string_view Next() { return m_args[m_index++]; }
+    bool atEnd() const { return m_index >= m_args.size(); }
+    std::string_view next() { return m_args[m_index++]; }
     // The value that follows the option just read.
-    std::string Value(std::string_view option);
+    std::string value(std::string_view option);
 
 private:
     std::span<char* const> m_args;

@@ -6,6 +6,7 @@
 #include "TableLoading.h"
 
 #include "judgefiles/CsvExport.h"
+#include "shared/Utf8.h"
 #include "table/RowSort.h"
 
 #include <iostream>
@@ -20,13 +21,13 @@ struct ExportOptions {
     bool sort = false;
 };
 
-ExportOptions ParseOptions(std::span<char* const> args) {
+ExportOptions parseOptions(std::span<char* const> args) {
     ExportOptions options;
     ArgumentReader reader(args);
-    while (!reader.AtEnd()) {
-        const std::string_view arg = reader.Next();
+    while (!reader.atEnd()) {
+        const std::string_view arg = reader.next();
         if (arg == "-o" || arg == "--output") {
-            options.output = reader.Value(arg);
+            options.output = reader.value(arg);
         } else if (arg == "--sort") {
             options.sort = true;
         } else if (arg.size() > 1 && arg.starts_with("-")) {
@@ -49,7 +50,7 @@ ExportOptions ParseOptions(std::span<char* const> args) {
 } // namespace
 
 int runExportCommand(std::span<char* const> args) {
-    const ExportOptions options = ParseOptions(args);
+    const ExportOptions options = parseOptions(args);
     TableEditor editor = loadTable(options.input);
     if (options.sort) {
         sortRows(editor.table());
@@ -59,7 +60,7 @@ int runExportCommand(std::span<char* const> args) {
     const std::vector<int> longRows = writeCsvFile(editor, files, options.output);
     const std::u16string warning = exportWarning(longRows);
     if (!warning.empty()) {
-        std::cerr << ToUtf8(warning) << "\n";
+        std::cerr << toUtf8(warning) << "\n";
     }
     return ExitOk;
 }

@@ -23,11 +23,11 @@
 namespace jurix::cli {
 namespace {
 
-constexpr std::string_view MeldungNichtKalibriert =
+constexpr std::string_view MessageNotCalibrated =
     "Der Drucker \"%1\" ist noch nicht kalibriert.\n"
     "Bitte stellen Sie zuerst im Programm mit \"kalibrieren\" seine Verschiebung ein.";
 constexpr std::string_view MessagePrinterGone = "Der Drucker \"%1\" ist nicht installiert.";
-constexpr std::string_view MeldungAusgabedateiFehlt =
+constexpr std::string_view MessageOutputFileMissing =
     "Der Drucker \"%1\" braucht eine Ausgabedatei (-o).";
 
 struct LabelsOptions {
@@ -35,7 +35,7 @@ struct LabelsOptions {
     std::string output;
     std::string printer;
     bool havePrinter = false;
-    PrintChoice auswahl;
+    PrintChoice choice;
     int dpi = 0;
     std::string offsets = std::string(OffsetFileName);
 };
@@ -44,34 +44,34 @@ LabelsOptions parseOptions(std::span<char* const> args) {
     LabelsOptions options;
     std::string startText;
     ArgumentReader reader(args);
-    while (!reader.AtEnd()) {
-        const std::string_view arg = reader.Next();
+    while (!reader.atEnd()) {
+        const std::string_view arg = reader.next();
         if (arg == "-o" || arg == "--output") {
-            options.output = reader.Value(arg);
+            options.output = reader.value(arg);
         } else if (arg == "--printer") {
-            options.printer = reader.Value(arg);
+            options.printer = reader.value(arg);
             options.havePrinter = true;
         } else if (arg == "--sheet") {
-            const std::string sheet = reader.Value(arg);
+            const std::string sheet = reader.value(arg);
             if (sheet == "avery") {
-                options.auswahl.format = FormatAvery;
+                options.choice.format = FormatAvery;
             } else if (sheet == "herma") {
-                options.auswahl.format = FormatHerma;
+                options.choice.format = FormatHerma;
             } else {
                 throw UsageError("Unbekanntes Etikettenformat: \"" + sheet +
                                  "\" (erlaubt: avery, herma).");
             }
         } else if (arg == "--start") {
             // Checked once the sheet is known, whichever option comes first.
-            startText = reader.Value(arg);
+            startText = reader.value(arg);
         } else if (arg == "--club-break") {
-            options.auswahl.breakOnClubChange = true;
+            options.choice.breakOnClubChange = true;
         } else if (arg == "--dpi") {
-            options.dpi = parseInt(reader.Value(arg), arg, 72, 2400);
+            options.dpi = parseInt(reader.value(arg), arg, 72, 2400);
         } else if (arg == "--offsets") {
-            options.offsets = reader.Value(arg);
+            options.offsets = reader.value(arg);
         } else if (arg == "--rows") {
-            options.auswahl.rows = parseRows(reader.Value(arg));
+            options.choice.rows = parseRows(reader.value(arg));
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else if (options.input.empty()) {
@@ -88,8 +88,8 @@ LabelsOptions parseOptions(std::span<char* const> args) {
     }
     // The start label stays within the sheet, as the start field of the window does.
     if (!startText.empty()) {
-        const int lastLabel = startLabelAfterFormatChange(options.auswahl.format, 1).maximum;
-        options.auswahl.startLabel = parseInt(startText, "--start", 1, lastLabel);
+        const int lastLabel = startLabelAfterFormatChange(options.choice.format, 1).maximum;
+        options.choice.startLabel = parseInt(startText, "--start", 1, lastLabel);
     }
     return options;
 }
@@ -111,7 +111,7 @@ std::u16string choosePrinter(QtPrinter& printer, const LabelsOptions& options) {
         }
     }
     if (index == printer.pdfPrinterIndex() && options.output.empty()) {
-        throw UsageError(withName(MeldungAusgabedateiFehlt, printer.printers()[index]));
+        throw UsageError(withName(MessageOutputFileMissing, printer.printers()[index]));
     }
     if (index != printer.pdfPrinterIndex() && !options.output.empty()) {
         throw UsageError("-o gilt nur für den PDF-Drucker, nicht für \"" + options.printer + "\".");
@@ -135,8 +135,8 @@ std::optional<TDruckerEintrag> storedOffsets(const std::u16string& printerName,
 // A progress line on standard error, once a run has taken a few seconds.
 class ProgressLine final : public PrintProgress {
 public:
-    void begin(int anzahl) override {
-        m_total = anzahl;
+    void begin(int count) override {
+        m_total = count;
         m_start = Clock::now();
         m_lastReport = m_start;
     }
@@ -183,11 +183,11 @@ int runLabelsCommand(std::span<char* const> args) {
 
     TableEditor editor = loadTable(options.input);
     JudgeTable& table = editor.table();
-    if (options.auswahl.rows) {
-        checkRowsExist(*options.auswahl.rows, table.dataRowCount());
+    if (options.choice.rows) {
+        checkRowsExist(*options.choice.rows, table.dataRowCount());
     }
     trimAllCells(table);
-    if (const auto fault = checkRows(table, rowsToPrint(table, options.auswahl))) {
+    if (const auto fault = checkRows(table, rowsToPrint(table, options.choice))) {
         std::cerr << *fault << "\n";
         return ExitRefused;
     }
@@ -197,7 +197,7 @@ int runLabelsCommand(std::span<char* const> args) {
     const std::optional<TDruckerEintrag> offsets = storedOffsets(printerName, options.offsets);
     // A PDF file needs no calibration; a real printer does.
     if (!offsets && options.output.empty()) {
-        std::cerr << withName(MeldungNichtKalibriert, printerName) << "\n";
+        std::cerr << withName(MessageNotCalibrated, printerName) << "\n";
         return ExitRefused;
     }
     PrintState state;
@@ -211,7 +211,7 @@ int runLabelsCommand(std::span<char* const> args) {
     }
 
     ProgressLine progress;
-    const PrintResult result = printLabels(table, printer, state, options.auswahl, progress);
+    const PrintResult result = printLabels(table, printer, state, options.choice, progress);
     if (result.kind != PrintResult::Kind::Printed) {
         // The printer, the print service or the file refused the job: nothing was printed.
         std::cerr << result.message << "\n";

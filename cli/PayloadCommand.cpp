@@ -4,6 +4,7 @@
 #include "TableLoading.h"
 
 #include "printing/QrPayload.h"
+#include "shared/Utf8.h"
 #include "table/TableCleaning.h"
 
 #include <iostream>
@@ -16,7 +17,7 @@ int runPayloadCommand(std::span<char* const> args) {
     trimAllCells(editor.table());
     const JudgeTable& table = editor.table();
     for (int r = 1; r <= table.lastRow(); ++r) {
-        std::cout << ToUtf8(qrPayload(table.row(r))) << "\n";
+        std::cout << toUtf8(qrPayload(table.row(r))) << "\n";
     }
     std::cout << std::flush;
     return ExitOk;

@@ -17,7 +17,7 @@ namespace {
 // The largest symbol (version 40) holds 23,648 data bits; no text file that fits in it has more
 // bytes than that, so a longer one is refused after reading one byte more, whatever its size.
 constexpr std::size_t MaxTextFileBytes = 23648;
-constexpr std::string_view MeldungZuLang = "Der Text ist zu lang für einen QR-Code.";
+constexpr std::string_view MessageTooLong = "Der Text ist zu lang für einen QR-Code.";
 
 struct QrOptions {
     TQRCodeEncoding encoding = qrAuto;
@@ -34,7 +34,7 @@ struct QrOptions {
 constexpr std::array<std::string_view, 6> EncodingNames = {"auto",     "numeric",   "alphanumeric",
                                                            "iso88591", "utf8nobom", "utf8bom"};
 
-TQRCodeEncoding ParseEncoding(std::string_view name) {
+TQRCodeEncoding parseEncoding(std::string_view name) {
     for (std::size_t i = 0; i < EncodingNames.size(); ++i) {
         if (name == EncodingNames[i] || name == std::to_string(i)) {
             return static_cast<TQRCodeEncoding>(i);
@@ -43,7 +43,7 @@ TQRCodeEncoding ParseEncoding(std::string_view name) {
     throw UsageError("Unbekannte Kodierung: \"" + std::string(name) + "\".");
 }
 
-void SetText(QrOptions& options, std::string text) {
+void setText(QrOptions& options, std::string text) {
     if (options.haveText) {
         throw UsageError("Bitte genau einen Text angeben.");
     }
@@ -51,35 +51,35 @@ void SetText(QrOptions& options, std::string text) {
     options.haveText = true;
 }
 
-QrOptions ParseOptions(std::span<char* const> args) {
+QrOptions parseOptions(std::span<char* const> args) {
     QrOptions options;
     ArgumentReader reader(args);
-    while (!reader.AtEnd()) {
-        const std::string_view arg = reader.Next();
+    while (!reader.atEnd()) {
+        const std::string_view arg = reader.next();
         if (arg == "--encoding") {
-            options.encoding = ParseEncoding(reader.Value(arg));
+            options.encoding = parseEncoding(reader.value(arg));
         } else if (arg == "--quiet-zone") {
-            options.quietZone = parseInt(reader.Value(arg), arg, 0, TQRCodeGenerator::MaxQuietZone);
+            options.quietZone = parseInt(reader.value(arg), arg, 0, TQRCodeGenerator::MaxQuietZone);
         } else if (arg == "--format") {
-            options.format = reader.Value(arg);
+            options.format = reader.value(arg);
             if (options.format != "text" && options.format != "svg" && options.format != "png") {
                 throw UsageError("Unbekanntes Format: \"" + options.format + "\".");
             }
         } else if (arg == "--scale") {
-            options.scale = parseInt(reader.Value(arg), arg, 1, 100);
+            options.scale = parseInt(reader.value(arg), arg, 1, 100);
         } else if (arg == "--output" || arg == "-o") {
-            options.output = reader.Value(arg);
+            options.output = reader.value(arg);
         } else if (arg == "--text-file") {
-            std::string text = readFileAtMost(reader.Value(arg), MaxTextFileBytes);
+            std::string text = readFileAtMost(reader.value(arg), MaxTextFileBytes);
             options.textTooLong = text.size() > MaxTextFileBytes;
-            SetText(options, std::move(text));
+            setText(options, std::move(text));
         } else if (arg == "--") {
             // Everything after "--" is text, also when it begins with a minus sign.
-            SetText(options, reader.Value(arg));
+            setText(options, reader.value(arg));
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else {
-            SetText(options, std::string(arg));
+            setText(options, std::string(arg));
         }
     }
     if (!options.haveText) {
@@ -88,11 +88,11 @@ QrOptions ParseOptions(std::span<char* const> args) {
     return options;
 }
 
-std::string RenderText(const Symbol& generator) {
+std::string renderText(const Symbol& generator) {
     std::string out;
-    for (int r = 0; r < generator.Rows(); ++r) {
-        for (int c = 0; c < generator.Columns(); ++c) {
-            out += generator.IsBlack(r, c) ? '#' : '.';
+    for (int r = 0; r < generator.rows(); ++r) {
+        for (int c = 0; c < generator.columns(); ++c) {
+            out += generator.isBlack(r, c) ? '#' : '.';
         }
         out += '\n';
     }
@@ -100,9 +100,9 @@ std::string RenderText(const Symbol& generator) {
 }
 
 // One unit square per dark module; crispEdges keeps the module borders sharp at any size.
-std::string RenderSvg(const Symbol& generator, int scale) {
-    const std::string size = std::to_string(generator.Columns());
-    const std::string pixels = std::to_string(generator.Columns() * scale);
+std::string renderSvg(const Symbol& generator, int scale) {
+    const std::string size = std::to_string(generator.columns());
+    const std::string pixels = std::to_string(generator.columns() * scale);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       pixels + "\" height=\"" + pixels + "\" viewBox=\"0 0 " + size + " " + size +
@@ -110,9 +110,9 @@ std::string RenderSvg(const Symbol& generator, int scale) {
                       "<rect width=\"" +
                       size + "\" height=\"" + size +
                       "\" fill=\"#ffffff\"/>\n<path fill=\"#000000\" d=\"";
-    for (int r = 0; r < generator.Rows(); ++r) {
-        for (int c = 0; c < generator.Columns(); ++c) {
-            if (generator.IsBlack(r, c)) {
+    for (int r = 0; r < generator.rows(); ++r) {
+        for (int c = 0; c < generator.columns(); ++c) {
+            if (generator.isBlack(r, c)) {
                 out += "M" + std::to_string(c) + " " + std::to_string(r) + "h1v1h-1z";
             }
         }
@@ -124,26 +124,26 @@ std::string RenderSvg(const Symbol& generator, int scale) {
 } // namespace
 
 int runQrCommand(std::span<char* const> args) {
-    const QrOptions options = ParseOptions(args);
+    const QrOptions options = parseOptions(args);
     if (options.textTooLong) {
-        std::cerr << MeldungZuLang << "\n";
+        std::cerr << MessageTooLong << "\n";
         return ExitRefused;
     }
     // Encoded directly: a generator left at its defaults would not encode the empty text.
     const Symbol generator(EncodeToModuleGrid(decodeUtf8(options.text), options.encoding),
                            options.quietZone);
-    if (generator.Empty()) {
-        std::cerr << MeldungZuLang << "\n";
+    if (generator.empty()) {
+        std::cerr << MessageTooLong << "\n";
         return ExitRefused;
     }
 
     std::string out;
     if (options.format == "svg") {
-        out = RenderSvg(generator, options.scale);
+        out = renderSvg(generator, options.scale);
     } else if (options.format == "png") {
         out = renderPng(generator, options.scale);
     } else {
-        out = RenderText(generator);
+        out = renderText(generator);
     }
     writeOutput(options.output.empty() ? std::string(StandardOutputName) : options.output, out);
     return ExitOk;

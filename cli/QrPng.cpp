@@ -9,14 +9,14 @@
 namespace jurix::cli {
 
 std::string renderPng(const Symbol& symbol, int scale) {
-    const int size = symbol.Columns() * scale;
+    const int size = symbol.columns() * scale;
     QImage image(size, size, QImage::Format_Mono);
     image.setColor(0, qRgb(255, 255, 255));
     image.setColor(1, qRgb(0, 0, 0));
     image.fill(0);
-    for (int r = 0; r < symbol.Rows(); ++r) {
-        for (int c = 0; c < symbol.Columns(); ++c) {
-            if (!symbol.IsBlack(r, c)) {
+    for (int r = 0; r < symbol.rows(); ++r) {
+        for (int c = 0; c < symbol.columns(); ++c) {
+            if (!symbol.isBlack(r, c)) {
                 continue;
             }
             for (int y = r * scale; y < (r + 1) * scale; ++y) {

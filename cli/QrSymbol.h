@@ -11,10 +11,10 @@ class Symbol {
 public:
     Symbol(T2DBooleanArray grid, int quietZone) : m_grid(std::move(grid)), m_quietZone(quietZone) {}
 
-    bool Empty() const { return m_grid.Empty(); }
-    int Rows() const { return m_grid.Size() + 2 * m_quietZone; }
-    int Columns() const { return Rows(); }
-    bool IsBlack(int row, int column) const {
+    bool empty() const { return m_grid.Empty(); }
+    int rows() const { return m_grid.Size() + 2 * m_quietZone; }
+    int columns() const { return rows(); }
+    bool isBlack(int row, int column) const {
         const int r = row - m_quietZone;
         const int c = column - m_quietZone;
         return r >= 0 && c >= 0 && r < m_grid.Size() && c < m_grid.Size() && m_grid(c, r);

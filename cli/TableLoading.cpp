@@ -24,22 +24,16 @@ TableEditor loadTable(const std::string& path) {
                                  "\" kann nicht eingelesen werden: " + refused.what());
     }
     if (!report.empty()) {
-        std::cerr << ToUtf8(importWarning(report)) << "\n";
+        std::cerr << toUtf8(importWarning(report)) << "\n";
     }
     return editor;
-}
-
-std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    appendUtf8(text, out);
-    return out;
 }
 
 std::string inputPath(std::span<char* const> args) {
     ArgumentReader reader(args);
     std::string path;
-    while (!reader.AtEnd()) {
-        const std::string_view arg = reader.Next();
+    while (!reader.atEnd()) {
+        const std::string_view arg = reader.next();
         if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         }

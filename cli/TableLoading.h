@@ -4,7 +4,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 namespace jurix::cli {
 
@@ -13,8 +12,6 @@ namespace jurix::cli {
 // error; a file failure raises FileError, which names the file, and a file that cannot be
 // taken raises an error with the file's name.
 TableEditor loadTable(const std::string& path);
-
-std::string ToUtf8(std::u16string_view text);
 
 // The one positional argument IN.csv of a command that takes nothing else but the given flag.
 std::string inputPath(std::span<char* const> args);

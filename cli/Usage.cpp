@@ -8,7 +8,7 @@ namespace {
 // The calls below are those of the usage message, which scripts may parse: change them only by
 // adding.
 
-constexpr std::array QrOptionen = {
+constexpr std::array QrOptionEntries = {
     HelpEntry{"--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom",
               "Wie der Text im Code steht. auto (die Vorgabe) wählt nach dem Text: nur "
               "Ziffern, nur Zeichen des alphanumerischen Zeichensatzes (Ziffern, "
@@ -33,7 +33,7 @@ constexpr std::array QrOptionen = {
               "mit einem Minuszeichen beginnt."},
 };
 
-constexpr std::array ExportOptionen = {
+constexpr std::array ExportOptionEntries = {
     HelpEntry{"-o DATEI, --output DATEI",
               "Die Zieldatei. Sie wird geschrieben, wie \"csv-Datei speichern\" im Programm "
               "schreibt: UTF-8 ohne Bytereihenfolge-Marke, Zeilenende CR LF; leere Zeilen "
@@ -43,7 +43,7 @@ constexpr std::array ExportOptionen = {
               "und Vorname."},
 };
 
-constexpr std::array LabelsOptionen = {
+constexpr std::array LabelsOptionEntries = {
     HelpEntry{"-o DATEI, --output DATEI",
               "Druckt in diese PDF-Datei (A4) mit dem eingebauten PDF-Drucker."},
     HelpEntry{"--printer NAME",
@@ -72,7 +72,7 @@ constexpr std::array LabelsOptionen = {
               "ein Aufruffehler."},
 };
 
-constexpr std::array Befehle = {
+constexpr std::array Commands = {
     HelpCommand{"qr",
                 "[--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
                 "[--quiet-zone N] [--format text|svg|png] [--scale N] [--output DATEI]\n"
@@ -80,7 +80,7 @@ constexpr std::array Befehle = {
                 "Zeichnet den QR-Code eines Textes mit dem Kodierer des Programms "
                 "(Fehlerkorrekturstufe L) als Text, SVG-Grafik oder PNG-Bild. Ist der Text zu "
                 "lang für einen QR-Code, endet der Befehl mit dem Rückgabewert 1.",
-                QrOptionen},
+                QrOptionEntries},
     HelpCommand{"payload",
                 "IN.csv",
                 "Schreibt für jeden Kampfrichter der Liste den Text seines QR-Codes, eine Zeile "
@@ -96,7 +96,7 @@ constexpr std::array Befehle = {
                 {}},
     HelpCommand{"export", "IN.csv -o OUT.csv [--sort]",
                 "Liest die Liste und speichert sie, wie das Programm sie speichert.",
-                ExportOptionen},
+                ExportOptionEntries},
     HelpCommand{"labels",
                 "IN.csv (-o OUT.pdf | --printer NAME) [--sheet avery|herma] [--start N]\n"
                 "[--club-break] [--dpi N] [--offsets DATEI] [--rows LISTE]",
@@ -106,21 +106,21 @@ constexpr std::array Befehle = {
                 "eine PDF-Datei ohne Eintrag wird ohne Verschiebung gedruckt. Dauert der Druck "
                 "länger als ein paar Sekunden, meldet er auf der Standardfehlerausgabe, wie "
                 "weit er ist.",
-                LabelsOptionen},
+                LabelsOptionEntries},
 };
 
-constexpr std::array<std::string_view, 3> Aufrufe = {
+constexpr std::array<std::string_view, 3> Calls = {
     "<Befehl> [Optionen]",
     "<Befehl> --help",
     "--help | --version",
 };
 
-constexpr std::array Optionen = {
+constexpr std::array ProgramOptions = {
     HelpEntry{"--help, -h", "Zeigt diese Hilfe; nach einem Befehl die Hilfe zu diesem Befehl."},
     HelpEntry{"--version", "Zeigt den Namen und die Version des Programms."},
 };
 
-constexpr std::array Rueckgabewerte = {
+constexpr std::array ExitCodes = {
     HelpEntry{"0", "Erfolg."},
     HelpEntry{"1", "Die Daten wurden abgelehnt: eine Zeile besteht die Prüfung des Drucks "
                    "nicht, der Text ist zu lang für einen QR-Code, der Drucker ist nicht "
@@ -130,13 +130,13 @@ constexpr std::array Rueckgabewerte = {
                    "Datei."},
 };
 
-constexpr std::array Dateien = {
+constexpr std::array Files = {
     HelpEntry{"./Klebra.ini",
               "Die Versatzdatei im Arbeitsordner: die Verschiebung jedes Druckers in ganzen "
               "Millimetern, eingestellt im Programm jurix-qr mit \"kalibrieren\"."},
 };
 
-constexpr std::array Beispiele = {
+constexpr std::array Examples = {
     HelpEntry{"jurix-qr-cli check kampfrichter.csv",
               "Prüft die Liste, bevor Etiketten gedruckt werden."},
     HelpEntry{"jurix-qr-cli labels kampfrichter.csv -o etiketten.pdf --club-break",
@@ -147,12 +147,12 @@ constexpr std::array Beispiele = {
               "Schreibt den QR-Code des Textes als PNG-Bild."},
 };
 
-constexpr std::array<std::string_view, 1> Siehe = {"jurix-qr(1)"};
+constexpr std::array<std::string_view, 1> SeeAlso = {"jurix-qr(1)"};
 
-constexpr ProgramHelp Hilfe{
+constexpr ProgramHelp Help{
     .program = "jurix-qr-cli",
     .summary = "Kampfrichterlisten prüfen und umwandeln, QR-Etiketten drucken",
-    .calls = Aufrufe,
+    .calls = Calls,
     .description =
         "jurix-qr-cli führt die Regeln des Programms Jurix-QR ohne Fenster aus: für Skripte, "
         "zum Prüfen einer Kampfrichterliste vor dem Druck und zum Drucken der Etiketten auf "
@@ -167,45 +167,45 @@ constexpr ProgramHelp Hilfe{
         "wurden, weil Windows-1252 sie nicht kennt, nennt eine Warnung auf der "
         "Standardfehlerausgabe.\n\n"
         "Fehler stehen auf der Standardfehlerausgabe, in den Worten des Programms.",
-    .commands = Befehle,
-    .options = Optionen,
-    .exitCodes = Rueckgabewerte,
-    .files = Dateien,
-    .examples = Beispiele,
-    .seeAlso = Siehe,
+    .commands = Commands,
+    .options = ProgramOptions,
+    .exitCodes = ExitCodes,
+    .files = Files,
+    .examples = Examples,
+    .seeAlso = SeeAlso,
 };
 
-constexpr std::size_t Befehlsspalte = 8;
+constexpr std::size_t CommandColumn = 8;
 
 } // namespace
 
 const ProgramHelp& cliHelp() {
-    return Hilfe;
+    return Help;
 }
 
 std::string usageMessage() {
-    std::string meldung = "Aufruf: jurix-qr-cli <Befehl> [Optionen]\nBefehle:\n";
-    for (const HelpCommand& befehl : Befehle) {
-        std::string_view aufruf = befehl.call;
-        std::string kopf = std::string(befehl.name);
-        kopf.resize(Befehlsspalte, ' ');
+    std::string message = "Aufruf: jurix-qr-cli <Befehl> [Optionen]\nBefehle:\n";
+    for (const HelpCommand& command : Commands) {
+        std::string_view call = command.call;
+        std::string head = std::string(command.name);
+        head.resize(CommandColumn, ' ');
         while (true) {
-            const std::size_t ende = aufruf.find('\n');
-            meldung += "  " + kopf + std::string(aufruf.substr(0, ende)) + "\n";
-            if (ende == std::string_view::npos) {
+            const std::size_t lineEnd = call.find('\n');
+            message += "  " + head + std::string(call.substr(0, lineEnd)) + "\n";
+            if (lineEnd == std::string_view::npos) {
                 break;
             }
-            aufruf.remove_prefix(ende + 1);
-            kopf.assign(Befehlsspalte, ' ');
+            call.remove_prefix(lineEnd + 1);
+            head.assign(CommandColumn, ' ');
         }
     }
-    return meldung;
+    return message;
 }
 
 const HelpCommand* findCommand(std::string_view name) {
-    for (const HelpCommand& befehl : Befehle) {
-        if (befehl.name == name) {
-            return &befehl;
+    for (const HelpCommand& command : Commands) {
+        if (command.name == name) {
+            return &command;
         }
     }
     return nullptr;

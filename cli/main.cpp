@@ -14,17 +14,17 @@
 
 namespace {
 
-bool IsHelpOption(std::string_view arg) {
+bool isHelpOption(std::string_view arg) {
     return arg == "--help" || arg == "-h";
 }
 
 // --help and --version answer on standard output, as command-line programs do.
-int Answer(const std::string& text) {
+int answer(const std::string& text) {
     std::cout << text << std::flush;
     return jurix::cli::ExitOk;
 }
 
-int RunCommand(std::string_view command, std::span<char* const> rest) {
+int runCommand(std::string_view command, std::span<char* const> rest) {
     using namespace jurix::cli;
     if (command == "qr") {
         return runQrCommand(rest);
@@ -58,18 +58,18 @@ int main(int argc, char** argv) {
     }
     const std::string_view command = args[1];
     const std::span<char* const> rest = args.subspan(2);
-    if (IsHelpOption(command)) {
-        return Answer(jurix::helpText(cliHelp()));
+    if (isHelpOption(command)) {
+        return answer(jurix::helpText(cliHelp()));
     }
     if (command == "--version") {
-        return Answer(jurix::versionLine(cliHelp().program));
+        return answer(jurix::versionLine(cliHelp().program));
     }
-    if (const jurix::HelpCommand* befehl = findCommand(command);
-        befehl != nullptr && !rest.empty() && IsHelpOption(rest[0])) {
-        return Answer(jurix::commandHelp(cliHelp(), *befehl));
+    if (const jurix::HelpCommand* commandInfo = findCommand(command);
+        commandInfo != nullptr && !rest.empty() && isHelpOption(rest[0])) {
+        return answer(jurix::commandHelp(cliHelp(), *commandInfo));
     }
     try {
-        const int exitCode = RunCommand(command, rest);
+        const int exitCode = runCommand(command, rest);
         // What a command printed must have arrived, or the run did not succeed.
         checkStandardOutput();
         return exitCode;

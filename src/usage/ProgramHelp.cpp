@@ -12,148 +12,148 @@
 namespace jurix {
 namespace {
 
-constexpr std::size_t Zeilenbreite = 79;
-constexpr std::string_view Produktname = "Jurix-QR";
+constexpr std::size_t LineWidth = 79;
+constexpr std::string_view ProductName = "Jurix-QR";
 
 // The length of UTF-8 text in characters: every byte but the continuation bytes starts one.
-std::size_t zeichenzahl(std::string_view text) {
-    std::size_t zahl = 0;
+std::size_t charCount(std::string_view text) {
+    std::size_t count = 0;
     for (const char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++zahl;
+            ++count;
         }
     }
-    return zahl;
+    return count;
 }
 
-std::vector<std::string_view> teile(std::string_view text, std::string_view trenner) {
-    std::vector<std::string_view> teile;
+std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
     while (true) {
-        const std::size_t ende = text.find(trenner);
-        teile.push_back(text.substr(0, ende));
-        if (ende == std::string_view::npos) {
-            return teile;
+        const std::size_t end = text.find(separator);
+        parts.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            return parts;
         }
-        text.remove_prefix(ende + trenner.size());
+        text.remove_prefix(end + separator.size());
     }
 }
 
-// Fills the words of one paragraph into lines of Zeilenbreite characters, each line indented.
-void fuelleAbsatz(std::string_view absatz, std::size_t einzug, std::string& aus) {
-    const std::string rand(einzug, ' ');
-    std::string zeile;
-    for (const std::string_view wort : teile(absatz, " ")) {
-        if (wort.empty()) {
+// Fills the words of one paragraph into lines of LineWidth characters, each line indented.
+void fillParagraph(std::string_view paragraph, std::size_t indent, std::string& out) {
+    const std::string margin(indent, ' ');
+    std::string line;
+    for (const std::string_view word : split(paragraph, " ")) {
+        if (word.empty()) {
             continue;
         }
-        if (!zeile.empty() && einzug + zeichenzahl(zeile) + 1 + zeichenzahl(wort) > Zeilenbreite) {
-            aus += rand + zeile + "\n";
-            zeile.clear();
+        if (!line.empty() && indent + charCount(line) + 1 + charCount(word) > LineWidth) {
+            out += margin + line + "\n";
+            line.clear();
         }
-        if (!zeile.empty()) {
-            zeile += ' ';
+        if (!line.empty()) {
+            line += ' ';
         }
-        zeile += wort;
+        line += word;
     }
-    if (!zeile.empty()) {
-        aus += rand + zeile + "\n";
+    if (!line.empty()) {
+        out += margin + line + "\n";
     }
 }
 
 // Paragraphs separated by an empty line stay separated by one.
-void fuelle(std::string_view text, std::size_t einzug, std::string& aus) {
-    bool erster = true;
-    for (const std::string_view absatz : teile(text, "\n\n")) {
-        if (!erster) {
-            aus += "\n";
+void fillText(std::string_view text, std::size_t indent, std::string& out) {
+    bool first = true;
+    for (const std::string_view paragraph : split(text, "\n\n")) {
+        if (!first) {
+            out += "\n";
         }
-        fuelleAbsatz(absatz, einzug, aus);
-        erster = false;
+        fillParagraph(paragraph, indent, out);
+        first = false;
     }
 }
 
 // The words of a call; a bracket with everything inside it counts as one word.
-std::vector<std::string> aufrufwoerter(std::string_view aufruf) {
-    std::vector<std::string> woerter(1);
-    int tiefe = 0;
-    for (const char c : aufruf) {
-        if ((c == ' ' || c == '\n') && tiefe == 0) {
-            if (!woerter.back().empty()) {
-                woerter.emplace_back();
+std::vector<std::string> callWords(std::string_view call) {
+    std::vector<std::string> words(1);
+    int depth = 0;
+    for (const char c : call) {
+        if ((c == ' ' || c == '\n') && depth == 0) {
+            if (!words.back().empty()) {
+                words.emplace_back();
             }
             continue;
         }
-        woerter.back() += c;
-        tiefe += (c == '[' || c == '(') - (c == ']' || c == ')');
+        words.back() += c;
+        depth += (c == '[' || c == '(') - (c == ']' || c == ')');
     }
-    if (woerter.back().empty()) {
-        woerter.pop_back();
+    if (words.back().empty()) {
+        words.pop_back();
     }
-    return woerter;
+    return words;
 }
 
 // A call filled into lines, the continuation lines under its first argument.
-void schreibeAufruf(std::string_view kopf, std::string_view aufruf, std::string& aus) {
-    const std::size_t einzug = zeichenzahl(kopf) + 1;
-    std::string zeile(kopf);
-    bool zeileHatWort = false;
-    for (const std::string& wort : aufrufwoerter(aufruf)) {
-        if (zeileHatWort && zeichenzahl(zeile) + 1 + zeichenzahl(wort) > Zeilenbreite) {
-            aus += zeile + "\n";
-            zeile.assign(einzug - 1, ' ');
-            zeileHatWort = false;
+void writeCall(std::string_view head, std::string_view call, std::string& out) {
+    const std::size_t indent = charCount(head) + 1;
+    std::string line(head);
+    bool lineHasWord = false;
+    for (const std::string& word : callWords(call)) {
+        if (lineHasWord && charCount(line) + 1 + charCount(word) > LineWidth) {
+            out += line + "\n";
+            line.assign(indent - 1, ' ');
+            lineHasWord = false;
         }
-        zeile += " " + wort;
-        zeileHatWort = true;
+        line += " " + word;
+        lineHasWord = true;
     }
-    aus += zeile + "\n";
+    out += line + "\n";
 }
 
 // Each entry's text under its name; a name as short as an exit code shares the text's first
 // line.
-void schreibeEintraege(std::span<const HelpEntry> eintraege, std::size_t einzug, std::string& aus) {
-    constexpr std::size_t Texteinzug = 4;
-    for (const HelpEntry& eintrag : eintraege) {
+void writeEntries(std::span<const HelpEntry> entries, std::size_t indent, std::string& out) {
+    constexpr std::size_t TextIndent = 4;
+    for (const HelpEntry& entry : entries) {
         std::string text;
-        fuelle(eintrag.text, einzug + Texteinzug, text);
-        const std::string name = std::string(einzug, ' ') + std::string(eintrag.name);
-        if (zeichenzahl(eintrag.name) + 2 <= Texteinzug) {
+        fillText(entry.text, indent + TextIndent, text);
+        const std::string name = std::string(indent, ' ') + std::string(entry.name);
+        if (charCount(entry.name) + 2 <= TextIndent) {
             text.replace(0, name.size(), name);
         } else {
-            aus += name + "\n";
+            out += name + "\n";
         }
-        aus += text;
+        out += text;
     }
 }
 
-void schreibeListe(std::string_view titel, std::span<const HelpEntry> eintraege, std::string& aus) {
-    if (eintraege.empty()) {
+void writeList(std::string_view title, std::span<const HelpEntry> entries, std::string& out) {
+    if (entries.empty()) {
         return;
     }
-    aus += "\n" + std::string(titel) + ":\n";
-    schreibeEintraege(eintraege, 2, aus);
+    out += "\n" + std::string(title) + ":\n";
+    writeEntries(entries, 2, out);
 }
 
 // --- the manual page --------------------------------------------------------------------------
 
 // Reads the code points of UTF-8 text; the texts are our own, so they are well-formed.
-std::vector<char32_t> codepunkte(std::string_view text) {
-    std::vector<char32_t> punkte;
+std::vector<char32_t> codePoints(std::string_view text) {
+    std::vector<char32_t> points;
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t laenge = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-        char32_t punkt = laenge == 1 ? byte : byte & (0xFF >> (laenge + 1));
-        for (std::size_t k = 1; k < laenge && i + k < text.size(); ++k) {
-            punkt = (punkt << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? byte : byte & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         }
-        punkte.push_back(punkt);
-        i += laenge;
+        points.push_back(point);
+        i += length;
     }
-    return punkte;
+    return points;
 }
 
 // troff's names for the characters of German text; anything else by its code point.
-constexpr std::array<std::pair<char32_t, std::string_view>, 10> Zeichennamen = {{
+constexpr std::array<std::pair<char32_t, std::string_view>, 10> CharacterNames = {{
     {U'ä', "\\(:a"},
     {U'ö', "\\(:o"},
     {U'ü', "\\(:u"},
@@ -166,124 +166,125 @@ constexpr std::array<std::pair<char32_t, std::string_view>, 10> Zeichennamen = {
     {U'–', "\\(en"},
 }};
 
-std::string sonderzeichen(char32_t punkt) {
-    for (const auto& [zeichen, name] : Zeichennamen) {
-        if (zeichen == punkt) {
+std::string escapeCharacter(char32_t point) {
+    for (const auto& [character, name] : CharacterNames) {
+        if (character == point) {
             return std::string(name);
         }
     }
-    static constexpr char Ziffern[] = "0123456789ABCDEF";
+    static constexpr char HexDigits[] = "0123456789ABCDEF";
     std::string hex;
-    for (char32_t rest = punkt; rest != 0 || hex.size() < 4; rest >>= 4) {
-        hex.insert(hex.begin(), Ziffern[rest & 0xF]);
+    for (char32_t rest = point; rest != 0 || hex.size() < 4; rest >>= 4) {
+        hex.insert(hex.begin(), HexDigits[rest & 0xF]);
     }
     return "\\[u" + hex + "]";
 }
 
-// Whether the word that begins at punkte[anfang] holds a hyphen.
-bool hatBindestrich(const std::vector<char32_t>& punkte, std::size_t anfang) {
-    const auto wort = punkte.begin() + static_cast<std::ptrdiff_t>(anfang);
-    const auto ende = std::find(wort, punkte.end(), U' ');
-    return std::find(wort, ende, U'-') != ende;
+// Whether the word that begins at points[start] holds a hyphen.
+bool hasHyphen(const std::vector<char32_t>& points, std::size_t start) {
+    const auto word = points.begin() + static_cast<std::ptrdiff_t>(start);
+    const auto end = std::find(word, points.end(), U' ');
+    return std::find(word, end, U'-') != end;
 }
 
-enum class Satz { Text, Code };
+enum class Style { Text, Code };
 
 // Escapes text for troff. A minus that begins a word (an option) stays a minus sign that can be
 // copied into a terminal; one inside a word ("Jurix-QR") is a hyphen, and such a word is never
 // broken at it. In code every minus is one, and blanks inside brackets keep a bracket's content
 // on one line.
-std::string roff(std::string_view text, Satz satz = Satz::Text) {
-    const std::vector<char32_t> punkte = codepunkte(text);
-    std::string aus;
-    char32_t vorher = U' ';
-    int klammertiefe = 0;
-    for (std::size_t i = 0; i < punkte.size(); ++i) {
-        const char32_t punkt = punkte[i];
-        const bool wortanfang = vorher == U' ' || vorher == U'(' || vorher == U'[' ||
-                                vorher == U'|' || vorher == U'-' || vorher == U'"' ||
-                                vorher == U'„';
-        if (satz == Satz::Text && vorher == U' ' && punkt != U' ' && hatBindestrich(punkte, i)) {
-            aus += "\\%";
+std::string roff(std::string_view text, Style style = Style::Text) {
+    const std::vector<char32_t> points = codePoints(text);
+    std::string out;
+    char32_t previous = U' ';
+    int bracketDepth = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const char32_t point = points[i];
+        const bool wordStart = previous == U' ' || previous == U'(' || previous == U'[' ||
+                               previous == U'|' || previous == U'-' || previous == U'"' ||
+                               previous == U'„';
+        if (style == Style::Text && previous == U' ' && point != U' ' && hasHyphen(points, i)) {
+            out += "\\%";
         }
-        if (punkt == U'\\') {
-            aus += "\\e";
-        } else if (punkt == U'-') {
-            aus += satz == Satz::Code || wortanfang ? "\\-" : "-";
-        } else if (punkt == U' ' && satz == Satz::Code && klammertiefe > 0) {
-            aus += "\\ ";
-        } else if (punkt >= 0x80) {
-            aus += sonderzeichen(punkt);
+        if (point == U'\\') {
+            out += "\\e";
+        } else if (point == U'-') {
+            out += style == Style::Code || wordStart ? "\\-" : "-";
+        } else if (point == U' ' && style == Style::Code && bracketDepth > 0) {
+            out += "\\ ";
+        } else if (point >= 0x80) {
+            out += escapeCharacter(point);
         } else {
-            aus += static_cast<char>(punkt);
+            out += static_cast<char>(point);
         }
-        klammertiefe += (punkt == U'[' || punkt == U'(') - (punkt == U']' || punkt == U')');
-        vorher = punkt;
+        bracketDepth += (point == U'[' || point == U'(') - (point == U']' || point == U')');
+        previous = point;
     }
-    return aus;
+    return out;
 }
 
 // A text line must not begin with a control character of troff.
-std::string textzeile(std::string roffText) {
-    if (!roffText.empty() && (roffText.front() == '.' || roffText.front() == '\'')) {
-        roffText.insert(0, "\\&");
+std::string textLine(std::string escaped) {
+    if (!escaped.empty() && (escaped.front() == '.' || escaped.front() == '\'')) {
+        escaped.insert(0, "\\&");
     }
-    return roffText + "\n";
+    return escaped + "\n";
 }
 
-void absaetze(std::string_view text, std::string& aus) {
-    bool erster = true;
-    for (const std::string_view absatz : teile(text, "\n\n")) {
-        if (!erster) {
-            aus += ".PP\n";
+void writeParagraphs(std::string_view text, std::string& out) {
+    bool first = true;
+    for (const std::string_view paragraph : split(text, "\n\n")) {
+        if (!first) {
+            out += ".PP\n";
         }
-        aus += textzeile(roff(absatz));
-        erster = false;
+        out += textLine(roff(paragraph));
+        first = false;
     }
 }
 
-std::string fett(std::string_view text) {
-    return "\\fB" + roff(text, Satz::Code) + "\\fR";
+std::string bold(std::string_view text) {
+    return "\\fB" + roff(text, Style::Code) + "\\fR";
 }
 
-void manEintraege(std::span<const HelpEntry> eintraege, std::string& aus) {
-    for (const HelpEntry& eintrag : eintraege) {
-        aus += ".TP\n" + textzeile(fett(eintrag.name)) + textzeile(roff(eintrag.text));
+void manEntries(std::span<const HelpEntry> entries, std::string& out) {
+    for (const HelpEntry& entry : entries) {
+        out += ".TP\n" + textLine(bold(entry.name)) + textLine(roff(entry.text));
     }
 }
 
-void manAbschnitt(std::string_view titel, std::span<const HelpEntry> eintraege, std::string& aus) {
-    if (eintraege.empty()) {
+void manSection(std::string_view title, std::span<const HelpEntry> entries, std::string& out) {
+    if (entries.empty()) {
         return;
     }
-    aus += ".SH " + roff(titel) + "\n";
-    manEintraege(eintraege, aus);
+    out += ".SH " + roff(title) + "\n";
+    manEntries(entries, out);
 }
 
 // A synopsis: the command in bold, its arguments filled with a hanging indent. A bracket stays
 // on one line unless it is too long for one.
-void manAufruf(std::string_view kopf, std::string_view aufruf, std::string& aus) {
-    constexpr std::size_t LaengsteGanzeKlammer = 40;
-    aus += ".SY \"" + roff(kopf, Satz::Code) + "\"\n";
-    for (const std::string& wort : aufrufwoerter(aufruf)) {
-        std::string zeile = roff(wort, Satz::Code);
-        for (std::size_t stelle = 0; zeichenzahl(wort) > LaengsteGanzeKlammer &&
-                                     (stelle = zeile.find("\\ ", stelle)) != std::string::npos;) {
-            zeile.erase(stelle, 1);
+void manSynopsis(std::string_view head, std::string_view call, std::string& out) {
+    constexpr std::size_t LongestWholeBracket = 40;
+    out += ".SY \"" + roff(head, Style::Code) + "\"\n";
+    for (const std::string& word : callWords(call)) {
+        std::string line = roff(word, Style::Code);
+        for (std::size_t position = 0;
+             charCount(word) > LongestWholeBracket &&
+             (position = line.find("\\ ", position)) != std::string::npos;) {
+            line.erase(position, 1);
         }
-        aus += textzeile(zeile);
+        out += textLine(line);
     }
-    aus += ".YS\n";
+    out += ".YS\n";
 }
 
-std::string grossbuchstaben(std::string_view text) {
-    std::string aus(text);
-    for (char& c : aus) {
+std::string upperCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
         if (c >= 'a' && c <= 'z') {
             c = static_cast<char>(c - 'a' + 'A');
         }
     }
-    return aus;
+    return out;
 }
 
 } // namespace
@@ -292,90 +293,90 @@ std::string_view programVersion() {
     return JURIX_VERSION;
 }
 
-std::string versionLine(std::string_view programm) {
-    return std::string(programm) + " (" + std::string(Produktname) + ") " +
+std::string versionLine(std::string_view program) {
+    return std::string(program) + " (" + std::string(ProductName) + ") " +
            std::string(programVersion()) + "\n";
 }
 
-std::string helpText(const ProgramHelp& hilfe) {
-    std::string aus;
-    const std::string kopf = "Aufruf: " + std::string(hilfe.program);
-    const std::string rand(zeichenzahl("Aufruf: "), ' ');
-    for (std::size_t i = 0; i < hilfe.calls.size(); ++i) {
-        aus += (i == 0 ? kopf : rand + std::string(hilfe.program)) + " " +
-               std::string(hilfe.calls[i]) + "\n";
+std::string helpText(const ProgramHelp& help) {
+    std::string out;
+    const std::string head = "Aufruf: " + std::string(help.program);
+    const std::string margin(charCount("Aufruf: "), ' ');
+    for (std::size_t i = 0; i < help.calls.size(); ++i) {
+        out += (i == 0 ? head : margin + std::string(help.program)) + " " +
+               std::string(help.calls[i]) + "\n";
     }
-    aus += "\n";
-    fuelle(hilfe.description, 0, aus);
-    if (!hilfe.commands.empty()) {
-        aus += "\nBefehle:\n";
-        for (const HelpCommand& befehl : hilfe.commands) {
-            aus += "\n";
-            schreibeAufruf("  " + std::string(befehl.name), befehl.call, aus);
-            fuelle(befehl.text, 6, aus);
-            if (!befehl.options.empty()) {
-                aus += "\n";
-                schreibeEintraege(befehl.options, 6, aus);
+    out += "\n";
+    fillText(help.description, 0, out);
+    if (!help.commands.empty()) {
+        out += "\nBefehle:\n";
+        for (const HelpCommand& command : help.commands) {
+            out += "\n";
+            writeCall("  " + std::string(command.name), command.call, out);
+            fillText(command.text, 6, out);
+            if (!command.options.empty()) {
+                out += "\n";
+                writeEntries(command.options, 6, out);
             }
         }
     }
-    schreibeListe("Optionen", hilfe.options, aus);
-    schreibeListe("Rückgabewerte", hilfe.exitCodes, aus);
-    schreibeListe("Dateien", hilfe.files, aus);
-    schreibeListe("Beispiele", hilfe.examples, aus);
-    return aus;
+    writeList("Optionen", help.options, out);
+    writeList("Rückgabewerte", help.exitCodes, out);
+    writeList("Dateien", help.files, out);
+    writeList("Beispiele", help.examples, out);
+    return out;
 }
 
-std::string commandHelp(const ProgramHelp& hilfe, const HelpCommand& befehl) {
-    std::string aus;
-    schreibeAufruf("Aufruf: " + std::string(hilfe.program) + " " + std::string(befehl.name),
-                   befehl.call, aus);
-    aus += "\n";
-    fuelle(befehl.text, 0, aus);
-    schreibeListe("Optionen", befehl.options, aus);
-    return aus;
+std::string commandHelp(const ProgramHelp& help, const HelpCommand& command) {
+    std::string out;
+    writeCall("Aufruf: " + std::string(help.program) + " " + std::string(command.name),
+              command.call, out);
+    out += "\n";
+    fillText(command.text, 0, out);
+    writeList("Optionen", command.options, out);
+    return out;
 }
 
-std::string manualPage(const ProgramHelp& hilfe, std::string_view datum) {
-    std::string aus = ".\\\" Made from the program's help texts at build time; change those.\n";
-    aus += ".TH " + roff(grossbuchstaben(hilfe.program), Satz::Code) + " 1 " + std::string(datum) +
-           " \"" + std::string(Produktname) + " " + std::string(programVersion()) + "\" \"" +
-           std::string(Produktname) + "\"\n";
+std::string manualPage(const ProgramHelp& help, std::string_view date) {
+    std::string out = ".\\\" Made from the program's help texts at build time; change those.\n";
+    out += ".TH " + roff(upperCase(help.program), Style::Code) + " 1 " + std::string(date) + " \"" +
+           std::string(ProductName) + " " + std::string(programVersion()) + "\" \"" +
+           std::string(ProductName) + "\"\n";
     // German words, English hyphenation patterns: no hyphenation, and ragged lines as in --help.
-    aus += ".nr HY 0\n.nh\n.ds AD l\n.ad l\n";
-    aus += ".SH BEZEICHNUNG\n" + roff(hilfe.program, Satz::Code) + " \\- " + roff(hilfe.summary) +
-           "\n";
-    aus += ".SH " + roff("ÜBERSICHT") + "\n";
-    for (const std::string_view aufruf : hilfe.calls) {
-        manAufruf(hilfe.program, aufruf, aus);
+    out += ".nr HY 0\n.nh\n.ds AD l\n.ad l\n";
+    out +=
+        ".SH BEZEICHNUNG\n" + roff(help.program, Style::Code) + " \\- " + roff(help.summary) + "\n";
+    out += ".SH " + roff("ÜBERSICHT") + "\n";
+    for (const std::string_view call : help.calls) {
+        manSynopsis(help.program, call, out);
     }
-    aus += ".SH BESCHREIBUNG\n";
-    absaetze(hilfe.description, aus);
-    if (!hilfe.commands.empty()) {
-        aus += ".SH BEFEHLE\n";
-        for (const HelpCommand& befehl : hilfe.commands) {
-            aus += ".SS " + roff(befehl.name, Satz::Code) + "\n";
-            manAufruf(std::string(hilfe.program) + " " + std::string(befehl.name), befehl.call,
-                      aus);
-            aus += ".PP\n";
-            absaetze(befehl.text, aus);
-            manEintraege(befehl.options, aus);
+    out += ".SH BESCHREIBUNG\n";
+    writeParagraphs(help.description, out);
+    if (!help.commands.empty()) {
+        out += ".SH BEFEHLE\n";
+        for (const HelpCommand& command : help.commands) {
+            out += ".SS " + roff(command.name, Style::Code) + "\n";
+            manSynopsis(std::string(help.program) + " " + std::string(command.name), command.call,
+                        out);
+            out += ".PP\n";
+            writeParagraphs(command.text, out);
+            manEntries(command.options, out);
         }
     }
-    manAbschnitt("OPTIONEN", hilfe.options, aus);
-    manAbschnitt("RÜCKGABEWERT", hilfe.exitCodes, aus);
-    manAbschnitt("DATEIEN", hilfe.files, aus);
-    manAbschnitt("BEISPIELE", hilfe.examples, aus);
-    if (!hilfe.seeAlso.empty()) {
-        aus += ".SH \"SIEHE AUCH\"\n";
-        for (std::size_t i = 0; i < hilfe.seeAlso.size(); ++i) {
-            const std::string_view seite = hilfe.seeAlso[i];
-            const std::size_t klammer = seite.find('(');
-            aus += textzeile(fett(seite.substr(0, klammer)) + std::string(seite.substr(klammer)) +
-                             (i + 1 < hilfe.seeAlso.size() ? "," : ""));
+    manSection("OPTIONEN", help.options, out);
+    manSection("RÜCKGABEWERT", help.exitCodes, out);
+    manSection("DATEIEN", help.files, out);
+    manSection("BEISPIELE", help.examples, out);
+    if (!help.seeAlso.empty()) {
+        out += ".SH \"SIEHE AUCH\"\n";
+        for (std::size_t i = 0; i < help.seeAlso.size(); ++i) {
+            const std::string_view page = help.seeAlso[i];
+            const std::size_t bracket = page.find('(');
+            out += textLine(bold(page.substr(0, bracket)) + std::string(page.substr(bracket)) +
+                            (i + 1 < help.seeAlso.size() ? "," : ""));
         }
     }
-    return aus;
+    return out;
 }
 
 } // namespace jurix

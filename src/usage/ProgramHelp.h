@@ -46,16 +46,16 @@ struct ProgramHelp {
 std::string_view programVersion();
 
 // "jurix-qr-cli (Jurix-QR) 3.0" and a line end: what --version prints.
-std::string versionLine(std::string_view programm);
+std::string versionLine(std::string_view program);
 
 // The text of --help, lines of at most 79 characters where the words allow it.
-std::string helpText(const ProgramHelp& hilfe);
+std::string helpText(const ProgramHelp& help);
 
 // The text of "<command> --help": the call and options of that command alone.
-std::string commandHelp(const ProgramHelp& hilfe, const HelpCommand& befehl);
+std::string commandHelp(const ProgramHelp& help, const HelpCommand& command);
 
 // The manual page (section 1) in man(7) markup. Everything outside ASCII is written as a
-// troff escape, so the page reads the same in every locale. datum is "YYYY-MM-DD".
-std::string manualPage(const ProgramHelp& hilfe, std::string_view datum);
+// troff escape, so the page reads the same in every locale. date is "YYYY-MM-DD".
+std::string manualPage(const ProgramHelp& help, std::string_view date);
 
 } // namespace jurix
