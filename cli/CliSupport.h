@@ -12,6 +12,10 @@ constexpr int ExitOk = 0;
 constexpr int ExitRefused = 1; // the data were refused
 constexpr int ExitUsage = 2;   // bad arguments or a file error
 
+// The list of judges each command reads, IN.csv, is missing or given twice.
+inline constexpr std::string_view MessageNoInputFile = "Es fehlt die CSV-Datei.";
+inline constexpr std::string_view MessageOneInputFile = "Bitte genau eine CSV-Datei angeben.";
+
 // Bad arguments: the message goes to standard error with the command's usage line.
 class UsageError : public std::runtime_error {
 public:

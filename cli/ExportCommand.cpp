@@ -33,13 +33,13 @@ ExportOptions parseOptions(std::span<char* const> args) {
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else if (!options.input.empty()) {
-            throw UsageError("Bitte genau eine CSV-Datei angeben.");
+            throw UsageError(std::string(MessageOneInputFile));
         } else {
             options.input = arg;
         }
     }
     if (options.input.empty()) {
-        throw UsageError("Es fehlt die CSV-Datei.");
+        throw UsageError(std::string(MessageNoInputFile));
     }
     if (options.output.empty()) {
         throw UsageError("Es fehlt die Zieldatei (-o DATEI).");

@@ -77,11 +77,11 @@ LabelsOptions parseOptions(std::span<char* const> args) {
         } else if (options.input.empty()) {
             options.input = std::string(arg);
         } else {
-            throw UsageError("Bitte genau eine CSV-Datei angeben.");
+            throw UsageError(std::string(MessageOneInputFile));
         }
     }
     if (options.input.empty()) {
-        throw UsageError("Es fehlt die CSV-Datei.");
+        throw UsageError(std::string(MessageNoInputFile));
     }
     if (options.output.empty() && !options.havePrinter) {
         throw UsageError("Bitte eine PDF-Datei mit -o oder einen Drucker mit --printer angeben.");

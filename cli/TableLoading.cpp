@@ -38,12 +38,12 @@ std::string inputPath(std::span<char* const> args) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         }
         if (!path.empty()) {
-            throw UsageError("Bitte genau eine CSV-Datei angeben.");
+            throw UsageError(std::string(MessageOneInputFile));
         }
         path = arg;
     }
     if (path.empty()) {
-        throw UsageError("Es fehlt die CSV-Datei.");
+        throw UsageError(std::string(MessageNoInputFile));
     }
     return path;
 }

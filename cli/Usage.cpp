@@ -117,7 +117,7 @@ constexpr std::array<std::string_view, 3> Calls = {
 
 constexpr std::array ProgramOptions = {
     HelpEntry{"--help, -h", "Zeigt diese Hilfe; nach einem Befehl die Hilfe zu diesem Befehl."},
-    HelpEntry{"--version", "Zeigt den Namen und die Version des Programms."},
+    VersionOption,
 };
 
 constexpr std::array ExitCodes = {

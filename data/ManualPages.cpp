@@ -22,7 +22,7 @@ bool writeFile(const std::string& path, const std::string& content) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "Aufruf: jurix-handbuchseiten DATUM JURIX-QR.1 JURIX-QR-CLI.1\n";
+        std::cerr << "Aufruf: jurix-manual-pages DATUM JURIX-QR.1 JURIX-QR-CLI.1\n";
         return 2;
     }
     const std::string date = argv[1];

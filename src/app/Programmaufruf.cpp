@@ -24,7 +24,7 @@ constexpr std::array Optionen = {
               "Arbeitet im persönlichen Ordner des Benutzers statt im aktuellen Ordner; dort "
               "liegt dann die Versatzdatei. So startet der Eintrag im Menü das Programm."},
     HelpEntry{"--help, -h", "Zeigt diese Hilfe."},
-    HelpEntry{"--version", "Zeigt den Namen und die Version des Programms."},
+    VersionOption,
 };
 
 constexpr std::array Rueckgabewerte = {

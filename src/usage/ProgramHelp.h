@@ -42,6 +42,10 @@ struct ProgramHelp {
     std::span<const std::string_view> seeAlso;
 };
 
+// --version, which both programs answer alike.
+inline constexpr HelpEntry VersionOption{"--version",
+                                         "Zeigt den Namen und die Version des Programms."};
+
 // The product's version, "3.0".
 std::string_view programVersion();
 
