@@ -1,8 +1,8 @@
 // jurix-qr-cli export: reads IN.csv, optionally sorts it, and saves it as the desktop program
 // does.
+#include "CliFiles.h"
 #include "CliSupport.h"
 #include "Commands.h"
-#include "OutputFiles.h"
 #include "TableLoading.h"
 
 #include "judgefiles/CsvExport.h"
@@ -56,7 +56,7 @@ int runExportCommand(std::span<char* const> args) {
         sortRows(editor.table());
     }
     // "-o -" writes to standard output.
-    OutputFiles files;
+    CliFiles files;
     const std::vector<int> longRows = writeCsvFile(editor, files, options.output);
     const std::u16string warning = exportWarning(longRows);
     if (!warning.empty()) {

@@ -53,6 +53,7 @@ NativeArguments::NativeArguments(int argc, char** argv) {
 }
 
 void prepareStandardStreams() {
+    ::_setmode(::_fileno(stdin), _O_BINARY);
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
     ::SetConsoleOutputCP(CP_UTF8);

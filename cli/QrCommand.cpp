@@ -1,7 +1,7 @@
 // jurix-qr-cli qr: draws the symbol of a text as text, SVG or PNG.
+#include "CliFiles.h"
 #include "CliSupport.h"
 #include "Commands.h"
-#include "OutputFiles.h"
 #include "QtParts.h"
 
 #include "qrcode/QRCodeGenerator.h"
@@ -145,7 +145,7 @@ int runQrCommand(std::span<char* const> args) {
     } else {
         out = renderText(generator);
     }
-    writeOutput(options.output.empty() ? std::string(StandardOutputName) : options.output, out);
+    writeOutput(options.output.empty() ? std::string(StandardStreamName) : options.output, out);
     return ExitOk;
 }
 

@@ -1,10 +1,10 @@
 #include "TableLoading.h"
 
+#include "CliFiles.h"
 #include "CliSupport.h"
 
 #include "judgefiles/JudgeFile.h"
 #include "judgefiles/JudgeFileRefused.h"
-#include "platform/LocalTextFiles.h"
 #include "shared/Utf8.h"
 
 #include <iostream>
@@ -14,13 +14,13 @@ namespace jurix::cli {
 
 TableEditor loadTable(const std::string& path) {
     TableEditor editor;
-    LocalTextFiles files;
+    CliFiles files;
     ImportReport report;
     try {
         report = appendJudges(editor, readJudgeFile(files, path));
     } catch (const JudgeFileRefused& refused) {
         // A file failure raises FileError, which names the file; a refusal does not.
-        throw std::runtime_error("\"" + path +
+        throw std::runtime_error("\"" + shownName(path) +
                                  "\" kann nicht eingelesen werden: " + refused.what());
     }
     if (!report.empty()) {

@@ -1,8 +1,8 @@
 // jurix-qr-cli: the program's rules from the command line, for scripts and tests.
+#include "CliFiles.h"
 #include "CliSupport.h"
 #include "Commands.h"
 #include "NativeArguments.h"
-#include "OutputFiles.h"
 
 #include "cli/Usage.h"
 

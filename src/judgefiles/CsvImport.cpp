@@ -135,19 +135,18 @@ bool isUtf8Line(std::string_view bytes) {
     return true;
 }
 
-bool isUtf8File(TextFiles& files, const std::string& path) {
-    const auto reader = files.openForReading(path);
+bool isUtf8Text(std::string_view bytes) {
+    LineReader reader(bytes);
     std::string line;
     bool utf8 = false;
     do {
         // The line's first 255 characters decide, as the second pass keeps them: cutting after
         // 255 bytes would split a character of a long UTF-8 line and take the file for
         // Windows-1252.
-        reader->readLine(line, Utf8LineBytes);
+        reader.readLine(line, Utf8LineBytes);
         line.resize(firstCharactersLength(line, LineCapacity));
         utf8 = isUtf8Line(line);
-    } while (!utf8 && !reader->atEnd());
-    reader->close();
+    } while (!utf8 && !reader.atEnd());
     return utf8;
 }
 
@@ -193,23 +192,23 @@ namespace {
 
 // The second pass: the lines, each decoded from the file's encoding into the code page and cut
 // to 255 characters, into rows.
-void readRows(TextFiles& files, const std::string& path, bool utf8, JudgeFileContent& content) {
+void readRows(std::string_view bytes, bool utf8, JudgeFileContent& content) {
     ImportReport& report = content.report;
-    const auto reader = files.openForReading(path);
+    LineReader reader(bytes);
     std::string raw;
     ShortString line;
     bool firstLine = true;
     do {
-        bool cut = !reader->readLine(raw, utf8 ? Utf8LineBytes : LineCapacity);
+        bool cut = !reader.readLine(raw, utf8 ? Utf8LineBytes : LineCapacity);
         bool replaced = false;
         if (utf8) {
-            std::string_view bytes = raw;
+            std::string_view text = raw;
             // Spreadsheet programs put a byte-order mark before "CSV UTF-8"; it is no character
             // of the first judge's name.
-            if (firstLine && bytes.starts_with(ByteOrderMark)) {
-                bytes.remove_prefix(ByteOrderMark.size());
+            if (firstLine && text.starts_with(ByteOrderMark)) {
+                text.remove_prefix(ByteOrderMark.size());
             }
-            const std::u16string wide = decodeUtf8(bytes);
+            const std::u16string wide = decodeUtf8(text);
             line.assign(wide);
             replaced = line.replaced();
             cut = cut || countCharacters(wide) > LineCapacity;
@@ -229,19 +228,27 @@ void readRows(TextFiles& files, const std::string& path, bool utf8, JudgeFileCon
         if (hasTextAfterElevenFields(line.bytes())) {
             report.extraFieldRows.push_back(number);
         }
-    } while (!reader->atEnd());
-    reader->close();
+    } while (!reader.atEnd());
 }
 
 } // namespace
 
-JudgeFileContent readCsvFile(TextFiles& files, const std::string& path) {
-    JudgeFileContent content;
-    try {
-        readRows(files, path, isUtf8File(files, path), content);
-    } catch (...) {
-        content.failure = std::current_exception();
+JudgeFileContent readCsvBytes(std::string_view bytes, std::exception_ptr failure) {
+    if (failure) {
+        // The lines read whole before the failure, as reading line by line would have taken
+        // them; the one it broke off in is not.
+        const std::size_t lastFeed = bytes.rfind('\n');
+        bytes = bytes.substr(0, lastFeed == std::string_view::npos ? 0 : lastFeed + 1);
     }
+    JudgeFileContent content;
+    if (!failure || !bytes.empty()) {
+        try {
+            readRows(bytes, isUtf8Text(bytes), content);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    content.failure = failure;
     return content;
 }
 

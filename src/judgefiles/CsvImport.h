@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 #include "table/JudgeTable.h"
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,8 @@ namespace jurix {
 // such byte on only complete UTF-8 sequences (the lead byte 0xED takes any two following bytes).
 bool isUtf8Line(std::string_view bytes);
 
-// The first pass: reads the file's lines (their first 255 characters) until one counts as UTF-8.
-bool isUtf8File(TextFiles& files, const std::string& path);
+// The first pass: takes the lines (their first 255 characters) until one counts as UTF-8.
+bool isUtf8Text(std::string_view bytes);
 
 // Fills columns 1 to 11 of a row from one line of the file, already in the code page and cut
 // to 255 characters. Returns false when the line was too long for its closing ";", so that
@@ -26,8 +27,9 @@ bool fillRowFromLine(std::string_view line, TableRow& row);
 // Empty fields there (a spreadsheet's empty columns) lose nothing and do not count.
 bool hasTextAfterElevenFields(std::string_view line);
 
-// One row per line of the file, at least one. A file failure ends the reading: the rows read
-// before it stay, the failure comes back in the content.
-JudgeFileContent readCsvFile(TextFiles& files, const std::string& path);
+// One row per line of the file's bytes, at least one. When reading the file failed part-way
+// (`failure`), the rows are those of the lines read whole before it, none when there were
+// none, and the failure comes back in the content.
+JudgeFileContent readCsvBytes(std::string_view bytes, std::exception_ptr failure = nullptr);
 
 } // namespace jurix

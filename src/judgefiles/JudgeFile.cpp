@@ -7,6 +7,7 @@
 #include "RepeatedJudges.h"
 
 #include "judgefiles/JudgeFileKind.h"
+#include "shared/FileError.h"
 #include "table/TableCleaning.h"
 
 #include <utility>
@@ -32,11 +33,29 @@ ImportReport inTableRows(ImportReport report, int firstTableRow) {
 } // namespace
 
 JudgeFileContent readJudgeFile(TextFiles& files, const std::string& path) {
-    const JudgeFileKind kind = judgeFileKindOf(path);
-    if (kind == JudgeFileKind::Csv) {
-        return readCsvFile(files, path);
+    // Once, front to back, so that a pipe or standard input loses nothing to the kind's test.
+    InputBytes input;
+    try {
+        input = readInput(files, path);
+    } catch (const FileError&) {
+        // A CSV list was always read after the table was cleaned: one that cannot be opened
+        // still leaves the table cleaned.
+        if (judgeFileKindOfName(path) != JudgeFileKind::Csv) {
+            throw;
+        }
+        JudgeFileContent content;
+        content.failure = std::current_exception();
+        return content;
     }
-    return contentOfJudges(judgesOfFile(kind, readFileBytes(path)));
+    const JudgeFileKind kind = judgeFileKindOf(path, input.bytes);
+    if (kind == JudgeFileKind::Csv) {
+        return readCsvBytes(input.bytes, input.failure);
+    }
+    // A federation's file is taken whole or not at all.
+    if (input.failure) {
+        std::rethrow_exception(input.failure);
+    }
+    return contentOfJudges(judgesOfFile(kind, input.bytes));
 }
 
 ImportReport appendJudges(TableEditor& editor, JudgeFileContent content) {

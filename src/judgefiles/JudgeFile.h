@@ -25,14 +25,16 @@ struct JudgeFileContent {
     std::exception_ptr failure;
 };
 
-// Reads a judge file of any kind, chosen by its name and, for names that promise nothing, by
-// its content: DSV-Standard (*.dsv6, *.dsv7, *.dsv8, or a first element "FORMAT:"), Lenex
-// (*.lef, *.lxf), else the program's own CSV list. A CSV file gives one row per line by the
-// CSV rules; a DSV or Lenex file gives one row per person, with all his qualifications.
+// Reads a judge file of any kind, once from front to back (so also a pipe, a FIFO, standard
+// input), at most 100 MB. Its kind is decided by its first bytes (judgeFileKindOf): a Lenex
+// file zipped or not, a DSV-Standard file, else the program's own CSV list. A CSV file gives
+// one row per line by the CSV rules; a DSV or Lenex file gives one row per person, with all his
+// qualifications.
 //
-// A DSV or Lenex file is read whole before anything is returned: a file failure raises
-// FileError, a file that cannot be taken (broken, of another kind, without judges)
-// JudgeFileRefused. A CSV file's failures come back in `failure`.
+// A file that cannot be opened raises FileError, one larger than 100 MB JudgeFileRefused. A DSV
+// or Lenex file is taken whole: a failure while reading raises FileError, a file that cannot
+// be taken (broken, of another kind, without judges) JudgeFileRefused. A CSV file's failures
+// come back in `failure`.
 JudgeFileContent readJudgeFile(TextFiles& files, const std::string& path);
 
 // Puts a judge file's rows into the table: trims every cell and removes the blank rows, appends

@@ -1,9 +1,6 @@
 #include "judgefiles/JudgeFileKind.h"
 
 #include "DsvReader.h"
-#include "FileBytes.h"
-
-#include "shared/FileError.h"
 
 #include <string>
 #include <utility>
@@ -13,13 +10,61 @@ namespace {
 
 // Enough to pass the comments a program writes before the first element.
 constexpr std::size_t SniffedBytes = 64 * 1024;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// A local file header, the end of an empty archive, a spanned archive's mark.
+constexpr std::string_view ZipSignatures[] = {"PK\x03\x04", "PK\x05\x06", "PK\x07\x08"};
 
-bool isDsvByContent(const std::string& path) {
-    try {
-        return beginsWithDsvFormat(readFileHead(path, SniffedBytes));
-    } catch (const FileError&) {
+bool startsAsZip(std::string_view bytes) {
+    for (const std::string_view signature : ZipSignatures) {
+        if (bytes.starts_with(signature)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isXmlBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Skips what may stand before the root element: blanks, the declaration and other processing
+// instructions, comments, a document type. False when one of them does not end.
+bool skipProlog(std::string_view& text) {
+    const std::pair<std::string_view, std::string_view> parts[] = {
+        {"<?", "?>"}, {"<!--", "-->"}, {"<!DOCTYPE", ">"}};
+    for (;;) {
+        while (!text.empty() && isXmlBlank(text.front())) {
+            text.remove_prefix(1);
+        }
+        bool skipped = false;
+        for (const auto& [open, close] : parts) {
+            if (text.starts_with(open)) {
+                const std::size_t end = text.find(close, open.size());
+                if (end == std::string_view::npos) {
+                    return false;
+                }
+                text.remove_prefix(end + close.size());
+                skipped = true;
+                break;
+            }
+        }
+        if (!skipped) {
+            return true;
+        }
+    }
+}
+
+bool isLenexXml(std::string_view bytes) {
+    if (bytes.starts_with(ByteOrderMark)) {
+        bytes.remove_prefix(ByteOrderMark.size());
+    }
+    constexpr std::string_view Root = "<LENEX";
+    if (!skipProlog(bytes) || !bytes.starts_with(Root)) {
         return false;
     }
+    bytes.remove_prefix(Root.size());
+    return bytes.empty() || isXmlBlank(bytes.front()) || bytes.front() == '>' ||
+           bytes.front() == '/';
 }
 
 } // namespace
@@ -50,12 +95,17 @@ JudgeFileKind judgeFileKindOfName(std::string_view path) {
     return JudgeFileKind::Csv;
 }
 
-JudgeFileKind judgeFileKindOf(const std::string& path) {
-    const JudgeFileKind kind = judgeFileKindOfName(path);
-    if (kind == JudgeFileKind::Csv && isDsvByContent(path)) {
+JudgeFileKind judgeFileKindOf(std::string_view name, std::string_view bytes) {
+    if (startsAsZip(bytes)) {
+        return JudgeFileKind::LenexArchive;
+    }
+    if (isLenexXml(bytes)) {
+        return JudgeFileKind::Lenex;
+    }
+    if (beginsWithDsvFormat(bytes.substr(0, SniffedBytes))) {
         return JudgeFileKind::Dsv;
     }
-    return kind;
+    return judgeFileKindOfName(name);
 }
 
 } // namespace jurix

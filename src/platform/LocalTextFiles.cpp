@@ -5,10 +5,9 @@
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
 #include <optional>
 
 namespace jurix {
@@ -20,82 +19,48 @@ int lastError() {
     return errno != 0 ? errno : EIO;
 }
 
-class LocalLineReader final : public LineReader {
+class LocalByteStream final : public ByteStream {
 public:
-    explicit LocalLineReader(std::string path) : m_path(std::move(path)) {
+    explicit LocalByteStream(std::string path) : m_path(std::move(path)) {
         errno = 0;
         m_file = openFile(m_path, "rb");
         if (m_file == nullptr) {
             throw FileError(lastError(), m_path);
         }
-    }
-    ~LocalLineReader() override {
-        if (m_file != nullptr) {
+        std::error_code error;
+        const std::filesystem::file_status status =
+            std::filesystem::status(pathFromUtf8(m_path), error);
+        if (!error && std::filesystem::is_directory(status)) {
             std::fclose(m_file);
+            m_file = nullptr;
+            throw FileError(EISDIR, m_path);
         }
-    }
-    LocalLineReader(const LocalLineReader&) = delete;
-    LocalLineReader& operator=(const LocalLineReader&) = delete;
-
-    bool atEnd() override { return m_pos == m_size && !refill(); }
-
-    bool readLine(std::string& line, std::size_t maxBytes) override {
-        line.clear();
-        bool whole = true;
-        while (m_pos < m_size || refill()) {
-            const char* begin = m_buffer.data() + m_pos;
-            const std::size_t available = m_size - m_pos;
-            const auto* feed = static_cast<const char*>(std::memchr(begin, '\n', available));
-            const std::size_t length =
-                feed != nullptr ? static_cast<std::size_t>(feed - begin) : available;
-            for (std::size_t i = 0; i < length; ++i) {
-                if (begin[i] == '\r') {
-                    continue;
-                }
-                if (line.size() < maxBytes) {
-                    line += begin[i];
-                } else {
-                    whole = false;
-                }
-            }
-            m_pos += length;
-            if (feed != nullptr) {
-                ++m_pos;
-                break;
+        if (!error && std::filesystem::is_regular_file(status)) {
+            const std::uintmax_t size = std::filesystem::file_size(pathFromUtf8(m_path), error);
+            if (!error) {
+                m_size = size;
             }
         }
-        return whole;
     }
+    ~LocalByteStream() override { std::fclose(m_file); }
+    LocalByteStream(const LocalByteStream&) = delete;
+    LocalByteStream& operator=(const LocalByteStream&) = delete;
 
-    void close() override {
-        std::FILE* file = m_file;
-        m_file = nullptr;
-        errno = 0;
-        if (file != nullptr && std::fclose(file) != 0) {
-            throw FileError(lastError(), m_path);
-        }
-    }
+    std::optional<std::uint64_t> declaredSize() const override { return m_size; }
 
-private:
-    bool refill() {
-        if (m_file == nullptr) {
-            throw FileError(EBADF, m_path);
-        }
+    std::size_t read(char* buffer, std::size_t size) override {
         errno = 0;
-        const std::size_t got = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
+        const std::size_t got = std::fread(buffer, 1, size, m_file);
         if (got == 0 && std::ferror(m_file) != 0) {
             throw FileError(lastError(), m_path);
         }
-        m_pos = 0;
-        m_size = got;
-        return got > 0;
+        return got;
     }
 
+private:
     std::string m_path;
     std::FILE* m_file = nullptr;
-    std::array<char, BufferSize> m_buffer{};
-    std::size_t m_pos = 0;
-    std::size_t m_size = 0;
+    std::optional<std::uint64_t> m_size;
 };
 
 // The target's own path, through symbolic links, so that replacing it keeps the link.
@@ -152,8 +117,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<LineReader> LocalTextFiles::openForReading(const std::string& path) {
-    return std::make_unique<LocalLineReader>(path);
+std::unique_ptr<ByteStream> LocalTextFiles::openForReading(const std::string& path) {
+    return std::make_unique<LocalByteStream>(path);
 }
 
 std::unique_ptr<LineWriter> LocalTextFiles::openForReplacing(const std::string& path) {

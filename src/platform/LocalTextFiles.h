@@ -7,7 +7,7 @@ namespace jurix {
 // Text files of the local file system.
 class LocalTextFiles final : public TextFiles {
 public:
-    std::unique_ptr<LineReader> openForReading(const std::string& path) override;
+    std::unique_ptr<ByteStream> openForReading(const std::string& path) override;
     std::unique_ptr<LineWriter> openForReplacing(const std::string& path) override;
 };
 

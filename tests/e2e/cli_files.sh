@@ -140,7 +140,8 @@ expect "a 1 GB text file" 1 "Der Text ist zu lang für einen QR-Code."
 
 # 6. Memory that runs out is told in German words, not by the library's name for it.
 if [ "$asan" -eq 0 ]; then
-    yes 'Meier;Anna;SV Nord;123;456;ja;nein;ja;nein;ja;W;' | head -n 3000000 >"$work/viele.csv"
+    # Below the 100 MB every input may have, but far more rows than 400 MB hold.
+    yes 'Meier;Anna;SV Nord;123;456;ja;nein;ja;nein;ja;W;' | head -n 2000000 >"$work/viele.csv"
     run bash -c 'ulimit -v 400000 && exec "$@"' _ "$cli" check "$work/viele.csv"
     expect "memory runs out" 2 "Nicht genügend Arbeitsspeicher"
 fi

@@ -22,6 +22,30 @@ grep -q "Die Lizenz-Nr fehlt: Zeile 3" "$work/meldung.lxf.err" || fail "export l
 grep -q "Das Geschlecht (MWD) fehlt: Zeile 4" "$work/meldung_verein_ansi.dsv8.err" ||
     fail "export dsv8: warning"
 
+# The kind comes from the content, whatever the name: Lenex as .xml, a zipped one as .zip, and a
+# file read once through standard input, a pipe and a named FIFO.
+cp "$fixtures/meldung.lef" "$work/meet.xml"
+cp "$fixtures/meldung.lxf" "$work/meet.zip"
+for file in meet.xml meet.zip; do
+    expect_eq "export $file" "$("$cli" export "$work/$file" -o - 2>/dev/null)" \
+        "$(cat "$fixtures/erwartet/meldung.csv")"
+done
+expect_eq "export -" "$("$cli" export - -o - <"$fixtures/kampfgericht.dsv7" 2>/dev/null)" \
+    "$(cat "$fixtures/erwartet/kampfgericht.csv")"
+expect_eq "export from a pipe" \
+    "$("$cli" export <(cat "$fixtures/meldung.lxf") -o - 2>/dev/null)" \
+    "$(cat "$fixtures/erwartet/meldung.csv")"
+mkfifo "$work/fifo"
+cat "$fixtures/meldung_verein.dsv7" >"$work/fifo" &
+expect_eq "export from a FIFO" "$(timeout 60 "$cli" export "$work/fifo" -o - 2>/dev/null)" \
+    "$(cat "$fixtures/erwartet/meldung_verein.csv")"
+wait
+# A device that never ends stops at the limit every file has.
+timeout 120 "$cli" check /dev/zero 2>"$work/err"
+expect_eq "/dev/zero exit" "$?" 2
+expect_eq "/dev/zero message" "$(cat "$work/err")" \
+    "\"/dev/zero\" kann nicht eingelesen werden: Die Datei ist größer als 100 MB und wird nicht eingelesen."
+
 # Broken files are refused with exit code 2 and their reason; nothing is written.
 while IFS='|' read -r file message; do
     "$cli" export "$fixtures/$file" -o "$work/refused.csv" 2>"$work/err"

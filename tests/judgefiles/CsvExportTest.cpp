@@ -126,7 +126,7 @@ TEST(CsvExport, AllBlankRowsGiveAnEmptyFileAndNoDataRow) {
 // Files whose writing fails after a few fields, as a full disk would.
 class FailingFiles final : public TextFiles {
 public:
-    std::unique_ptr<LineReader> openForReading(const std::string& path) override {
+    std::unique_ptr<ByteStream> openForReading(const std::string& path) override {
         return m_local.openForReading(path);
     }
     std::unique_ptr<LineWriter> openForReplacing(const std::string&) override {

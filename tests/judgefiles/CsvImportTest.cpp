@@ -1,3 +1,4 @@
+#include "PipeFiles.h"
 #include "TableTestSupport.h"
 #include "TempFolder.h"
 
@@ -314,45 +315,9 @@ TEST(CsvImport, MissingFileRaisesAndKeepsTheCleaning) {
     EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"A");
 }
 
-// Lines from memory, where the second opening of the file (the import's second pass) fails at
-// its third line, as a disk that gives up half-way does.
-class FailingSecondPass final : public TextFiles {
-public:
-    explicit FailingSecondPass(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
-
-    std::unique_ptr<LineReader> openForReading(const std::string&) override {
-        ++m_openings;
-        return std::make_unique<Reader>(m_lines, m_openings == 2 ? 2 : m_lines.size());
-    }
-    std::unique_ptr<LineWriter> openForReplacing(const std::string&) override { return nullptr; }
-
-private:
-    class Reader final : public LineReader {
-    public:
-        Reader(const std::vector<std::string>& lines, std::size_t failAt)
-            : m_lines(lines), m_failAt(failAt) {}
-        bool atEnd() override { return m_next >= m_lines.size(); }
-        bool readLine(std::string& line, std::size_t) override {
-            if (m_next == m_failAt) {
-                throw FileError(EIO, "liste.csv");
-            }
-            line = m_lines[m_next++];
-            return true;
-        }
-        void close() override {}
-
-    private:
-        const std::vector<std::string>& m_lines;
-        std::size_t m_failAt;
-        std::size_t m_next = 0;
-    };
-
-    std::vector<std::string> m_lines;
-    int m_openings = 0;
-};
-
-TEST(CsvImport, AFailurePartWayKeepsTheRowsReadBeforeIt) {
-    FailingSecondPass files({"A;a", "B;b", "C;c", "D;d"});
+TEST(CsvImport, AFailurePartWayKeepsTheLinesReadWholeBeforeIt) {
+    // The disk gives up in the third line.
+    test::PipeFiles files("A;a\nB;b\nC;c\nD;d\n", 10);
     TableEditor editor;
     editor.table().setCell(col::Familienname, 1, u"Z");
     editor.selectCell(3, 1);

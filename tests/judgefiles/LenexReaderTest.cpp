@@ -105,8 +105,8 @@ TEST(LxfArchive, UnpacksTheLenexFileAndRefusesWhatItMustNot) {
     const std::string lxf = test::readBytes(Fixtures + "/meldung.lxf");
     EXPECT_EQ(unpackLenexArchive(lxf), lef);
     // A renamed file is read as what it is.
-    EXPECT_EQ(test::judgeRowsOf(JudgeFileKind::Lenex, lxf),
-              test::judgeRowsOf(JudgeFileKind::LenexArchive, lef));
+    EXPECT_EQ(judgeFileKindOf("meldung.lef", lxf), JudgeFileKind::LenexArchive);
+    EXPECT_EQ(judgeFileKindOf("meldung.lxf", lef), JudgeFileKind::Lenex);
 
     const std::pair<std::string, std::string> cases[] = {
         {"keine ZIP-Datei", "Die Datei ist keine Lenex-Datei: Sie ist kein ZIP-Archiv."},

@@ -24,20 +24,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The file's bytes through its stream, then its lines as the import takes them.
 std::vector<std::string> readAll(const std::string& path, std::size_t maxBytes,
                                  std::vector<bool>* whole = nullptr) {
     LocalTextFiles files;
-    const auto reader = files.openForReading(path);
+    const auto stream = files.openForReading(path);
+    std::string bytes;
+    char buffer[4096];
+    while (const std::size_t got = stream->read(buffer, sizeof buffer)) {
+        bytes.append(buffer, got);
+    }
+    LineReader reader(bytes);
     std::vector<std::string> lines;
     std::string line;
     do {
-        const bool complete = reader->readLine(line, maxBytes);
+        const bool complete = reader.readLine(line, maxBytes);
         lines.push_back(line);
         if (whole != nullptr) {
             whole->push_back(complete);
         }
-    } while (!reader->atEnd());
-    reader->close();
+    } while (!reader.atEnd());
     return lines;
 }
 
@@ -115,7 +121,7 @@ TEST(TextFile, LineEnds) {
 TEST(TextFile, KeepsAtMostMaxBytesAndSkipsTheRestOfTheLine) {
     test::TempFolder folder;
     const std::string path = folder.file("a.csv");
-    // Longer than the reader's buffer, so that the skipping goes across refills.
+    // Longer than the stream's reads, so that the file comes in several pieces.
     const std::string huge(200000, 'y');
     test::writeBytes(path, std::string(255, 'x') + "\n" + std::string(256, 'x') + "\r\n" + huge +
                                "\nEnde");

@@ -7,18 +7,22 @@
 
 namespace jurix::cli {
 
-// The name that stands for standard output, as command-line tools take it.
-inline constexpr std::string_view StandardOutputName = "-";
+// The name that stands for standard input or output, as command-line tools take it.
+inline constexpr std::string_view StandardStreamName = "-";
 
-// Local text files, where the name "-" writes to standard output instead of a file called so.
-class OutputFiles final : public TextFiles {
+// Local files, where the name "-" reads standard input and writes standard output instead of a
+// file called so.
+class CliFiles final : public TextFiles {
 public:
-    std::unique_ptr<LineReader> openForReading(const std::string& path) override;
+    std::unique_ptr<ByteStream> openForReading(const std::string& path) override;
     std::unique_ptr<LineWriter> openForReplacing(const std::string& path) override;
 
 private:
     LocalTextFiles m_local;
 };
+
+// The file as messages name it: "Standardeingabe" or "Standardausgabe" for "-".
+std::string shownName(const std::string& path, bool output = false);
 
 // Writes `bytes` to the file `path` the way the export writes: into a new file beside it that
 // replaces the old one only when it is complete. "-" writes to standard output.

@@ -1,4 +1,4 @@
-#include "OutputFiles.h"
+#include "CliFiles.h"
 
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace jurix::cli {
 
 namespace {
 
 constexpr std::string_view StandardOutputShownName = "Standardausgabe";
+constexpr std::string_view StandardInputShownName = "Standardeingabe";
 
 int lastError() {
     return errno != 0 ? errno : EIO;
@@ -30,6 +32,19 @@ public:
     void commit() override { checkStandardOutput(); }
 };
 
+class StandardInputStream final : public ByteStream {
+public:
+    std::optional<std::uint64_t> declaredSize() const override { return std::nullopt; }
+    std::size_t read(char* buffer, std::size_t size) override {
+        errno = 0;
+        const std::size_t got = std::fread(buffer, 1, size, stdin);
+        if (got == 0 && std::ferror(stdin) != 0) {
+            throw FileError(lastError(), std::string(StandardInputShownName));
+        }
+        return got;
+    }
+};
+
 // Closes the file whichever way the reading ends.
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -37,19 +52,29 @@ struct FileCloser {
 
 } // namespace
 
-std::unique_ptr<LineReader> OutputFiles::openForReading(const std::string& path) {
+std::string shownName(const std::string& path, bool output) {
+    if (path != StandardStreamName) {
+        return path;
+    }
+    return std::string(output ? StandardOutputShownName : StandardInputShownName);
+}
+
+std::unique_ptr<ByteStream> CliFiles::openForReading(const std::string& path) {
+    if (path == StandardStreamName) {
+        return std::make_unique<StandardInputStream>();
+    }
     return m_local.openForReading(path);
 }
 
-std::unique_ptr<LineWriter> OutputFiles::openForReplacing(const std::string& path) {
-    if (path == StandardOutputName) {
+std::unique_ptr<LineWriter> CliFiles::openForReplacing(const std::string& path) {
+    if (path == StandardStreamName) {
         return std::make_unique<StandardOutputWriter>();
     }
     return m_local.openForReplacing(path);
 }
 
 void writeOutput(const std::string& path, std::string_view bytes) {
-    OutputFiles files;
+    CliFiles files;
     const auto writer = files.openForReplacing(path);
     writer->write(bytes);
     writer->commit();
