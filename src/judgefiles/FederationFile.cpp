@@ -1,19 +1,34 @@
 #include "FederationFile.h"
 
-#include "DsvReader.h"
+#include "JudgeEntryRows.h"
 #include "LenexReader.h"
 #include "LxfArchive.h"
 
 namespace jurix {
 
-std::vector<JudgeEntry> judgesOfFile(JudgeFileKind kind, std::string_view bytes) {
+std::optional<DsvCutOff> readFederationJudges(JudgeFileKind kind, std::string_view bytes,
+                                              JudgeSink& sink) {
     if (kind == JudgeFileKind::Dsv) {
-        return readDsvJudges(bytes);
+        return readDsvJudges(bytes, sink);
     }
-    if (kind == JudgeFileKind::LenexArchive) {
-        return readLenexJudges(unpackLenexArchive(bytes));
+    std::vector<JudgeEntry> judges = kind == JudgeFileKind::LenexArchive
+                                         ? readLenexJudges(unpackLenexArchive(bytes))
+                                         : readLenexJudges(bytes);
+    for (JudgeEntry& judge : judges) {
+        sink.add(std::move(judge));
     }
-    return readLenexJudges(bytes);
+    return std::nullopt;
+}
+
+JudgeFileContent contentOfFederationFile(JudgeFileKind kind, std::string_view bytes) {
+    JudgeRowsBuilder builder;
+    const std::optional<DsvCutOff> cutOff = readFederationJudges(kind, bytes, builder);
+    JudgeFileContent content = builder.finish();
+    if (cutOff) {
+        content.report.incompleteAfterLine = cutOff->lastWholeLine;
+        content.report.brokenLineLeftOut = cutOff->brokenLineLeftOut;
+    }
+    return content;
 }
 
 } // namespace jurix

@@ -2,6 +2,9 @@
 
 #include "RowListText.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <string_view>
 
 namespace jurix {
@@ -12,11 +15,40 @@ constexpr std::u16string_view WarningCut =
     u"\nZu lange Zeilen wurden nach 255 Zeichen abgeschnitten: ";
 constexpr std::u16string_view WarningReplaced =
     u"\nZeichen, die der Zeichensatz Windows-1252 nicht kennt, wurden ersetzt: ";
+constexpr std::u16string_view WarningIncompleteStart =
+    u"Die DSV-Datei ist unvollständig: Sie endet nach Zeile ";
+constexpr std::u16string_view WarningIncompleteEnd = u" ohne DATEIENDE.";
+constexpr std::u16string_view WarningBrokenLine =
+    u" Die abgebrochene Zeile danach wurde nicht eingelesen.";
 constexpr std::u16string_view WarningMissingStart = u"Bitte in der Tabelle ergänzen:";
+constexpr std::u16string_view WarningNoFamilyName = u"\nDer Familienname fehlt: ";
+constexpr std::u16string_view WarningNoGivenName = u"\nDer Vorname fehlt: ";
+constexpr std::u16string_view WarningNoClub = u"\nDer Verein fehlt: ";
+constexpr std::u16string_view WarningNoClubId = u"\nDie Vereins-ID fehlt: ";
 constexpr std::u16string_view WarningNoLicence = u"\nDie Lizenz-Nr fehlt: ";
+constexpr std::u16string_view WarningNoQualification =
+    u"\nKeine Qualifikation mit \"ja\" (WKR, ST, AW, SCH oder FW): ";
 constexpr std::u16string_view WarningNoGender = u"\nDas Geschlecht (MWD) fehlt: ";
+constexpr std::u16string_view WarningZeroClubId =
+    u"\nDie Vereins-ID ist keine echte Vereinskennzahl (nur Nullen): ";
 constexpr std::u16string_view WarningRepeated = u"Diese Kampfrichter stehen schon in der Liste: ";
 constexpr std::u16string_view WarningExtraFields = u"\nZeilen mit mehr als 11 Feldern: ";
+
+// Every list of rows of a report.
+template <typename Report> auto rowListsOf(Report& report) {
+    return std::array{&report.cutRows,
+                      &report.replacedRows,
+                      &report.extraFieldRows,
+                      &report.missingFamilyNameRows,
+                      &report.missingGivenNameRows,
+                      &report.missingClubRows,
+                      &report.missingClubIdRows,
+                      &report.missingLicenceRows,
+                      &report.noQualificationRows,
+                      &report.missingGenderRows,
+                      &report.zeroClubIdRows,
+                      &report.repeatedRows};
+}
 
 // One line of the warning, when it names any row.
 void appendRows(std::u16string& text, std::u16string_view line, const std::vector<int>& rows) {
@@ -35,6 +67,20 @@ void startParagraph(std::u16string& text) {
 
 } // namespace
 
+bool ImportReport::empty() const {
+    const auto lists = rowListsOf(*this);
+    return incompleteAfterLine == 0 &&
+           std::all_of(lists.begin(), lists.end(), [](const auto* rows) { return rows->empty(); });
+}
+
+void ImportReport::shiftRows(int offset) {
+    for (std::vector<int>* rows : rowListsOf(*this)) {
+        for (int& row : *rows) {
+            row += offset;
+        }
+    }
+}
+
 std::u16string importWarning(const ImportReport& report) {
     std::u16string text;
     if (!report.cutRows.empty() || !report.replacedRows.empty() || !report.extraFieldRows.empty()) {
@@ -43,11 +89,33 @@ std::u16string importWarning(const ImportReport& report) {
         appendRows(text, WarningReplaced, report.replacedRows);
         appendRows(text, WarningExtraFields, report.extraFieldRows);
     }
-    if (!report.missingLicenceRows.empty() || !report.missingGenderRows.empty()) {
+    if (report.incompleteAfterLine > 0) {
+        startParagraph(text);
+        text += WarningIncompleteStart;
+        const std::string line = std::to_string(report.incompleteAfterLine);
+        text.append(line.begin(), line.end());
+        text += WarningIncompleteEnd;
+        if (report.brokenLineLeftOut) {
+            text += WarningBrokenLine;
+        }
+    }
+    const std::pair<std::u16string_view, const std::vector<int>*> toFillIn[] = {
+        {WarningNoFamilyName, &report.missingFamilyNameRows},
+        {WarningNoGivenName, &report.missingGivenNameRows},
+        {WarningNoClub, &report.missingClubRows},
+        {WarningNoClubId, &report.missingClubIdRows},
+        {WarningNoLicence, &report.missingLicenceRows},
+        {WarningNoQualification, &report.noQualificationRows},
+        {WarningNoGender, &report.missingGenderRows},
+        {WarningZeroClubId, &report.zeroClubIdRows},
+    };
+    if (std::any_of(std::begin(toFillIn), std::end(toFillIn),
+                    [](const auto& line) { return !line.second->empty(); })) {
         startParagraph(text);
         text += WarningMissingStart;
-        appendRows(text, WarningNoLicence, report.missingLicenceRows);
-        appendRows(text, WarningNoGender, report.missingGenderRows);
+        for (const auto& [line, rows] : toFillIn) {
+            appendRows(text, line, *rows);
+        }
     }
     // The judges are appended all the same: the user decides which of the two rows goes.
     if (!report.repeatedRows.empty()) {

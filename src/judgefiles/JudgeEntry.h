@@ -31,4 +31,12 @@ struct JudgeEntry {
     Qualifications qualifications = 0;
 };
 
+// Where a reader puts the judges it finds, one by one in file order, so that a large file's
+// entries need not all be held at once.
+class JudgeSink {
+public:
+    virtual ~JudgeSink() = default;
+    virtual void add(JudgeEntry judge) = 0;
+};
+
 } // namespace jurix

@@ -4,9 +4,8 @@
 
 #include "judgefiles/JudgeFileRefused.h"
 
+#include <algorithm>
 #include <functional>
-#include <tuple>
-#include <unordered_map>
 
 namespace jurix {
 namespace {
@@ -16,119 +15,146 @@ constexpr char NoJudges[] = "Die Datei enthält keine Kampfrichter.";
 constexpr int TextColumns[] = {col::Familienname, col::Vorname,  col::Verein,
                                col::VereinsId,    col::LizenzNr, col::MWD};
 
-struct JudgeRow {
-    TableRow cells;
-    Qualifications qualifications = 0;
-    bool cut = false;
-    bool replaced = false;
-};
-
 std::u16string JudgeEntry::*const TextFields[] = {&JudgeEntry::familienname, &JudgeEntry::vorname,
                                                   &JudgeEntry::verein,       &JudgeEntry::vereinsId,
                                                   &JudgeEntry::lizenzNr,     &JudgeEntry::mwd};
 
-JudgeRow rowOf(const JudgeEntry& judge) {
-    JudgeRow row;
-    for (std::size_t i = 0; i < std::size(TextColumns); ++i) {
-        JudgeCell cell = judgeCell(judge.*TextFields[i]);
-        row.cut = row.cut || cell.cut;
-        row.replaced = row.replaced || cell.replaced;
-        row.cells[static_cast<std::size_t>(TextColumns[i])] = std::move(cell.text);
-    }
-    row.qualifications = judge.qualifications;
-    return row;
+// The columns a person is told apart by.
+constexpr int PersonColumns[] = {col::Familienname, col::Vorname, col::Verein};
+// What a later entry of a person fills in where his first left it empty.
+constexpr int FilledLater[] = {col::VereinsId, col::LizenzNr, col::MWD};
+
+const std::u16string& cellOf(const TableRow& row, int column) {
+    return row[static_cast<std::size_t>(column)];
 }
 
-// A person named again: his qualifications join the first row's, and what the first entry
-// left empty is taken from the later one rather than lost.
-void merge(JudgeRow& first, const JudgeRow& again) {
-    first.qualifications |= again.qualifications;
-    for (const int column : {col::VereinsId, col::LizenzNr, col::MWD}) {
-        std::u16string& cell = first.cells[static_cast<std::size_t>(column)];
-        if (cell.empty()) {
-            cell = again.cells[static_cast<std::size_t>(column)];
-        }
-    }
-    first.cut = first.cut || again.cut;
-    first.replaced = first.replaced || again.replaced;
+bool onlyZeros(std::u16string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u'0'; });
 }
 
-// A person as the table tells persons apart: family name, given name and club.
-using Person = std::tuple<std::u16string, std::u16string, std::u16string>;
-
-struct PersonHash {
-    std::size_t operator()(const Person& person) const {
-        const std::hash<std::u16string> hash;
-        std::size_t seed = hash(std::get<0>(person));
-        for (const std::size_t next : {hash(std::get<1>(person)), hash(std::get<2>(person))}) {
-            seed ^= next + 0x9E3779B97F4A7C15u + (seed << 6) + (seed >> 2);
+// The rows that lack what the print run needs, or whose club ID no federation gives out,
+// numbered from 1.
+void reportGaps(const std::vector<TableRow>& rows, const std::vector<Qualifications>& qualified,
+                ImportReport& report) {
+    const std::pair<int, std::vector<int>*> needed[] = {
+        {col::Familienname, &report.missingFamilyNameRows},
+        {col::Vorname, &report.missingGivenNameRows},
+        {col::Verein, &report.missingClubRows},
+        {col::VereinsId, &report.missingClubIdRows},
+        {col::LizenzNr, &report.missingLicenceRows},
+        {col::MWD, &report.missingGenderRows},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        for (const auto& [column, list] : needed) {
+            if (cellOf(rows[i], column).empty()) {
+                list->push_back(number);
+            }
         }
-        return seed;
-    }
-};
-
-// One row per person, in the order they first appear.
-std::vector<JudgeRow> rowsOf(const std::vector<JudgeEntry>& judges) {
-    std::unordered_map<Person, std::size_t, PersonHash> seen;
-    seen.reserve(judges.size());
-    std::vector<JudgeRow> rows;
-    for (const JudgeEntry& judge : judges) {
-        JudgeRow row = rowOf(judge);
-        const TableRow& c = row.cells;
-        if (c[col::Familienname].empty() && c[col::Vorname].empty()) {
-            continue;
+        if (qualified[i] == 0) {
+            report.noQualificationRows.push_back(number);
         }
-        Person person{c[col::Familienname], c[col::Vorname], c[col::Verein]};
-        const auto [place, added] = seen.try_emplace(std::move(person), rows.size());
-        if (added) {
-            rows.push_back(std::move(row));
-        } else {
-            merge(rows[place->second], row);
+        if (onlyZeros(cellOf(rows[i], col::VereinsId))) {
+            report.zeroClubIdRows.push_back(number);
         }
     }
-    return rows;
-}
-
-// The row as the table will hold it, cells 1 to 11.
-TableRow cellsOf(const JudgeRow& judge) {
-    TableRow row;
-    for (const int column : TextColumns) {
-        row[static_cast<std::size_t>(column)] = judge.cells[static_cast<std::size_t>(column)];
-    }
-    for (int column = col::FirstQualification; column <= col::LastQualification; ++column) {
-        const auto bit = static_cast<Qualifications>(1u << (column - col::FirstQualification));
-        row[static_cast<std::size_t>(column)] = (judge.qualifications & bit) != 0 ? Ja : Nein;
-    }
-    return row;
 }
 
 } // namespace
 
-JudgeFileContent contentOfJudges(const std::vector<JudgeEntry>& judges) {
-    const std::vector<JudgeRow> rows = rowsOf(judges);
-    if (rows.empty()) {
+std::size_t JudgeRowsBuilder::PersonHash::operator()(std::size_t row) const {
+    const std::hash<std::u16string> hash;
+    std::size_t seed = 0;
+    for (const int column : PersonColumns) {
+        seed ^=
+            hash(cellOf((*rows)[row], column)) + 0x9E3779B97F4A7C15u + (seed << 6) + (seed >> 2);
+    }
+    return seed;
+}
+
+bool JudgeRowsBuilder::SamePerson::operator()(std::size_t a, std::size_t b) const {
+    return std::all_of(std::begin(PersonColumns), std::end(PersonColumns), [&](int column) {
+        return cellOf((*rows)[a], column) == cellOf((*rows)[b], column);
+    });
+}
+
+JudgeRowsBuilder::JudgeRowsBuilder() : m_persons(0, PersonHash{&m_rows}, SamePerson{&m_rows}) {}
+
+void JudgeRowsBuilder::add(JudgeEntry judge) {
+    TableRow row;
+    Facts facts;
+    for (std::size_t i = 0; i < std::size(TextColumns); ++i) {
+        JudgeCell cell = judgeCell(judge.*TextFields[i]);
+        facts.cut = facts.cut || cell.cut;
+        facts.replaced = facts.replaced || cell.replaced;
+        row[static_cast<std::size_t>(TextColumns[i])] = std::move(cell.text);
+    }
+    facts.qualifications = judge.qualifications;
+    if (row[col::Familienname].empty() && row[col::Vorname].empty()) {
+        return;
+    }
+    // The row joins the others first, so that the set can compare it with them.
+    m_rows.push_back(std::move(row));
+    const auto [place, added] = m_persons.insert(m_rows.size() - 1);
+    if (added) {
+        m_facts.push_back(facts);
+        return;
+    }
+    // A person named again: his qualifications join the first row's, and what the first entry
+    // left empty is taken from the later one rather than lost.
+    TableRow& first = m_rows[*place];
+    Facts& firstFacts = m_facts[*place];
+    firstFacts.qualifications |= facts.qualifications;
+    firstFacts.cut = firstFacts.cut || facts.cut;
+    firstFacts.replaced = firstFacts.replaced || facts.replaced;
+    for (const int column : FilledLater) {
+        std::u16string& cell = first[static_cast<std::size_t>(column)];
+        if (cell.empty()) {
+            cell = std::move(m_rows.back()[static_cast<std::size_t>(column)]);
+        }
+    }
+    m_rows.pop_back();
+}
+
+JudgeFileContent JudgeRowsBuilder::finish() {
+    if (m_rows.empty()) {
         throw JudgeFileRefused(NoJudges);
     }
     JudgeFileContent content;
-    content.rows.reserve(rows.size());
     ImportReport& report = content.report;
-    for (const JudgeRow& judge : rows) {
-        content.rows.push_back(cellsOf(judge));
-        const int row = static_cast<int>(content.rows.size());
-        if (judge.cut) {
-            report.cutRows.push_back(row);
+    std::vector<Qualifications> qualified;
+    qualified.reserve(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Facts& facts = m_facts[i];
+        for (int column = col::FirstQualification; column <= col::LastQualification; ++column) {
+            const auto bit = static_cast<Qualifications>(1u << (column - col::FirstQualification));
+            m_rows[i][static_cast<std::size_t>(column)] =
+                (facts.qualifications & bit) != 0 ? Ja : Nein;
         }
-        if (judge.replaced) {
-            report.replacedRows.push_back(row);
+        qualified.push_back(facts.qualifications);
+        const int number = static_cast<int>(i) + 1;
+        if (facts.cut) {
+            report.cutRows.push_back(number);
         }
-        if (judge.cells[col::LizenzNr].empty()) {
-            report.missingLicenceRows.push_back(row);
-        }
-        if (judge.cells[col::MWD].empty()) {
-            report.missingGenderRows.push_back(row);
+        if (facts.replaced) {
+            report.replacedRows.push_back(number);
         }
     }
+    reportGaps(m_rows, qualified, report);
+    m_persons.clear();
+    content.rows = std::move(m_rows);
+    m_rows.clear();
+    m_facts.clear();
     return content;
+}
+
+JudgeFileContent contentOfJudges(const std::vector<JudgeEntry>& judges) {
+    JudgeRowsBuilder builder;
+    for (const JudgeEntry& judge : judges) {
+        builder.add(judge);
+    }
+    return builder.finish();
 }
 
 } // namespace jurix

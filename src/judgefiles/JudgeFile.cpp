@@ -3,7 +3,6 @@
 #include "CsvImport.h"
 #include "FederationFile.h"
 #include "FileBytes.h"
-#include "JudgeEntryRows.h"
 #include "RepeatedJudges.h"
 
 #include "judgefiles/JudgeFileKind.h"
@@ -13,25 +12,6 @@
 #include <utility>
 
 namespace jurix {
-namespace {
-
-void renumber(std::vector<int>& rows, int firstTableRow) {
-    for (int& row : rows) {
-        row += firstTableRow - 1;
-    }
-}
-
-// The report of a file whose first row became table row `firstTableRow`.
-ImportReport inTableRows(ImportReport report, int firstTableRow) {
-    for (std::vector<int>* rows : {&report.cutRows, &report.replacedRows, &report.extraFieldRows,
-                                   &report.missingLicenceRows, &report.missingGenderRows}) {
-        renumber(*rows, firstTableRow);
-    }
-    return report;
-}
-
-} // namespace
-
 JudgeFileContent readJudgeFile(TextFiles& files, const std::string& path) {
     // Once, front to back, so that a pipe or standard input loses nothing to the kind's test.
     InputBytes input;
@@ -55,7 +35,7 @@ JudgeFileContent readJudgeFile(TextFiles& files, const std::string& path) {
     if (input.failure) {
         std::rethrow_exception(input.failure);
     }
-    return contentOfJudges(judgesOfFile(kind, input.bytes));
+    return contentOfFederationFile(kind, input.bytes);
 }
 
 ImportReport appendJudges(TableEditor& editor, JudgeFileContent content) {
@@ -71,7 +51,8 @@ ImportReport appendJudges(TableEditor& editor, JudgeFileContent content) {
         std::rethrow_exception(content.failure);
     }
 
-    ImportReport report = inTableRows(std::move(content.report), firstNew);
+    ImportReport report = std::move(content.report);
+    report.shiftRows(firstNew - 1);
     report.repeatedRows = repeatedJudges(table, firstNew);
 
     TableView& view = editor.view();

@@ -19,6 +19,8 @@ namespace {
 constexpr char NotLenex[] = "Die Datei ist keine Lenex-Datei: Ihr XML beginnt nicht mit <LENEX>.";
 constexpr char NoXml[] = "Die Datei ist keine Lenex-Datei: Sie enthält kein XML.";
 constexpr char BrokenXml[] = "Die Lenex-Datei ist beschädigt: ungültiges XML in Zeile %1.";
+constexpr char NoOfficials[] =
+    "Die Datei ist eine Lenex-Datei ohne Kampfrichter (keine OFFICIAL-Einträge).";
 constexpr char CutXml[] = "Die Lenex-Datei ist unvollständig: Sie bricht in Zeile %1 ab.";
 
 // The elements on the way to the officials and their roles; all others are Other. The open
@@ -78,6 +80,9 @@ public:
         }
         if (m_reader.hasError()) {
             refuseBrokenXml();
+        }
+        if (m_officials.empty()) {
+            throw JudgeFileRefused(NoOfficials);
         }
         std::vector<JudgeEntry> judges;
         judges.reserve(m_officials.size());

@@ -49,6 +49,16 @@ TEST_F(JudgeFileWindowTest, ImportsAClubsEntryListAndAZippedLenexFile) {
     EXPECT_TRUE(m_dialogs.errors.empty());
 }
 
+// The window's one warning is the command-line tool's: every gap of the file at once.
+TEST_F(JudgeFileWindowTest, AFileWithEveryGapIsWarnedAboutAsTheCommandLineToolWarns) {
+    open();
+    QFile expected(Fixtures + "/erwartet/luecken.warnung");
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(importShowingMessage(Fixtures + "/luecken.dsv7"),
+              "Warnung|" + QString::fromUtf8(expected.readAll()).trimmed().toStdString());
+    EXPECT_EQ(grid().model()->rowCount(), 6);
+}
+
 TEST_F(JudgeFileWindowTest, ARefusedFileIsExplainedAndChangesNothing) {
     TQRDruck& window = open();
     writeFile(path("judges.csv"), Judges);
@@ -58,7 +68,8 @@ TEST_F(JudgeFileWindowTest, ARefusedFileIsExplainedAndChangesNothing) {
     const JudgeTable before = window.tabelle().table();
 
     EXPECT_EQ(importShowingMessage(Fixtures + "/wettkampfdefinition.dsv7"),
-              "Fehler|Die Datei enthält keine Kampfrichter.");
+              "Fehler|Die Datei ist eine DSV-Wettkampfdefinitionsliste (Format 7): Sie beschreibt "
+              "die Wettkämpfe einer Veranstaltung und nennt keine Kampfrichter.");
     EXPECT_EQ(importShowingMessage(Fixtures + "/kaputt.lef"),
               "Fehler|Die Lenex-Datei ist beschädigt: ungültiges XML in Zeile 9.");
     ASSERT_EQ(window.tabelle().table().rowCount(), before.rowCount());

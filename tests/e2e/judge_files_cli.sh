@@ -9,7 +9,8 @@ source "$(dirname "$0")/../support/e2e.sh"
 
 # export: each fixture gives exactly the expected rows.
 for pair in meldung_verein.dsv7:meldung_verein.csv meldung_verein_ansi.dsv8:meldung_verein_ansi.csv \
-    kampfgericht.dsv7:kampfgericht.csv meldung.lef:meldung.csv meldung.lxf:meldung.csv; do
+    kampfgericht.dsv7:kampfgericht.csv meldung.lef:meldung.csv meldung.lxf:meldung.csv \
+    luecken.dsv7:luecken.csv; do
     file=${pair%%:*}
     expected=${pair#*:}
     "$cli" export "$fixtures/$file" -o "$work/$file.csv" 2>"$work/$file.err"
@@ -17,7 +18,13 @@ for pair in meldung_verein.dsv7:meldung_verein.csv meldung_verein_ansi.dsv8:meld
     cmp -s "$work/$file.csv" "$fixtures/erwartet/$expected" ||
         fail "export $file: $(diff "$work/$file.csv" "$fixtures/erwartet/$expected" | head -5)"
 done
-# The warning names the rows still to fill in.
+# The warning names the rows still to fill in: for a file with every gap, all of them at once,
+# as the window shows them; and check says the same before its verdict.
+expect_eq "export luecken.dsv7 warning" "$(cat "$work/luecken.dsv7.err")" \
+    "$(cat "$fixtures/erwartet/luecken.warnung")"
+"$cli" check "$fixtures/luecken.dsv7" >/dev/null 2>"$work/err"
+[[ "$(cat "$work/err")" == "$(cat "$fixtures/erwartet/luecken.warnung")"* ]] ||
+    fail "check luecken.dsv7: $(head -3 "$work/err")"
 grep -q "Die Lizenz-Nr fehlt: Zeile 3" "$work/meldung.lxf.err" || fail "export lxf: warning"
 grep -q "Das Geschlecht (MWD) fehlt: Zeile 4" "$work/meldung_verein_ansi.dsv8.err" ||
     fail "export dsv8: warning"
@@ -55,7 +62,7 @@ while IFS='|' read -r file message; do
     [ -e "$work/refused.csv" ] && fail "refused $file: a file was written"
 done <<'CASES'
 keine_dsv.dsv7|Die Datei ist keine DSV-Datei: Sie beginnt nicht mit "FORMAT:".
-wettkampfdefinition.dsv7|Die Datei enthält keine Kampfrichter.
+wettkampfdefinition.dsv7|Die Datei ist eine DSV-Wettkampfdefinitionsliste (Format 7): Sie beschreibt die Wettkämpfe einer Veranstaltung und nennt keine Kampfrichter.
 kaputt.lef|Die Lenex-Datei ist beschädigt: ungültiges XML in Zeile 9.
 ohne_lef.lxf|Das ZIP-Archiv enthält keine Lenex-Datei (.lef).
 zu_gross.lxf|Die Lenex-Datei im ZIP-Archiv ist zu groß: Entpackt wäre sie größer als 100 MB.

@@ -99,17 +99,26 @@ TEST(DsvReader, RefusesWhatIsNoDsvFileWithJudges) {
         {"VEREIN:SV Nord;1;\nFORMAT:Vereinsmeldeliste;7;\n",
          "Die Datei ist keine DSV-Datei: Sie beginnt nicht mit \"FORMAT:\"."},
         {"FORMAT:Startliste;7;\n", "Die DSV-Datei hat die unbekannte Listenart \"Startliste\"."},
+        // No judges: the message says what the file is instead.
         {head("Wettkampfdefinitionsliste") + "KAMPFGERICHT:1;SCH;Meier, Anna;;\n",
-         "Die Datei enthält keine Kampfrichter."},
+         "Die Datei ist eine DSV-Wettkampfdefinitionsliste (Format 7): Sie beschreibt die "
+         "Wettkämpfe einer Veranstaltung und nennt keine Kampfrichter."},
         {Entries + "PNMELDUNG:Meier, Anna;1;123;W;2010;\n",
-         "Die Datei enthält keine Kampfrichter."},
+         "Die Datei ist eine DSV-Vereinsmeldeliste (Format 7) ohne Kampfrichter (keine "
+         "KARIMELDUNG-Zeilen)."},
+        {"FORMAT:wettkampfergebnisliste;8\nPNERGEBNIS:1;2;\n",
+         "Die Datei ist eine DSV-Wettkampfergebnisliste (Format 8) ohne Kampfgericht (keine "
+         "KAMPFGERICHT-Zeilen)."},
+        {"FORMAT:Vereinsergebnisliste;\n",
+         "Die Datei ist eine DSV-Vereinsergebnisliste ohne Kampfgericht (keine "
+         "KAMPFGERICHT-Zeilen)."},
         {Entries + "KARIMELDUNG:1; , ;WKR;\n", "Die Datei enthält keine Kampfrichter."},
     };
     for (const auto& [file, message] : cases) {
         TableEditor editor;
         editor.table().setCell(col::Familienname, 1, u" bleibt ");
         try {
-            appendJudges(editor, contentOfJudges(readDsvJudges(file)));
+            appendJudges(editor, contentOfFederationFile(JudgeFileKind::Dsv, file));
             ADD_FAILURE() << file;
         } catch (const JudgeFileRefused& refused) {
             EXPECT_EQ(refused.what(), message) << file;
@@ -117,6 +126,40 @@ TEST(DsvReader, RefusesWhatIsNoDsvFileWithJudges) {
         EXPECT_EQ(editor.table().dataRowCount(), 1);
         EXPECT_EQ(editor.table().cell(col::Familienname, 1), u" bleibt ");
     }
+}
+
+// An interrupted download or mail attachment ends the file anywhere: the judges before the
+// break are read, the broken line is not, and the report says where the file ends.
+TEST(DsvReader, AFileWithoutItsEndMarkIsReadToItsLastWholeLine) {
+    const std::string panel =
+        Results + "KAMPFGERICHT:1;STA;Meier, Anna;SV Nord;\nKAMPFGERICHT:1;ZR;Kurz, Bo;;\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        std::size_t rows;
+        int incompleteAfterLine;
+        bool brokenLineLeftOut;
+    };
+    const Case cases[] = {
+        {"cut inside a line", panel + "KAMPFGERICHT:2;ZN;Ro", 2, 5, true},
+        {"cut at a line end", panel, 2, 5, false},
+        {"cut after blank and comment lines", panel + "\r\n(* ... *)\r\n", 2, 7, false},
+        {"the end mark without a line feed", panel + "DATEIENDE", 2, 0, false},
+        {"what follows the end mark is not read", panel + "DATEIENDE\nKAMPFGERICHT:2;ZN;Ro", 2, 0,
+         false},
+    };
+    for (const Case& c : cases) {
+        const JudgeFileContent content = contentOfFederationFile(JudgeFileKind::Dsv, c.file);
+        EXPECT_EQ(content.rows.size(), c.rows) << c.what;
+        EXPECT_EQ(content.report.incompleteAfterLine, c.incompleteAfterLine) << c.what;
+        EXPECT_EQ(content.report.brokenLineLeftOut, c.brokenLineLeftOut) << c.what;
+    }
+    ImportReport report;
+    report.incompleteAfterLine = 5;
+    report.brokenLineLeftOut = true;
+    EXPECT_EQ(importWarning(report),
+              u"Die DSV-Datei ist unvollständig: Sie endet nach Zeile 5 ohne DATEIENDE. Die "
+              u"abgebrochene Zeile danach wurde nicht eingelesen.");
 }
 
 TEST(DsvReader, KnowsADsvFileByItsFirstElement) {

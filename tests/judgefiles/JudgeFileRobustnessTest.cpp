@@ -32,7 +32,7 @@ const std::pair<const char*, JudgeFileKind> FixtureFiles[] = {
 bool survives(JudgeFileKind kind, std::string_view bytes) {
     try {
         TableEditor editor;
-        appendJudges(editor, contentOfJudges(judgesOfFile(kind, bytes)));
+        appendJudges(editor, contentOfFederationFile(kind, bytes));
         return true;
     } catch (const JudgeFileRefused& refused) {
         EXPECT_GT(std::string_view(refused.what()).size(), 0u);

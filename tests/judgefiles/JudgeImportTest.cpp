@@ -105,7 +105,9 @@ TEST(JudgeImport, AFailureLeavesTheTableAsItWas) {
     const std::pair<std::string, std::string> cases[] = {
         {Fixtures + "/keine_dsv.dsv7",
          "Die Datei ist keine DSV-Datei: Sie beginnt nicht mit \"FORMAT:\"."},
-        {Fixtures + "/wettkampfdefinition.dsv7", "Die Datei enthält keine Kampfrichter."},
+        {Fixtures + "/wettkampfdefinition.dsv7",
+         "Die Datei ist eine DSV-Wettkampfdefinitionsliste (Format 7): Sie beschreibt die "
+         "Wettkämpfe einer Veranstaltung und nennt keine Kampfrichter."},
         {Fixtures + "/kaputt.lef", "Die Lenex-Datei ist beschädigt: ungültiges XML in Zeile 9."},
         {Fixtures + "/ohne_lef.lxf", "Das ZIP-Archiv enthält keine Lenex-Datei (.lef)."},
         {Fixtures + "/zu_gross.lxf",

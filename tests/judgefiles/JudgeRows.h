@@ -26,7 +26,7 @@ inline Rows rowsOf(const JudgeTable& table) {
 inline Rows judgeRowsOf(JudgeFileKind kind, std::string_view bytes,
                         ImportReport* report = nullptr) {
     TableEditor editor;
-    const ImportReport result = appendJudges(editor, contentOfJudges(judgesOfFile(kind, bytes)));
+    const ImportReport result = appendJudges(editor, contentOfFederationFile(kind, bytes));
     if (report != nullptr) {
         *report = result;
     }

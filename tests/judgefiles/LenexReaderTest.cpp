@@ -93,7 +93,8 @@ TEST(LenexReader, RefusesWhatIsNoLenexFileWithJudges) {
          "Die Lenex-Datei ist beschädigt: ungültiges XML in Zeile 4."},
         {"<LENEX>\n<MEETS>\n<MEET name=\"abgebrochen",
          "Die Lenex-Datei ist unvollständig: Sie bricht in Zeile 3 ab."},
-        {lenex("", "<CLUB name=\"A\"><ATHLETES/></CLUB>"), "Die Datei enthält keine Kampfrichter."},
+        {lenex("", "<CLUB name=\"A\"><ATHLETES/></CLUB>"),
+         "Die Datei ist eine Lenex-Datei ohne Kampfrichter (keine OFFICIAL-Einträge)."},
     };
     for (const auto& [file, message] : cases) {
         EXPECT_EQ(refusalOf(JudgeFileKind::Lenex, file), message) << file;

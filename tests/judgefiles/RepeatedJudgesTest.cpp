@@ -30,6 +30,23 @@ TEST(RepeatedJudges, SameNamesAndLicenceAsAnEarlierRow) {
     EXPECT_EQ(repeatedJudges(table, 1), (std::vector<int>{}));
 }
 
+// Some producers write a trainee's "(Ausbildung)" after the family name, so the same person
+// comes twice; such rows are named, also among the new rows, and both stay.
+TEST(RepeatedJudges, NamesThatDifferOnlyInParentheses) {
+    const JudgeTable table = test::tableOf({
+        {u"Güßmann", u"Petra", u"SV Nord"},
+        // New rows from here on.
+        {u"Güßmann (Ausbildung)", u"Petra", u"SV Nord"},
+        {u"Kurz", u"Bo (Schwimmwart)", u"TSV Süd"},
+        {u"Kurz", u"Bo", u"SC Ost"},
+        {u"Kurz ", u"Bo (Schwimmwart)"}, // the same name again, without a licence: no
+        {u"Lang  (Gast)", u"Cem"},
+        {u"Lang", u"Cem"},
+        {u"Lang", u"Cemal"},
+    });
+    EXPECT_EQ(repeatedJudges(table, 2), (std::vector<int>{2, 4, 7}));
+}
+
 TEST(RepeatedJudges, AnImportOfTheSameFileNamesEveryRowAndAppendsThemAllTheSame) {
     test::TempFolder folder;
     const std::string path = folder.file("in.csv");
