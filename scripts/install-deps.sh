@@ -14,6 +14,7 @@ packages=(
     fonts-liberation2 poppler-utils zbar-tools
     qt6-translations-l10n
     dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db lintian
+    shared-mime-info xdg-utils libfile-mimeinfo-perl
     xvfb xauth
 )
 for arg in "$@"; do

@@ -9,16 +9,22 @@ namespace jurix {
 
 namespace {
 
-constexpr char kCsvEndung[] = "csv";
+// The program's own lists, and the plain names Lenex files also travel under: meet programs
+// and mail attachments hand out .xml and .zip files, which the import tells by their content.
+constexpr const char* kEigeneEndungen[] = {"csv", "xml", "zip"};
 constexpr char kVorschlag[] = "Jurix-QR-Codes.csv";
 
 } // namespace
 
 bool istEinlesbareDatei(const QString& pfad) {
-    // The program's own lists, and the federations' judge files by the names the import
-    // knows them by.
-    return QFileInfo(pfad).suffix().compare(QLatin1String(kCsvEndung), Qt::CaseInsensitive) == 0 ||
-           judgeFileKindOfName(QFile::encodeName(pfad).toStdString()) != JudgeFileKind::Csv;
+    const QString endung = QFileInfo(pfad).suffix();
+    for (const char* eigene : kEigeneEndungen) {
+        if (endung.compare(QLatin1String(eigene), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    // The federations' judge files by the names the import knows them by.
+    return judgeFileKindOfName(QFile::encodeName(pfad).toStdString()) != JudgeFileKind::Csv;
 }
 
 QStringList einlesbareDateien(const QList<QUrl>& adressen) {

@@ -8,7 +8,7 @@
 namespace jurix {
 
 // Whether the window imports a file of this name: its own CSV lists and the DSV and Lenex
-// files the judge import reads. A drop on the window takes these.
+// files the judge import reads, Lenex also as .xml and .zip. A drop on the window takes these.
 bool istEinlesbareDatei(const QString& pfad);
 
 // The local files among dropped addresses that the window imports, in their order.

@@ -15,12 +15,13 @@ namespace {
 
 constexpr char kOeffnenTitel[] = "Öffnen";
 constexpr char kSpeichernTitel[] = "Speichern unter";
-// The program's own list first, so that opening a CSV file works as it always did.
+// The program's own list first, so that opening a CSV file works as it always did. Lenex files
+// also come as plain .xml and .zip files; the import tells them by their content.
 constexpr const char* kCsvOeffnenFilter[] = {
     "csv-Dateien (*.csv)",
     "DSV-Dateien (*.dsv6 *.dsv7 *.dsv8)",
-    "Lenex-Dateien (*.lef *.lxf)",
-    "csv-, DSV- und Lenex-Dateien (*.csv *.dsv6 *.dsv7 *.dsv8 *.lef *.lxf)",
+    "Lenex-Dateien (*.lef *.lxf *.xml *.zip)",
+    "csv-, DSV- und Lenex-Dateien (*.csv *.dsv6 *.dsv7 *.dsv8 *.lef *.lxf *.xml *.zip)",
 };
 constexpr char kCsvDateiName[] = "Jurix-QR-Codes.csv";
 constexpr const char* kCsvSpeichernFilter[] = {

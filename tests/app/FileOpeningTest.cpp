@@ -17,9 +17,14 @@ TEST(Dateiwahl, TheWindowImportsJudgeFilesOnly) {
     EXPECT_TRUE(istEinlesbareDatei("meldung.dsv7"));
     EXPECT_TRUE(istEinlesbareDatei("Meldung.LXF"));
     EXPECT_TRUE(istEinlesbareDatei("meldung.lef"));
+    // Lenex files handed out under plain names.
+    EXPECT_TRUE(istEinlesbareDatei("/tmp/Meldeergebnis.xml"));
+    EXPECT_TRUE(istEinlesbareDatei("MELDUNG.ZIP"));
     EXPECT_FALSE(istEinlesbareDatei("liste.txt"));
     EXPECT_FALSE(istEinlesbareDatei("csv"));
     EXPECT_FALSE(istEinlesbareDatei("liste.csv.pdf"));
+    EXPECT_FALSE(istEinlesbareDatei("xml"));
+    EXPECT_FALSE(istEinlesbareDatei("meldung.zip.part"));
     EXPECT_EQ(
         einlesbareDateien({QUrl::fromLocalFile("/a/eins.csv"), QUrl("https://example.org/zwei.csv"),
                            QUrl::fromLocalFile("/a/drei.txt"), QUrl::fromLocalFile("/b/vier.Csv")}),

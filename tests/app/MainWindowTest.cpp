@@ -395,11 +395,11 @@ TEST(CsvDialogs, TheSaveDialogTakesNewFilesAndAsksBeforeOverwriting) {
 
     const auto open = csvOeffnenDialog(nullptr);
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(
-        open->nameFilters(),
-        QStringList({"csv-Dateien (*.csv)", "DSV-Dateien (*.dsv6 *.dsv7 *.dsv8)",
-                     "Lenex-Dateien (*.lef *.lxf)",
-                     "csv-, DSV- und Lenex-Dateien (*.csv *.dsv6 *.dsv7 *.dsv8 *.lef *.lxf)"}));
+    EXPECT_EQ(open->nameFilters(),
+              QStringList({"csv-Dateien (*.csv)", "DSV-Dateien (*.dsv6 *.dsv7 *.dsv8)",
+                           "Lenex-Dateien (*.lef *.lxf *.xml *.zip)",
+                           "csv-, DSV- und Lenex-Dateien (*.csv *.dsv6 *.dsv7 *.dsv8 *.lef *.lxf "
+                           "*.xml *.zip)"}));
     EXPECT_EQ(open->selectedNameFilter(), "csv-Dateien (*.csv)");
 }
 

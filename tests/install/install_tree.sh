@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the built project into a temporary DESTDIR under /usr and checks it as the desktop
 # would: the file list, the validators of the desktop entry, the software-centre entry and the
-# manual pages, the icons' sizes, both programs' --version and --help, and the installed
-# desktop program finding its help pages when its working folder has none.
+# manual pages, the file types of the judge files, the icons' sizes, both programs' --version
+# and --help, and the installed desktop program finding its help pages when its working folder
+# has none. Exits 77 (skipped) when the tools for the file types are missing and nothing failed.
 set -uo pipefail
 build=$1
 source=$2
@@ -33,6 +34,86 @@ appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >"$work/appstr
     fail "appstreamcli validate: $(cat "$work/appstream.out")"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
     fail "metainfo: launchable"
+
+# The file types. The installed MIME package, in a copy of its own beside the system's base
+# types, names the type of sample files as a desktop without detection of its own does: there
+# xdg-mime asks File::MimeInfo's `mimetype`, which reads only the database of XDG_DATA_DIRS. A
+# double click on a file of the program's types opens the program's desktop entry.
+mime_package=$share/mime/packages/$id.xml
+base_types=/usr/share/mime/packages/freedesktop.org.xml
+own_types=$(grep -o '<mime-type type="[^"]*"' "$mime_package" | cut -d'"' -f2)
+[ -n "$own_types" ] || fail "MIME package defines no type"
+desktop_types=";$(sed -n 's/^MimeType=//p' "$share/applications/$id.desktop")"
+for type in text/csv application/xml application/zip $own_types; do
+    [[ "$desktop_types" == *";$type;"* ]] || fail "desktop entry: MimeType lacks $type"
+done
+mime_skipped=""
+for tool in update-mime-database update-desktop-database xdg-mime mimetype; do
+    command -v "$tool" >/dev/null || mime_skipped+=" $tool"
+done
+[ -f "$base_types" ] || mime_skipped+=" $base_types"
+if [ -z "$mime_skipped" ]; then
+    data=$work/xdg-data
+    mkdir -p "$data" "$work/xdg-home" "$work/xdg-config"
+    cp -r "$share/mime" "$share/applications" "$data/"
+    cp "$base_types" "$data/mime/packages/"
+    # Nothing of the machine's desktop: no session's own detection, no user's database or
+    # choices.
+    xdg=(env -u XDG_RUNTIME_DIR -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID
+        -u MATE_DESKTOP_SESSION_ID -u DESKTOP_SESSION -u XDG_MENU_PREFIX XDG_CURRENT_DESKTOP=X-Generic
+        XDG_DATA_HOME="$work/xdg-home" XDG_DATA_DIRS="$data"
+        XDG_CONFIG_HOME="$work/xdg-config" XDG_CONFIG_DIRS="$work/xdg-config")
+    # update-mime-database reports a broken rule and still succeeds: any output is a finding.
+    "${xdg[@]}" update-mime-database "$data/mime" >"$work/mime.out" 2>&1 ||
+        fail "update-mime-database failed"
+    [ -s "$work/mime.out" ] && fail "update-mime-database: $(cat "$work/mime.out")"
+    # A Lenex file is told from other XML by its document element, by detectors that read it.
+    grep -qx " LENEX application/x-lenex+xml" "$data/mime/XMLnamespaces" ||
+        fail "MIME: no rule for the document element LENEX"
+    # Names match whatever their case (MELDUNG.DSV7). `mimetype` reads no case flag, so the
+    # database itself must have none.
+    case_bound=$(awk -F: -v own=" $(echo $own_types) " \
+        'index(own, " " $2 " ") && $4 ~ /(^|,)cs(,|$)/ { print $3 }' "$data/mime/globs2")
+    [ -z "$case_bound" ] || fail "MIME: names bound to their case: $case_bound"
+
+    samples=$work/samples
+    mkdir "$samples"
+    printf 'FORMAT:Vereinsmeldeliste;7;\r\nERZEUGER:Vereinsprogramm;3.2;;\r\n' >"$samples/meldung.dsv7"
+    # Known by its name alone, in capitals: it begins with a blank line, which no content rule
+    # takes.
+    printf '\r\nFORMAT:Wettkampfergebnisliste;6;\r\n' >"$samples/ERGEBNIS.DSV6"
+    # Known by its first element alone: plain, after a byte-order mark, after comment lines.
+    printf 'FORMAT:Vereinsmeldeliste;8;\r\n' >"$samples/Vereinsmeldung"
+    printf '\xef\xbb\xbfFORMAT:Vereinsmeldeliste;7;\n' >"$samples/meldung-utf8"
+    printf '(* Meldung *)\r\n(* Verein *)\r\nFORMAT:Vereinsmeldeliste;7;\r\n' >"$samples/Meldeliste"
+    # "FORMAT:" elsewhere than at the first element makes no DSV file.
+    printf 'Notizen zum FORMAT:\nFORMAT:Vereinsmeldeliste;7;\n' >"$samples/Notizen"
+    printf '<?xml version="1.0" encoding="UTF-8"?>\n<LENEX version="3.0"><MEETS/></LENEX>\n' \
+        >"$samples/meldung.lef"
+    cp "$source/tests/fixtures/meldung.lxf" "$samples/meldung.lxf"
+    cp "$source/examples/kampfrichter.csv" "$samples/kampfrichter.csv"
+    while read -r sample expected; do
+        expect_eq "xdg-mime query filetype $sample" \
+            "$("${xdg[@]}" xdg-mime query filetype "$samples/$sample" 2>&1)" "$expected"
+    done <<'TYPES'
+meldung.dsv7 application/x-dsv
+ERGEBNIS.DSV6 application/x-dsv
+Vereinsmeldung application/x-dsv
+meldung-utf8 application/x-dsv
+Meldeliste application/x-dsv
+Notizen text/plain
+meldung.lef application/x-lenex+xml
+meldung.lxf application/x-lenex+zip
+kampfrichter.csv text/csv
+TYPES
+
+    "${xdg[@]}" update-desktop-database "$data/applications" >"$work/desktop-db.out" 2>&1 ||
+        fail "update-desktop-database: $(cat "$work/desktop-db.out")"
+    for type in $own_types; do
+        expect_eq "xdg-mime query default $type" \
+            "$("${xdg[@]}" xdg-mime query default "$type" 2>&1)" "$id.desktop"
+    done
+fi
 
 # Icons drawn from the SVG in the sizes their folders promise.
 for size in 48 128 256; do
@@ -89,4 +170,8 @@ expect_eq "help from the menu" "$(press_help "$work/own" "$work/home" --persoenl
     "$share/jurix-qr/help/Kampfrichter_QRCodes.htm"
 [ -f "$work/home/Klebra.ini" ] || fail "menu entry: no Klebra.ini in the home folder"
 
+if [ -n "$mime_skipped" ] && [ "$failures" -eq 0 ]; then
+    echo "SKIP the file types, missing:$mime_skipped"
+    exit 77
+fi
 finish_with "installed tree OK"
