@@ -126,8 +126,9 @@ constexpr std::array ExitCodes = {
                    "nicht, der Text ist zu lang für einen QR-Code, der Drucker ist nicht "
                    "kalibriert, oder der Drucker, der Druckdienst oder die PDF-Datei hat den "
                    "Druck abgelehnt; dann wurde nichts gedruckt."},
-    HelpEntry{"2", "Falscher Aufruf, oder ein Fehler beim Lesen oder Schreiben einer "
-                   "Datei."},
+    HelpEntry{"2", "Falscher Aufruf, ein Fehler beim Lesen oder Schreiben einer Datei, oder "
+                   "die Datei hält nichts zum Einlesen: keine Kampfrichter, nicht die Art, die "
+                   "sie vorgibt, beschädigt, oder größer als 100 MB."},
 };
 
 constexpr std::array Files = {
@@ -162,10 +163,13 @@ constexpr ProgramHelp Help{
         "Windows-1252, eine Zeile je Kampfrichter mit den Feldern Familienname, Vorname, "
         "Verein, Vereins-ID, Lizenz-Nr, WKR, ST, AW, SCH, FW und MWD. Statt der CSV-Datei geht "
         "auch eine Datei der Meldeprogramme im DSV-Standard (*.dsv6, *.dsv7, *.dsv8) oder im "
-        "Lenex-Format (*.lef, *.lxf): ihre Kampfrichter werden gelesen wie beim Einlesen im "
-        "Programm. Zeilen, die nach 255 Zeichen abgeschnitten wurden, und Zeichen, die ersetzt "
-        "wurden, weil Windows-1252 sie nicht kennt, nennt eine Warnung auf der "
-        "Standardfehlerausgabe.\n\n"
+        "Lenex-Format (*.lef, gepackt *.lxf): ihre Kampfrichter werden gelesen wie beim "
+        "Einlesen im Programm. Die Art einer Datei erkennt das Programm an ihrem Inhalt, wie "
+        "auch immer sie heißt, auch *.xml oder *.zip. Statt IN.csv liest \"-\" die "
+        "Standardeingabe; keine Eingabe darf größer als 100 MB sein. Zeilen, die nach 255 "
+        "Zeichen abgeschnitten wurden, Zeichen, die ersetzt wurden, weil Windows-1252 sie nicht "
+        "kennt, und bei den Dateien der Meldeprogramme alles, was vor dem Druck noch fehlt, "
+        "nennt eine Warnung auf der Standardfehlerausgabe.\n\n"
         "Fehler stehen auf der Standardfehlerausgabe, in den Worten des Programms.",
     .commands = Commands,
     .options = ProgramOptions,

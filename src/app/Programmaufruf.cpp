@@ -19,7 +19,8 @@ constexpr std::array Optionen = {
     HelpEntry{"DATEI ...",
               "Listen von Kampfrichtern, die nach dem Start der Reihe nach eingelesen "
               "werden, wie mit \"csv-Datei einlesen\": CSV-Dateien und Dateien im "
-              "DSV-Standard (*.dsv6, *.dsv7, *.dsv8) oder im Lenex-Format (*.lef, *.lxf)."},
+              "DSV-Standard (*.dsv6, *.dsv7, *.dsv8) oder im Lenex-Format (*.lef, *.lxf), deren "
+              "Art das Programm an ihrem Inhalt erkennt, auch unter anderen Namen."},
     HelpEntry{"--persoenlicher-ordner",
               "Arbeitet im persönlichen Ordner des Benutzers statt im aktuellen Ordner; dort "
               "liegt dann die Versatzdatei. So startet der Eintrag im Menü das Programm."},
