@@ -1,6 +1,9 @@
 // Speed of the import of the federations' judge files.
 //
 //   bench_judge_files    Google Benchmark run; the files live in the system's temporary folder
+//
+// Each benchmark also reports the process's peak memory so far (peak_MB); run one alone with
+// --benchmark_filter for its own figure.
 #include "judgefiles/JudgeFile.h"
 #include "platform/LocalTextFiles.h"
 
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -90,6 +94,48 @@ std::string dsvPanel(int lines) {
     return text + "DATEIENDE\r\n";
 }
 
+// As many clubs as judges, each judge on the panel in his own club, the clubs after the panel
+// as result lists have them: every judge's club is looked up among all of them.
+std::string dsvClubsAndJudges(int count) {
+    std::string text = "FORMAT:Wettkampfergebnisliste;7;\r\n";
+    for (int i = 0; i < count; ++i) {
+        text += "KAMPFGERICHT:1;ZR;" + Families[static_cast<std::size_t>(i) % Families.size()] +
+                ", " + Givens[static_cast<std::size_t>(i / 3) % Givens.size()] + " " +
+                std::to_string(i) + ";SV Wasserfreunde " + std::to_string(i) + ";\r\n";
+    }
+    for (int i = 0; i < count; ++i) {
+        text += "VEREIN:SV Wasserfreunde " + std::to_string(i) + ";" + std::to_string(10000 + i) +
+                ";17;GER;\r\n";
+    }
+    return text + "DATEIENDE\r\n";
+}
+
+// Short panel lines by the million, as a hostile file has them: 20 bytes each, 100 MB in all,
+// the largest input the import takes; 62 people in every session and position.
+std::string dsvShortLines(int lines) {
+    constexpr std::string_view Positions[] = {"ZR", "ZN", "WR", "SR"};
+    constexpr std::string_view Names =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string text = "FORMAT:Wettkampfergebnisliste;7;\n";
+    text.reserve(static_cast<std::size_t>(lines) * 20 + 64);
+    for (int i = 0; i < lines; ++i) {
+        text += "KAMPFGERICHT:";
+        text += static_cast<char>('1' + i % 9);
+        text += ';';
+        text += Positions[static_cast<std::size_t>(i) % std::size(Positions)];
+        text += ';';
+        text += Names[static_cast<std::size_t>(i) % Names.size()];
+        text += '\n';
+    }
+    return text + "DATEIENDE\n";
+}
+
+void reportPeakMemory(benchmark::State& state) {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void importRepeatedly(benchmark::State& state, const std::string& name,
                       const std::string& content) {
     const std::string path = tempFile(name);
@@ -102,6 +148,7 @@ void importRepeatedly(benchmark::State& state, const std::string& name,
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
     std::filesystem::remove(path);
+    reportPeakMemory(state);
 }
 
 void BM_Lenex5000Officials(benchmark::State& state) {
@@ -113,6 +160,16 @@ void BM_DsvPanel5000Lines(benchmark::State& state) {
     importRepeatedly(state, "panel.dsv7", dsvPanel(5000));
 }
 BENCHMARK(BM_DsvPanel5000Lines)->Unit(benchmark::kMillisecond);
+
+void BM_Dsv80000ClubsAndJudges(benchmark::State& state) {
+    importRepeatedly(state, "clubs.dsv7", dsvClubsAndJudges(80000));
+}
+BENCHMARK(BM_Dsv80000ClubsAndJudges)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Dsv5MillionShortLines(benchmark::State& state) {
+    importRepeatedly(state, "lines.dsv7", dsvShortLines(5000000));
+}
+BENCHMARK(BM_Dsv5MillionShortLines)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
