@@ -5,7 +5,8 @@
 #   --windows   cross-builds the toolkit-free part for Windows with mingw-w64 and runs its
 #               tests and the command-line cases under wine, against the Linux program's
 #               outputs (CI does)
-#   --fuzz      builds the libFuzzer harnesses with clang and runs each for a minute
+#   --fuzz      builds the libFuzzer harnesses with clang (and Qt, for the Lenex files) and runs
+#               each for a minute
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -53,18 +54,23 @@ run_windows() {
     echo "Windows-Teil: ${built} s Bau, $((SECONDS - start - built)) s Tests unter wine"
 }
 
-# Each harness fuzzes for a minute from its corpus; new inputs go to a scratch folder, a crash
-# leaves its input in build-fuzz/ and fails the run.
+# Each harness fuzzes for a minute from its corpus (tests/fuzz/corpus/<harness>, one folder per
+# harness), with its dictionary where it has one; new inputs go to a scratch folder, a crash, a
+# leak or an input that takes longer than ten seconds leaves its input in build-fuzz/ and fails
+# the run. Qt is on for the Lenex harnesses; the configure leaves the benchmarks out.
 run_fuzz() {
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DJURIX_QT=OFF -DJURIX_FUZZ=ON -DJURIX_BENCHMARKS=OFF
-    local harness
-    for harness in fuzz_csv_import fuzz_offset_file; do
+        -DJURIX_QT=ON -DJURIX_FUZZ=ON -DJURIX_BENCHMARKS=OFF
+    local corpus harness
+    for corpus in tests/fuzz/corpus/*/; do
+        harness=$(basename "$corpus")
         cmake --build build-fuzz -j2 --target "$harness"
+        local options=(-max_total_time=60 -timeout=10 -print_final_stats=1
+            -artifact_prefix=build-fuzz/"$harness"-)
+        [ -f "tests/fuzz/dict/$harness.dict" ] && options+=(-dict="tests/fuzz/dict/$harness.dict")
         local scratch
         scratch=$(mktemp -d)
-        build-fuzz/bin/"$harness" -max_total_time=60 -print_final_stats=1 \
-            -artifact_prefix=build-fuzz/"$harness"- "$scratch" "tests/fuzz/corpus/$harness"
+        build-fuzz/bin/"$harness" "${options[@]}" "$scratch" "$corpus"
         rm -rf "$scratch"
     done
 }

@@ -1,36 +1,30 @@
 // Feeds arbitrary bytes to the CSV import as a file, then exports the table and reads it back:
-// nothing may crash, every cell keeps the table's rules, and the program's own export reads
-// back to the rows it came from whenever no cell holds a ";" or more than a line can carry.
+// nothing may crash, every cell keeps the table's rules, and the export reads back as a list.
+// Bytes the import takes for a DSV or Lenex file, whatever the name, go to those readers, which
+// fuzz_judge_file and their own harnesses try; here they are passed over.
+#include "FuzzJudgeRules.h"
 #include "FuzzScratchFile.h"
 
 #include "judgefiles/CsvExport.h"
 #include "judgefiles/JudgeFile.h"
+#include "judgefiles/JudgeFileKind.h"
+#include "judgefiles/JudgeFileRefused.h"
 #include "platform/LocalTextFiles.h"
 #include "table/TableCleaning.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
 using namespace jurix;
 
-bool isYesNo(const std::u16string& cell) {
-    return cell == u"ja" || cell == u"nein";
-}
-
-bool isGender(const std::u16string& cell) {
-    return cell == u"M" || cell == u"W" || cell == u"D";
-}
-
+// The table's rules, and a gender in every row: the CSV import gives "M" for none.
 void checkRules(const JudgeTable& table) {
+    JURIX_FUZZ_CHECK(table.dataRowCount() >= 1);
+    fuzz::checkTableRules(table);
     for (int r = 1; r <= table.lastRow(); ++r) {
-        for (int c = col::Familienname; c <= col::LizenzNr; ++c) {
-            JURIX_FUZZ_CHECK(table.cell(c, r).size() <= 255);
-        }
-        for (int c = col::FirstQualification; c <= col::LastQualification; ++c) {
-            JURIX_FUZZ_CHECK(isYesNo(table.cell(c, r)));
-        }
-        JURIX_FUZZ_CHECK(isGender(table.cell(col::MWD, r)));
+        JURIX_FUZZ_CHECK(!table.cell(col::MWD, r).empty());
     }
 }
 
@@ -39,18 +33,29 @@ void checkRules(const JudgeTable& table) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& input = fuzz::scratchFile("import.csv");
     const std::string& output = fuzz::scratchFile("export.csv");
+    JURIX_FUZZ_CHECK(input != output);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (judgeFileKindOf(input, bytes) != JudgeFileKind::Csv) {
+        return 0;
+    }
     fuzz::writeScratch(input, data, size);
 
     LocalTextFiles files;
     TableEditor editor;
     const ImportReport report = appendJudges(editor, readJudgeFile(files, input));
-    JURIX_FUZZ_CHECK(editor.table().dataRowCount() >= 1);
     checkRules(editor.table());
-    JURIX_FUZZ_CHECK(report.empty() == importWarning(report).empty());
+    fuzz::checkReportRows(report, editor.table().lastRow());
 
     writeCsvFile(editor, files, output);
     TableEditor again;
-    appendJudges(again, readJudgeFile(files, output));
+    try {
+        appendJudges(again, readJudgeFile(files, output));
+    } catch (const JudgeFileRefused&) {
+        // The kind goes by the first bytes, whatever the name: an export whose first judge's
+        // name begins as another kind's file does ("PK\3\4", "<LENEX", "FORMAT:") is read as
+        // that kind and refused. Nothing else may refuse the program's own list.
+        JURIX_FUZZ_CHECK(judgeFileKindOf(output, fuzz::readScratch(output)) != JudgeFileKind::Csv);
+    }
     checkRules(again.table());
     std::error_code ignored;
     std::filesystem::remove(pathFromUtf8(input), ignored);
