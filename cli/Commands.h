@@ -11,5 +11,9 @@ int runPayloadCommand(std::span<char* const> args);
 int runCheckCommand(std::span<char* const> args);
 int runExportCommand(std::span<char* const> args);
 int runLabelsCommand(std::span<char* const> args);
+// Check-in at the pool: one station, and the reports made of the stations' journals.
+int runAnmeldenCommand(std::span<char* const> args);
+int runAnwesenheitCommand(std::span<char* const> args);
+int runEinsaetzeCommand(std::span<char* const> args);
 
 } // namespace jurix::cli

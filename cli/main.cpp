@@ -41,6 +41,15 @@ int runCommand(std::string_view command, std::span<char* const> rest) {
     if (command == "labels") {
         return runLabelsCommand(rest);
     }
+    if (command == "anmelden") {
+        return runAnmeldenCommand(rest);
+    }
+    if (command == "anwesenheit") {
+        return runAnwesenheitCommand(rest);
+    }
+    if (command == "einsaetze") {
+        return runEinsaetzeCommand(rest);
+    }
     std::cerr << "Unbekannter Befehl: " << command << "\n" << usageMessage();
     return ExitUsage;
 }

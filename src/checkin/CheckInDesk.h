@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Attendance.h"
+#include "JudgeMatching.h"
+#include "Journal.h"
+#include "ScannedCode.h"
+
+#include "table/JudgeTable.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jurix {
+
+enum class CheckInOutcome {
+    // "angemeldet"
+    CheckedIn,
+    // "schon angemeldet um HH:MM": no second record.
+    AlreadyCheckedIn,
+    // "nicht in der Liste": a judge code whose judge the table lacks.
+    NotInList,
+    // "kein Kampfrichter-Code"
+    NotAJudgeCode,
+    // "nicht gespeichert": the journal did not take the line, nothing counts.
+    NotSaved,
+};
+
+// The words a result begins with, as the window and the command line show them.
+std::u16string_view outcomeText(CheckInOutcome outcome);
+
+struct CheckInResult {
+    CheckInOutcome outcome = CheckInOutcome::NotAJudgeCode;
+    // The judge as the table holds him; for NotInList as the code has him.
+    JudgeFields judge;
+    // The table row, 0 when none.
+    int row = 0;
+    // When recorded (journal form); for AlreadyCheckedIn the first check-in's time.
+    std::string time;
+    LayoutMismatch layout = LayoutMismatch::None;
+    // The code's version when it is not 3.
+    int version = 0;
+    // What arrived, for NotAJudgeCode and the journal.
+    std::u16string arrived;
+    // For NotSaved: why (the file error's German text).
+    std::u16string failure;
+    // For NotInList: the code, so that "in die Liste aufnehmen" can add it.
+    std::optional<ScannedCode> code;
+};
+
+// One check-in station: the judge list it matches against, its journal and the current
+// session. The window and `jurix-qr-cli anmelden` share it; the table belongs to the caller,
+// who calls tableChanged() after changing it.
+class CheckInDesk {
+public:
+    using Clock = std::function<std::string()>;
+
+    CheckInDesk(const JudgeTable& table, std::string journalPath, Clock clock = journalTimeNow);
+
+    // Reads the journal so that a restarted station knows who is already in. Returns what was
+    // read (its warning for torn lines); FileError when it cannot be read.
+    JournalContents openJournal();
+
+    void setSession(const MeetSession& session) { m_session = session; }
+    const MeetSession& session() const { return m_session; }
+    // The sessions the journal has seen, by number.
+    std::vector<MeetSession> journalSessions() const;
+
+    // A line from the scanner (without its Enter).
+    CheckInResult scan(std::u16string_view line);
+    // A judge picked from the list by name.
+    CheckInResult checkInRow(int row);
+    // A judge the table lacked, whose row the caller has just added from the code: recorded as
+    // "Aufgenommen".
+    CheckInResult admit(int row, const ScannedCode& code);
+    // Takes the station's last check-in in the current session back; nullopt when there is
+    // none. NotSaved when the journal did not take it.
+    std::optional<CheckInResult> takeBackLast();
+
+    // Who is present in the current session, by time.
+    std::vector<Presence> presentNow() const;
+    // Every entry the station knows, ordered by time.
+    const std::vector<JournalEntry>& entries() const { return m_entries; }
+
+    void tableChanged();
+    const JudgeTable& table() const { return m_table; }
+
+private:
+    CheckInResult record(CheckInResult result, CheckInWay way);
+    std::optional<std::string> checkedInAt(const JudgeFields& judge) const;
+
+    const JudgeTable& m_table;
+    JudgeIndex m_index;
+    JournalWriter m_journal;
+    Clock m_clock;
+    MeetSession m_session;
+    std::vector<JournalEntry> m_entries;
+};
+
+} // namespace jurix
