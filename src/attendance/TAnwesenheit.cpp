@@ -1,0 +1,673 @@
+#include "attendance/TAnwesenheit.h"
+
+#include "Abschnittseingabe.h"
+#include "Anmeldeanzeige.h"
+
+#include "attendance/Anwesenheitsdialoge.h"
+#include "checkin/Attendance.h"
+#include "checkin/JudgeFields.h"
+#include "checkin/JudgeMatching.h"
+#include "judgefiles/JudgeFileRefused.h"
+#include "messages/HinweisArt.h"
+#include "messages/ZeigeHinweis.h"
+#include "platform/TextFile.h"
+#include "scaling/DialogPlacement.h"
+#include "scaling/WindowScaling.h"
+#include "shared/FileError.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCollator>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+namespace jurix {
+// MERGE-PENDING: replaced by #include "judgefiles/MeetSessions.h" once it is on main.
+std::vector<MeetSession> readMeetSessions(TextFiles& files, const std::string& path);
+namespace {
+
+const char* const TextAbschnitt = "Abschnitt:";
+const char* const TextAbschnittWaehlen = "Abschnitt w\u00e4hlen";
+const char* const TextAbschnittHinzufuegen = "Abschnitt hinzuf\u00fcgen \u2026";
+const char* const TextAbschnitteLesen = "Abschnitte aus Meldedatei \u2026";
+const char* const TextEingabe = "Code scannen oder Namen eingeben:";
+const char* const TextAufnehmen = "in die Liste aufnehmen";
+const char* const TextZuruecknehmen = "Letzte Anmeldung zur\u00fccknehmen";
+const char* const TextAlleAbschnitte = "alle Abschnitte";
+const char* const TextAnwesenheitsliste = "Anwesenheitsliste speichern \u2026";
+const char* const TextEinsaetze = "Eins\u00e4tze je Kampfrichter speichern \u2026";
+const char* const TextSchliessen = "Schlie\u00dfen";
+const char* const TextAnwesend = "Anwesend: %1";
+const char* const TextBereit = "bereit";
+const char* const SpaltenAnwesende[] = {"Zeit", "Name", "Verein", "Qualifikationen"};
+const char* const SpaltenVereine[] = {"Verein", "Anzahl"};
+const char* const BerichtAnwesenheit = "Anwesenheit";
+const char* const BerichtAbschnitt = "Anwesenheit Abschnitt %1";
+const char* const BerichtEinsaetze = "Eins\u00e4tze";
+const char* const EndungCsv = ".csv";
+const char* const EndungPdf = ".pdf";
+constexpr std::u16string_view OhneListe =
+    u"Die Anwesenheit wird neben der Kampfrichterliste gespeichert, in einer Datei mit deren "
+    u"Namen und der Endung \".anwesenheit.csv\".\n\nBitte speichern Sie die Liste zuerst mit "
+    u"\"csv-Datei speichern\" (oder lesen Sie eine gespeicherte Liste ein).";
+constexpr std::u16string_view PdfFehlt =
+    u"PDF-Berichte kann dieses Programm noch nicht schreiben. Bitte speichern Sie den Bericht "
+    u"als csv-Datei.";
+
+// Design sizes in points before the scaling: the panel is read from two metres.
+constexpr int SchriftKopf = 30;
+constexpr int SchriftText = 16;
+constexpr int SchriftEingabe = 12;
+constexpr int SchriftFenster = 8;
+// At most this many judges are offered for a typed name; more means: type on.
+constexpr int HoechstensVorschlaege = 12;
+// A name is looked for from this many characters on and up to that many; a scanned code is
+// longer and holds field separators.
+constexpr qsizetype KuerzesterName = 2;
+constexpr qsizetype LaengsterName = 60;
+// Row of the offered judge, as its list item keeps it.
+constexpr int ZeilenRolle = Qt::UserRole;
+
+const QColor FarbeGruen(27, 124, 44);
+const QColor FarbeGelb(250, 204, 21);
+const QColor FarbeRot(192, 28, 40);
+const QColor FarbeNeutral(224, 228, 235);
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QString qs(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void zeigeFehler(std::u16string_view fehler) {
+    ZeigeHinweis(fehler, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
+                 TSchalterKind::Custom, hinweisArt::Fehler);
+}
+
+void zeigeFehler(const std::exception& fehler) {
+    zeigeFehler(QString::fromUtf8(messageForUser(fehler)).toStdU16String());
+}
+
+// The sessions and the chosen one of each journal, kept while the program runs, so that the
+// window opened again goes on where it was closed, also before the first check-in.
+struct Abschnittsstand {
+    std::vector<MeetSession> abschnitte;
+    std::optional<MeetSession> gewaehlt;
+};
+
+std::map<std::string, Abschnittsstand>& abschnittsstaende() {
+    static std::map<std::string, Abschnittsstand> staende;
+    return staende;
+}
+
+bool vorAbschnitt(const MeetSession& a, const MeetSession& b) {
+    return std::tie(a.number, a.date, a.startTime, a.name) <
+           std::tie(b.number, b.date, b.startTime, b.name);
+}
+
+QTableWidgetItem* zelle(const std::u16string& inhalt) {
+    auto* eintrag = new QTableWidgetItem(qs(inhalt));
+    eintrag->setFlags(Qt::ItemIsEnabled);
+    return eintrag;
+}
+
+QTableWidget* tabelleMit(QWidget* eltern, const char* name,
+                         std::initializer_list<const char*> spalten) {
+    auto* tabelle = new QTableWidget(0, static_cast<int>(spalten.size()), eltern);
+    tabelle->setObjectName(QString::fromLatin1(name));
+    QStringList ueberschriften;
+    for (const char* spalte : spalten) {
+        ueberschriften << text(spalte);
+    }
+    tabelle->setHorizontalHeaderLabels(ueberschriften);
+    tabelle->verticalHeader()->hide();
+    tabelle->horizontalHeader()->setStretchLastSection(true);
+    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle->setSelectionMode(QAbstractItemView::NoSelection);
+    tabelle->setFocusPolicy(Qt::NoFocus);
+    return tabelle;
+}
+
+QPushButton* knopf(QWidget* eltern, const char* name, const char* beschriftung) {
+    auto* schalter = new QPushButton(text(beschriftung), eltern);
+    schalter->setObjectName(QString::fromLatin1(name));
+    // The input line keeps the focus, and Enter belongs to it alone.
+    schalter->setFocusPolicy(Qt::NoFocus);
+    schalter->setAutoDefault(false);
+    return schalter;
+}
+
+void setzeSchrift(QWidget* steuerelement, int punkte, bool fett) {
+    QFont schrift = steuerelement->font();
+    schrift.setPointSize(scaleControlFontSize(punkte, windowScale()));
+    schrift.setBold(fett);
+    steuerelement->setFont(schrift);
+}
+
+// A new session proposed for the hand entry: the next number, today, the present hour.
+MeetSession vorschlagNach(const std::vector<MeetSession>& abschnitte) {
+    int nummer = 1;
+    for (const MeetSession& abschnitt : abschnitte) {
+        nummer = std::max(nummer, abschnitt.number + 1);
+    }
+    const QTime jetzt = QTime::currentTime();
+    return {nummer,
+            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdU16String(),
+            QTime(jetzt.hour(), 0).toString(QStringLiteral("HH:mm")).toStdU16String(),
+            {}};
+}
+
+} // namespace
+
+TAnwesenheit::TAnwesenheit(const JudgeTable& tabelle, const std::string& listenPfad,
+                           TextFiles& dateien, Aufnahme aufnehmen, Anwesenheitsdialoge& dialoge,
+                           QWidget* parent)
+    : QDialog(parent), m_tabelle(tabelle), m_listenPfad(listenPfad), m_dateien(dateien),
+      m_aufnehmen(std::move(aufnehmen)), m_dialoge(dialoge),
+      m_desk(std::make_unique<CheckInDesk>(tabelle, journalPathFor(listenPfad))) {
+    setObjectName(QStringLiteral("TAnwesenheit"));
+    setWindowTitle(qs(Titel));
+    erstelleSteuerelemente();
+    skaliere();
+    merkeNamen();
+    zeigeAnzeige({Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(), {}, false});
+    zeigeAnwesende();
+}
+
+TAnwesenheit::~TAnwesenheit() {
+    Abschnittsstand& stand = abschnittsstaende()[m_listenPfad];
+    stand.abschnitte = m_abschnitte;
+    stand.gewaehlt = m_abschnittGewaehlt ? std::optional(m_desk->session()) : std::nullopt;
+}
+
+void TAnwesenheit::erstelleSteuerelemente() {
+    m_abschnittListe = new QComboBox(this);
+    m_abschnittListe->setObjectName(QStringLiteral("Abschnitt"));
+    m_abschnittListe->setPlaceholderText(text(TextAbschnittWaehlen));
+    m_abschnittListe->setFocusPolicy(Qt::NoFocus);
+    m_abschnittListe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* abschnittHinzufuegen = knopf(this, "SchalterAbschnittNeu", TextAbschnittHinzufuegen);
+    abschnittHinzufuegen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    auto* abschnitteLesen = knopf(this, "SchalterAbschnitteLesen", TextAbschnitteLesen);
+    auto* abschnittZeile = new QHBoxLayout;
+    abschnittZeile->addWidget(new QLabel(text(TextAbschnitt), this));
+    abschnittZeile->addWidget(m_abschnittListe, 1);
+    abschnittZeile->addWidget(abschnittHinzufuegen);
+    abschnittZeile->addWidget(abschnitteLesen);
+
+    m_eingabe = new QLineEdit(this);
+    m_eingabe->setObjectName(QStringLiteral("Eingabe"));
+    m_eingabe->installEventFilter(this);
+    m_vorschlaege = new QListWidget(this);
+    m_vorschlaege->setObjectName(QStringLiteral("Vorschlaege"));
+    m_vorschlaege->setFocusPolicy(Qt::NoFocus);
+    m_vorschlaege->hide();
+
+    m_anzeige = new QFrame(this);
+    m_anzeige->setObjectName(QStringLiteral("Anzeige"));
+    m_anzeige->setAutoFillBackground(true);
+    m_anzeige->setFrameShape(QFrame::StyledPanel);
+    m_anzeigeKopf = new QLabel(m_anzeige);
+    m_anzeigeKopf->setObjectName(QStringLiteral("AnzeigeKopf"));
+    m_anzeigeKopf->setAlignment(Qt::AlignCenter);
+    m_anzeigeKopf->setWordWrap(true);
+    m_anzeigeText = new QLabel(m_anzeige);
+    m_anzeigeText->setObjectName(QStringLiteral("AnzeigeText"));
+    m_anzeigeText->setAlignment(Qt::AlignCenter);
+    m_anzeigeText->setWordWrap(true);
+    m_anzeigeText->setTextFormat(Qt::PlainText);
+    m_aufnehmenSchalter = knopf(m_anzeige, "SchalterAufnehmen", TextAufnehmen);
+    m_aufnehmenSchalter->hide();
+    auto* anzeigeSpalte = new QVBoxLayout(m_anzeige);
+    anzeigeSpalte->addWidget(m_anzeigeKopf);
+    anzeigeSpalte->addWidget(m_anzeigeText);
+    anzeigeSpalte->addWidget(m_aufnehmenSchalter, 0, Qt::AlignCenter);
+
+    m_journalHinweis = new QLabel(this);
+    m_journalHinweis->setObjectName(QStringLiteral("JournalHinweis"));
+    m_journalHinweis->setWordWrap(true);
+    m_journalHinweis->hide();
+
+    m_anwesende = tabelleMit(
+        this, "Anwesende",
+        {SpaltenAnwesende[0], SpaltenAnwesende[1], SpaltenAnwesende[2], SpaltenAnwesende[3]});
+    m_anzahl = new QLabel(this);
+    m_anzahl->setObjectName(QStringLiteral("Anzahl"));
+    m_vereine = tabelleMit(this, "Vereine", {SpaltenVereine[0], SpaltenVereine[1]});
+    auto* vereinsSpalte = new QVBoxLayout;
+    vereinsSpalte->addWidget(m_anzahl);
+    vereinsSpalte->addWidget(m_vereine, 1);
+    auto* listen = new QHBoxLayout;
+    listen->addWidget(m_anwesende, 3);
+    listen->addLayout(vereinsSpalte, 1);
+
+    auto* zuruecknehmen = knopf(this, "SchalterZuruecknehmen", TextZuruecknehmen);
+    m_alleAbschnitte = new QCheckBox(text(TextAlleAbschnitte), this);
+    m_alleAbschnitte->setObjectName(QStringLiteral("AlleAbschnitte"));
+    m_alleAbschnitte->setFocusPolicy(Qt::NoFocus);
+    auto* anwesenheitsliste = knopf(this, "SchalterAnwesenheitsliste", TextAnwesenheitsliste);
+    auto* einsaetze = knopf(this, "SchalterEinsaetze", TextEinsaetze);
+    auto* schliessen = knopf(this, "SchalterSchliessen", TextSchliessen);
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(zuruecknehmen);
+    unten->addStretch();
+    unten->addWidget(m_alleAbschnitte);
+    unten->addWidget(anwesenheitsliste);
+    unten->addWidget(einsaetze);
+    unten->addWidget(schliessen);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(abschnittZeile);
+    spalte->addWidget(new QLabel(text(TextEingabe), this));
+    spalte->addWidget(m_eingabe);
+    spalte->addWidget(m_vorschlaege);
+    spalte->addWidget(m_anzeige, 2);
+    spalte->addWidget(m_journalHinweis);
+    spalte->addLayout(listen, 3);
+    spalte->addLayout(unten);
+
+    connect(m_eingabe, &QLineEdit::returnPressed, this, [this] { EingabeEnter(); });
+    connect(m_eingabe, &QLineEdit::textEdited, this, [this](const QString& t) { vorschlagen(t); });
+    connect(m_vorschlaege, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
+        m_vorschlaege->setCurrentItem(eintrag);
+        EingabeEnter();
+    });
+    connect(m_abschnittListe, &QComboBox::activated, this, [this] { AbschnittChange(); });
+    connect(abschnittHinzufuegen, &QPushButton::clicked, this,
+            [this] { AbschnittHinzufuegenClick(); });
+    connect(abschnitteLesen, &QPushButton::clicked, this, [this] { AbschnitteLesenClick(); });
+    connect(m_aufnehmenSchalter, &QPushButton::clicked, this, [this] { AufnehmenClick(); });
+    connect(zuruecknehmen, &QPushButton::clicked, this, [this] { ZuruecknehmenClick(); });
+    connect(anwesenheitsliste, &QPushButton::clicked, this, [this] { AnwesenheitslisteClick(); });
+    connect(einsaetze, &QPushButton::clicked, this, [this] { EinsaetzeClick(); });
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
+    m_eingabe->setFocus();
+}
+
+void TAnwesenheit::skaliere() {
+    // The main window's factor, as every dialog takes it; the panel's own large sizes grow by
+    // the same.
+    QFont schrift = font();
+    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, windowScale()));
+    setFont(schrift);
+    setzeSchrift(m_eingabe, SchriftEingabe, false);
+    setzeSchrift(m_vorschlaege, SchriftEingabe, false);
+    setzeSchrift(m_anzeigeKopf, SchriftKopf, true);
+    setzeSchrift(m_anzeigeText, SchriftText, false);
+    setzeSchrift(m_aufnehmenSchalter, SchriftText, true);
+    // Most of the screen: the window stands at the entrance and shows nothing else.
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        resize(frei.width() * 9 / 10, frei.height() * 9 / 10);
+        const WindowPoint ort = centreWindowOn(dialogCentringArea(), width(), height());
+        move(ort.left, ort.top);
+    }
+}
+
+void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, TextFiles& dateien,
+                         Aufnahme aufnehmen, QWidget* parent) {
+    if (listenDatei.isEmpty()) {
+        ZeigeHinweis(OhneListe, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
+                     TSchalterKind::Custom, TSchalterKind::Custom, hinweisArt::Hinweis);
+        return;
+    }
+    QtAnwesenheitsdialoge dialoge;
+    TAnwesenheit fenster(tabelle, QFile::encodeName(listenDatei).toStdString(), dateien,
+                         std::move(aufnehmen), dialoge, parent);
+    try {
+        fenster.liesJournal();
+    } catch (const std::exception& fehler) {
+        zeigeFehler(fehler);
+        return;
+    }
+    fenster.exec();
+}
+
+void TAnwesenheit::liesJournal() {
+    const JournalContents gelesen = m_desk->openJournal();
+    const std::u16string warnung = journalWarning(gelesen, journalPathFor(m_listenPfad));
+    m_journalHinweis->setText(qs(warnung));
+    m_journalHinweis->setVisible(!warnung.empty());
+
+    for (const MeetSession& abschnitt : m_desk->journalSessions()) {
+        nimmAbschnittAuf(abschnitt);
+    }
+    std::optional<MeetSession> gewaehlt;
+    const auto stand = abschnittsstaende().find(m_listenPfad);
+    if (stand != abschnittsstaende().end()) {
+        for (const MeetSession& abschnitt : stand->second.abschnitte) {
+            nimmAbschnittAuf(abschnitt);
+        }
+        gewaehlt = stand->second.gewaehlt;
+    }
+    // A station started again goes on with the session it checked in last.
+    if (!gewaehlt && !m_desk->entries().empty()) {
+        gewaehlt = m_desk->entries().back().session;
+    }
+    if (gewaehlt) {
+        waehleAbschnitt(*gewaehlt);
+    } else {
+        zeigeAbschnitte();
+    }
+}
+
+void TAnwesenheit::nimmAbschnittAuf(const MeetSession& abschnitt) {
+    const auto stelle =
+        std::lower_bound(m_abschnitte.begin(), m_abschnitte.end(), abschnitt, vorAbschnitt);
+    if (stelle == m_abschnitte.end() || *stelle != abschnitt) {
+        m_abschnitte.insert(stelle, abschnitt);
+    }
+}
+
+void TAnwesenheit::waehleAbschnitt(const MeetSession& abschnitt) {
+    nimmAbschnittAuf(abschnitt);
+    m_desk->setSession(abschnitt);
+    m_abschnittGewaehlt = true;
+    zeigeAbschnitte();
+    zeigeAnzeige({Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(),
+                  abschnittText(abschnitt), false});
+    zeigeAnwesende();
+    zurEingabe();
+}
+
+void TAnwesenheit::zeigeAbschnitte() {
+    m_abschnittListe->clear();
+    int aktuell = -1;
+    for (std::size_t i = 0; i < m_abschnitte.size(); ++i) {
+        m_abschnittListe->addItem(qs(abschnittText(m_abschnitte[i])));
+        if (m_abschnittGewaehlt && m_abschnitte[i] == m_desk->session()) {
+            aktuell = static_cast<int>(i);
+        }
+    }
+    m_abschnittListe->setCurrentIndex(aktuell);
+}
+
+void TAnwesenheit::AbschnittChange() {
+    const int gewaehlt = m_abschnittListe->currentIndex();
+    if (gewaehlt >= 0 && gewaehlt < static_cast<int>(m_abschnitte.size())) {
+        waehleAbschnitt(m_abschnitte[static_cast<std::size_t>(gewaehlt)]);
+    }
+    zurEingabe();
+}
+
+void TAnwesenheit::AbschnittHinzufuegenClick() {
+    TAbschnittseingabe eingabe(vorschlagNach(m_abschnitte), this);
+    if (eingabe.exec() == QDialog::Accepted) {
+        waehleAbschnitt(eingabe.abschnitt());
+    }
+    zurEingabe();
+}
+
+void TAnwesenheit::AbschnitteLesenClick() {
+    const std::optional<QString> datei = m_dialoge.meldedateiOeffnen(
+        this, QFileInfo(QFile::decodeName(m_listenPfad)).absolutePath());
+    if (datei) {
+        try {
+            const std::vector<MeetSession> gelesen =
+                readMeetSessions(m_dateien, QFile::encodeName(*datei).toStdString());
+            for (const MeetSession& abschnitt : gelesen) {
+                nimmAbschnittAuf(abschnitt);
+            }
+            zeigeAbschnitte();
+            // The list opens, so that the user picks the session that begins now.
+            if (!m_abschnittGewaehlt && !gelesen.empty()) {
+                m_abschnittListe->showPopup();
+            }
+        } catch (const JudgeFileRefused& abgelehnt) {
+            zeigeFehler(QString::fromUtf8(abgelehnt.what()).toStdU16String());
+        } catch (const std::exception& fehler) {
+            zeigeFehler(fehler);
+        }
+    }
+    zurEingabe();
+}
+
+void TAnwesenheit::EingabeEnter() {
+    const QString zeile = m_eingabe->text();
+    const int vorschlag = m_vorschlaege->isVisible() && m_vorschlaege->currentItem() != nullptr
+                              ? m_vorschlaege->currentItem()->data(ZeilenRolle).toInt()
+                              : 0;
+    // Cleared first: the next judge's code may already be on its way.
+    m_eingabe->clear();
+    m_vorschlaege->clear();
+    m_vorschlaege->hide();
+    if (zeile.isEmpty() && vorschlag == 0) {
+        zurEingabe();
+        return;
+    }
+    if (!m_abschnittGewaehlt) {
+        zeigeAnzeige(anzeigeOhneAbschnitt());
+        QApplication::beep();
+        zurEingabe();
+        return;
+    }
+    zeigeErgebnis(vorschlag != 0 ? m_desk->checkInRow(vorschlag)
+                                 : m_desk->scan(zeile.toStdU16String()));
+}
+
+void TAnwesenheit::zeigeErgebnis(const CheckInResult& ergebnis) {
+    m_aufzunehmen = ergebnis.outcome == CheckInOutcome::NotInList ? ergebnis.code
+                                                                  : std::optional<ScannedCode>();
+    zeigeAnzeige(anzeigeFuer(ergebnis));
+    QApplication::beep();
+    zeigeAnwesende();
+    zurEingabe();
+}
+
+void TAnwesenheit::zeigeAnzeige(const Anzeige& anzeige) {
+    QColor grund = FarbeNeutral;
+    QColor schrift = Qt::black;
+    switch (anzeige.farbe) {
+    case Anzeigefarbe::Gruen:
+        grund = FarbeGruen;
+        schrift = Qt::white;
+        break;
+    case Anzeigefarbe::Gelb:
+        grund = FarbeGelb;
+        break;
+    case Anzeigefarbe::Rot:
+        grund = FarbeRot;
+        schrift = Qt::white;
+        break;
+    case Anzeigefarbe::Neutral:
+        break;
+    }
+    QPalette farben = m_anzeige->palette();
+    farben.setColor(QPalette::Window, grund);
+    farben.setColor(QPalette::WindowText, schrift);
+    m_anzeige->setPalette(farben);
+    m_anzeigeKopf->setPalette(farben);
+    m_anzeigeText->setPalette(farben);
+    m_anzeigeKopf->setText(qs(anzeige.ueberschrift));
+    m_anzeigeText->setText(qs(anzeige.einzelheiten));
+    m_aufnehmenSchalter->setVisible(anzeige.aufnehmen && m_aufzunehmen.has_value());
+    // Drawn now, not when the event loop comes round: the judge is waiting for it.
+    m_anzeige->repaint();
+}
+
+void TAnwesenheit::AufnehmenClick() {
+    if (!m_aufzunehmen) {
+        return;
+    }
+    const ScannedCode code = *std::exchange(m_aufzunehmen, std::nullopt);
+    const int zeile = m_aufnehmen(rowOf(code.judge, m_tabelle.lastRow() + 1));
+    if (zeile <= 0) {
+        zurEingabe();
+        return;
+    }
+    m_desk->tableChanged();
+    merkeNamen();
+    zeigeErgebnis(m_desk->admit(zeile, code));
+}
+
+void TAnwesenheit::ZuruecknehmenClick() {
+    m_aufzunehmen.reset();
+    zeigeAnzeige(anzeigeNachZuruecknahme(m_desk->takeBackLast()));
+    QApplication::beep();
+    zeigeAnwesende();
+    zurEingabe();
+}
+
+void TAnwesenheit::zeigeAnwesende() {
+    const std::vector<Presence> anwesend =
+        m_abschnittGewaehlt ? m_desk->presentNow() : std::vector<Presence>();
+    m_anwesende->setRowCount(static_cast<int>(anwesend.size()));
+    std::map<QString, int> jeVerein;
+    // The newest at the top, where the eye is after a scan.
+    int zeile = 0;
+    for (auto p = anwesend.rbegin(); p != anwesend.rend(); ++p, ++zeile) {
+        m_anwesende->setItem(zeile, 0, zelle(clockTime(p->time)));
+        m_anwesende->setItem(zeile, 1, zelle(kampfrichterName(p->judge)));
+        m_anwesende->setItem(zeile, 2, zelle(p->judge.verein));
+        m_anwesende->setItem(zeile, 3, zelle(p->judge.qualifikationen));
+        ++jeVerein[qs(p->judge.verein)];
+    }
+    std::vector<std::pair<QString, int>> vereine(jeVerein.begin(), jeVerein.end());
+    QCollator alphabet(QLocale(QLocale::German, QLocale::Germany));
+    alphabet.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(vereine.begin(), vereine.end(), [&alphabet](const auto& a, const auto& b) {
+        return alphabet.compare(a.first, b.first) < 0;
+    });
+    m_vereine->setRowCount(static_cast<int>(vereine.size()));
+    for (std::size_t i = 0; i < vereine.size(); ++i) {
+        const int z = static_cast<int>(i);
+        m_vereine->setItem(z, 0, zelle(vereine[i].first.toStdU16String()));
+        auto* anzahl = zelle(QString::number(vereine[i].second).toStdU16String());
+        anzahl->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_vereine->setItem(z, 1, anzahl);
+    }
+    m_anzahl->setText(text(TextAnwesend).arg(anwesend.size()));
+    m_anwesende->resizeColumnsToContents();
+    m_anwesende->horizontalHeader()->setStretchLastSection(true);
+}
+
+void TAnwesenheit::merkeNamen() {
+    m_namen.assign(static_cast<std::size_t>(m_tabelle.rowCount()), std::u16string());
+    for (int zeile = 1; zeile < m_tabelle.rowCount(); ++zeile) {
+        const TableRow& z = m_tabelle.row(zeile);
+        // Either order, as people say names.
+        m_namen[static_cast<std::size_t>(zeile)] =
+            matchKey(z[col::Familienname] + u' ' + z[col::Vorname] + u'|' + z[col::Vorname] + u' ' +
+                         z[col::Familienname],
+                     false);
+    }
+}
+
+void TAnwesenheit::vorschlagen(const QString& eingegeben) {
+    m_vorschlaege->clear();
+    const QString name = eingegeben.trimmed();
+    if (name.size() < KuerzesterName || name.size() > LaengsterName || name.contains(u';')) {
+        m_vorschlaege->hide();
+        return;
+    }
+    const std::u16string gesucht = matchKey(name.toStdU16String(), false);
+    for (int zeile = 1;
+         zeile < m_tabelle.rowCount() && m_vorschlaege->count() < HoechstensVorschlaege; ++zeile) {
+        if (m_namen[static_cast<std::size_t>(zeile)].find(gesucht) == std::u16string::npos) {
+            continue;
+        }
+        const TableRow& z = m_tabelle.row(zeile);
+        QString eintrag = qs(z[col::Familienname]) + QStringLiteral(", ") + qs(z[col::Vorname]);
+        if (!z[col::Verein].empty()) {
+            eintrag += QStringLiteral(" \u2013 ") + qs(z[col::Verein]);
+        }
+        auto* vorschlag = new QListWidgetItem(eintrag, m_vorschlaege);
+        vorschlag->setData(ZeilenRolle, zeile);
+    }
+    // One judge alone is taken with Enter; of several the user picks with the arrow keys.
+    if (m_vorschlaege->count() == 1) {
+        m_vorschlaege->setCurrentRow(0);
+    }
+    m_vorschlaege->setVisible(m_vorschlaege->count() > 0);
+}
+
+void TAnwesenheit::waehleVorschlag(int schritt) {
+    if (!m_vorschlaege->isVisible() || m_vorschlaege->count() == 0) {
+        return;
+    }
+    const int neu =
+        std::clamp(m_vorschlaege->currentRow() + schritt, 0, m_vorschlaege->count() - 1);
+    m_vorschlaege->setCurrentRow(neu);
+}
+
+bool TAnwesenheit::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == m_eingabe && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() == Qt::Key_Down || taste->key() == Qt::Key_Up) {
+            waehleVorschlag(taste->key() == Qt::Key_Down ? 1 : -1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TAnwesenheit::keyPressEvent(QKeyEvent* event) {
+    // Enter is the scanner's; it never closes the window or presses a button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TAnwesenheit::zurEingabe() {
+    m_eingabe->setFocus();
+}
+
+void TAnwesenheit::AnwesenheitslisteClick() {
+    const std::vector<Presence> anwesend = presentJudges(m_desk->entries());
+    std::optional<int> abschnitt;
+    QString name = text(BerichtAnwesenheit);
+    if (!m_alleAbschnitte->isChecked() && m_abschnittGewaehlt) {
+        abschnitt = m_desk->session().number;
+        name = text(BerichtAbschnitt).arg(*abschnitt);
+    }
+    speichereBericht(attendanceReport(anwesend, abschnitt), name);
+}
+
+void TAnwesenheit::EinsaetzeClick() {
+    speichereBericht(servicesReport(presentJudges(m_desk->entries())), text(BerichtEinsaetze));
+}
+
+void TAnwesenheit::speichereBericht(const ReportTable& bericht, const QString& name) {
+    const QString ordner = QFileInfo(QFile::decodeName(m_listenPfad)).absolutePath();
+    const std::optional<QString> datei =
+        m_dialoge.berichtSpeichern(this, ordner + u'/' + name + text(EndungCsv));
+    if (datei) {
+        try {
+            if (datei->endsWith(text(EndungPdf), Qt::CaseInsensitive)) {
+                zeigeFehler(PdfFehlt);
+            } else {
+                // Through a replacement file: an older report stays whole until the new one is.
+                const std::unique_ptr<LineWriter> schreiber =
+                    m_dateien.openForReplacing(QFile::encodeName(*datei).toStdString());
+                schreiber->write(reportCsv(bericht));
+                schreiber->commit();
+            }
+        } catch (const std::exception& fehler) {
+            zeigeFehler(fehler);
+        }
+    }
+    zurEingabe();
+}
+
+} // namespace jurix

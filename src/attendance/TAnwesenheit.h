@@ -1,0 +1,119 @@
+#pragma once
+
+#include "checkin/CheckInDesk.h"
+#include "table/JudgeTable.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace jurix {
+
+class Anwesenheitsdialoge;
+class TextFiles;
+struct Anzeige;
+
+// The window "Anwesenheit" at the pool entrance: each judge's label is scanned into one input
+// line, and a large panel says at once whether he is checked in for the current session. The
+// check-in desk decides and keeps the journal beside the judge list; the window shows its
+// results, the present judges with the count per club, and saves the two reports.
+class TAnwesenheit final : public QDialog {
+    Q_OBJECT
+
+public:
+    // Adds a judge the table lacked as a new row through the main window's editing (one step
+    // of its undo history) and returns the row's number; 0 when the table did not take it.
+    using Aufnahme = std::function<int(const TableRow& zeile)>;
+
+    static constexpr std::u16string_view Titel = u"Anwesenheit";
+
+    // `tabelle` is the main window's, which changes only through `aufnehmen`. The journal lies
+    // beside the list `listenPfad` (a file name as the file system has it).
+    TAnwesenheit(const JudgeTable& tabelle, const std::string& listenPfad, TextFiles& dateien,
+                 Aufnahme aufnehmen, Anwesenheitsdialoge& dialoge, QWidget* parent = nullptr);
+    ~TAnwesenheit() override;
+
+    // What the main window's button does: without a saved list it says why there is no
+    // journal; else it reads the journal and shows the window until it is closed.
+    static void zeige(const JudgeTable& tabelle, const QString& listenDatei, TextFiles& dateien,
+                      Aufnahme aufnehmen, QWidget* parent);
+
+    // Reads the journal, so that every session's check-ins are known again. FileError when it
+    // cannot be read; a torn last line is left out and named in the window.
+    void liesJournal();
+
+    // The line from the scanner, or a name picked from the offered judges, as Enter takes it.
+    void EingabeEnter();
+    void AufnehmenClick();
+    void ZuruecknehmenClick();
+    void AbschnittHinzufuegenClick();
+    void AbschnitteLesenClick();
+    void AbschnittChange();
+    void AnwesenheitslisteClick();
+    void EinsaetzeClick();
+
+    // Makes a session known and current, as the list or the hand entry does.
+    void waehleAbschnitt(const MeetSession& abschnitt);
+    const std::vector<MeetSession>& abschnitte() const { return m_abschnitte; }
+    const CheckInDesk& anmeldung() const { return *m_desk; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void erstelleSteuerelemente();
+    void skaliere();
+    void zeigeErgebnis(const CheckInResult& ergebnis);
+    void zeigeAnzeige(const Anzeige& anzeige);
+    void zeigeAnwesende();
+    void zeigeAbschnitte();
+    void nimmAbschnittAuf(const MeetSession& abschnitt);
+    void vorschlagen(const QString& text);
+    void waehleVorschlag(int schritt);
+    void merkeNamen();
+    void speichereBericht(const ReportTable& bericht, const QString& vorschlag);
+    void zurEingabe();
+
+    const JudgeTable& m_tabelle;
+    std::string m_listenPfad;
+    TextFiles& m_dateien;
+    Aufnahme m_aufnehmen;
+    Anwesenheitsdialoge& m_dialoge;
+    std::unique_ptr<CheckInDesk> m_desk;
+    std::vector<MeetSession> m_abschnitte;
+    bool m_abschnittGewaehlt = false;
+    // The code of the judge "in die Liste aufnehmen" would add.
+    std::optional<ScannedCode> m_aufzunehmen;
+    // Per data row the names a typed name is looked for in, without letter case and accents;
+    // made again when the table changed.
+    std::vector<std::u16string> m_namen;
+
+    QComboBox* m_abschnittListe = nullptr;
+    QLineEdit* m_eingabe = nullptr;
+    QListWidget* m_vorschlaege = nullptr;
+    QFrame* m_anzeige = nullptr;
+    QLabel* m_anzeigeKopf = nullptr;
+    QLabel* m_anzeigeText = nullptr;
+    QPushButton* m_aufnehmenSchalter = nullptr;
+    QLabel* m_journalHinweis = nullptr;
+    QLabel* m_anzahl = nullptr;
+    QTableWidget* m_anwesende = nullptr;
+    QTableWidget* m_vereine = nullptr;
+    QCheckBox* m_alleAbschnitte = nullptr;
+};
+
+} // namespace jurix

@@ -1,0 +1,417 @@
+#include "attendance/Anwesenheitsdialoge.h"
+#include "attendance/TAnwesenheit.h"
+#include "checkin/Attendance.h"
+#include "checkin/Journal.h"
+#include "judgefiles/JudgeFile.h"
+#include "platform/LocalTextFiles.h"
+#include "printing/QrPayload.h"
+#include "table/TableEditor.h"
+
+#include "ModalDialog.h"
+#include "TempFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <sstream>
+
+namespace jurix::test {
+namespace {
+
+// Three judges of two clubs; Weber is the one a label of another meet brings along.
+const char* const Judges = "Brandstätter;Jürgen;SV Blautal;4711;KR-12;ja;ja;ja;ja;nein;M;\r\n"
+                           "Özkan;Leyla;TSV Grünwiesen;3802;KR-45;ja;ja;nein;nein;nein;W;\r\n"
+                           "Hoffmann;Greta;SV Blautal;4711;KR-33;ja;ja;ja;nein;ja;W;\r\n";
+const char* const Stranger = "Weber;Tom;SC Nordheide;5120;KR-77;ja;nein;nein;nein;nein;M;\r\n";
+
+const MeetSession Morning{1, u"17.12.2026", u"09:00", u"Vormittag"};
+const MeetSession Afternoon{2, u"17.12.2026", u"15:00", u"Nachmittag"};
+
+const QColor Green(27, 124, 44);
+const QColor Yellow(250, 204, 21);
+const QColor Red(192, 28, 40);
+
+class AnswerDialogs final : public Anwesenheitsdialoge {
+public:
+    std::optional<QString> meldedateiOeffnen(QWidget*, const QString&) override { return next(); }
+    std::optional<QString> berichtSpeichern(QWidget*, const QString& vorschlag) override {
+        proposals.push_back(vorschlag);
+        return next();
+    }
+    std::deque<QString> answers;
+    std::vector<QString> proposals;
+
+private:
+    std::optional<QString> next() {
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+TableEditor tableOf(const TempFolder& folder, const char* csv) {
+    const std::string file = folder.file("liste-tmp.csv");
+    writeBytes(file, csv);
+    TableEditor editor;
+    LocalTextFiles files;
+    appendJudges(editor, readJudgeFile(files, file));
+    return editor;
+}
+
+std::u16string payloadOf(const char* csvLine) {
+    TempFolder folder;
+    TableEditor editor = tableOf(folder, csvLine);
+    return qrPayload(editor.table().row(1));
+}
+
+std::vector<std::string> lines(const std::string& bytes) {
+    std::vector<std::string> result;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+class AttendanceWindowTest : public testing::Test {
+protected:
+    AttendanceWindowTest() : m_editor(tableOf(m_folder, Judges)) {}
+
+    // The window over the list, its journal read and shown, the morning session chosen.
+    TAnwesenheit& open(std::optional<MeetSession> session = Morning) {
+        m_window = std::make_unique<TAnwesenheit>(
+            m_editor.table(), listPath(), m_files,
+            [this](const TableRow& row) {
+                m_editor.table().appendNewRow();
+                TableRow cells = row;
+                JudgeTable::moveCells(m_editor.table().row(m_editor.table().lastRow()), cells);
+                return m_editor.table().lastRow();
+            },
+            m_dialogs);
+        m_window->liesJournal();
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        if (session) {
+            m_window->waehleAbschnitt(*session);
+        }
+        return *m_window;
+    }
+
+    std::string listPath() const { return m_folder.file("liste.csv"); }
+    std::string journal() const { return journalPathFor(listPath()); }
+
+    template <typename T> T* child(const char* name) {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit* input() { return child<QLineEdit>("Eingabe"); }
+    QString headline() { return child<QLabel>("AnzeigeKopf")->text(); }
+    QString details() { return child<QLabel>("AnzeigeText")->text(); }
+    QColor colour() { return child<QFrame>("Anzeige")->palette().color(QPalette::Window); }
+    int present() { return child<QTableWidget>("Anwesende")->rowCount(); }
+
+    // As a scanner does it: the characters, then Enter.
+    void scan(const std::u16string& line) {
+        QTest::keyClicks(input(), QString::fromStdU16String(line));
+        QTest::keyClick(input(), Qt::Key_Return);
+    }
+
+    void expectReadyForTheNext() {
+        EXPECT_TRUE(input()->text().isEmpty());
+        EXPECT_TRUE(input()->hasFocus());
+    }
+
+    TempFolder m_folder;
+    TableEditor m_editor;
+    LocalTextFiles m_files;
+    AnswerDialogs m_dialogs;
+    std::unique_ptr<TAnwesenheit> m_window;
+};
+
+TEST_F(AttendanceWindowTest, AScannedLabelChecksTheJudgeInGreenWithNameClubAndTime) {
+    open();
+    const QString before = QTime::currentTime().toString("HH:mm");
+    scan(qrPayload(m_editor.table().row(2)));
+
+    EXPECT_EQ(headline(), "angemeldet");
+    EXPECT_EQ(colour(), Green);
+    EXPECT_TRUE(details().contains(QString::fromUtf8("Özkan, Leyla"))) << details().toStdString();
+    EXPECT_TRUE(details().contains(QString::fromUtf8("TSV Grünwiesen")));
+    const QString after = QTime::currentTime().toString("HH:mm");
+    EXPECT_TRUE(details().contains(before) || details().contains(after));
+    expectReadyForTheNext();
+
+    auto* list = child<QTableWidget>("Anwesende");
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->item(0, 1)->text(), QString::fromUtf8("Özkan, Leyla"));
+    EXPECT_EQ(list->item(0, 3)->text(), "WKR ST");
+    auto* clubs = child<QTableWidget>("Vereine");
+    ASSERT_EQ(clubs->rowCount(), 1);
+    EXPECT_EQ(clubs->item(0, 1)->text(), "1");
+    EXPECT_EQ(child<QLabel>("Anzahl")->text(), "Anwesend: 1");
+    // The header line and the check-in.
+    EXPECT_EQ(lines(readBytes(journal())).size(), 2u);
+}
+
+TEST_F(AttendanceWindowTest, TheResultStandsAsSoonAsEnterReturns) {
+    open();
+    std::vector<qint64> times;
+    for (int row = 1; row <= 3; ++row) {
+        QTest::keyClicks(input(), QString::fromStdU16String(qrPayload(m_editor.table().row(row))));
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(input(), Qt::Key_Return);
+        times.push_back(clock.elapsed());
+        // Shown without waiting for the event loop.
+        EXPECT_EQ(headline(), "angemeldet");
+    }
+    std::sort(times.begin(), times.end());
+    EXPECT_LT(times[1], 50);
+}
+
+TEST_F(AttendanceWindowTest, ASecondScanInTheSameSessionIsYellowAndNotRecordedTwice) {
+    open();
+    scan(qrPayload(m_editor.table().row(1)));
+    const std::string journalBefore = readBytes(journal());
+    scan(qrPayload(m_editor.table().row(1)));
+
+    EXPECT_TRUE(headline().startsWith("schon angemeldet um ")) << headline().toStdString();
+    EXPECT_EQ(headline().size(), QString("schon angemeldet um HH:MM").size());
+    EXPECT_EQ(colour(), Yellow);
+    EXPECT_EQ(present(), 1);
+    EXPECT_EQ(readBytes(journal()), journalBefore);
+    expectReadyForTheNext();
+
+    // Another session is another check-in.
+    m_window->waehleAbschnitt(Afternoon);
+    EXPECT_EQ(present(), 0);
+    scan(qrPayload(m_editor.table().row(1)));
+    EXPECT_EQ(headline(), "angemeldet");
+}
+
+TEST_F(AttendanceWindowTest, AJudgeNotInTheListIsRedAndCanBeAdmitted) {
+    open();
+    scan(payloadOf(Stranger));
+
+    EXPECT_EQ(headline(), "nicht in der Liste");
+    EXPECT_EQ(colour(), Red);
+    EXPECT_TRUE(details().contains("Weber, Tom"));
+    auto* admit = child<QPushButton>("SchalterAufnehmen");
+    ASSERT_TRUE(admit->isVisible());
+    EXPECT_EQ(admit->text(), "in die Liste aufnehmen");
+    EXPECT_EQ(present(), 0);
+    expectReadyForTheNext();
+
+    QTest::mouseClick(admit, Qt::LeftButton);
+    ASSERT_EQ(m_editor.table().dataRowCount(), 4);
+    EXPECT_EQ(m_editor.table().cell(col::Familienname, 4), u"Weber");
+    EXPECT_EQ(m_editor.table().cell(col::LizenzNr, 4), u"KR-77");
+    EXPECT_EQ(m_editor.table().cell(col::WKR, 4), u"ja");
+    EXPECT_EQ(headline(), "angemeldet");
+    EXPECT_FALSE(admit->isVisible());
+    EXPECT_EQ(present(), 1);
+    EXPECT_TRUE(input()->hasFocus());
+    EXPECT_NE(readBytes(journal()).find("Aufgenommen"), std::string::npos);
+
+    // The desk knows the new row now.
+    scan(payloadOf(Stranger));
+    EXPECT_TRUE(headline().startsWith("schon angemeldet"));
+}
+
+TEST_F(AttendanceWindowTest, AnythingElseIsNoJudgeCodeAndShowsWhatArrived) {
+    open();
+    for (const std::u16string line :
+         {std::u16string(u"4006381333931"), std::u16string(u"hallo welt;"),
+          std::u16string(u"KAMPFRICHTER;kaputt")}) {
+        scan(line);
+        EXPECT_EQ(headline(), "kein Kampfrichter-Code")
+            << QString::fromStdU16String(line).toStdString();
+        EXPECT_EQ(colour(), Red);
+        EXPECT_TRUE(details().contains(QString::fromStdU16String(line)));
+        EXPECT_FALSE(child<QPushButton>("SchalterAufnehmen")->isVisible());
+        expectReadyForTheNext();
+    }
+    EXPECT_EQ(present(), 0);
+}
+
+TEST_F(AttendanceWindowTest, ALayoutMismatchOfTheScannerIsNamed) {
+    open();
+    std::u16string mistyped = qrPayload(m_editor.table().row(3));
+    std::replace(mistyped.begin(), mistyped.end(), u';', u'<');
+    scan(mistyped);
+    EXPECT_TRUE(details().contains(QString::fromStdU16String(
+        std::u16string(layoutMismatchText(LayoutMismatch::GermanScannerOnUsLayout)))))
+        << details().toStdString();
+}
+
+TEST_F(AttendanceWindowTest, TakingBackRemovesTheLastCheckIn) {
+    open();
+    scan(qrPayload(m_editor.table().row(1)));
+    scan(qrPayload(m_editor.table().row(3)));
+    ASSERT_EQ(present(), 2);
+
+    QTest::mouseClick(child<QPushButton>("SchalterZuruecknehmen"), Qt::LeftButton);
+    EXPECT_EQ(present(), 1);
+    EXPECT_EQ(child<QTableWidget>("Anwesende")->item(0, 1)->text(),
+              QString::fromUtf8("Brandstätter, Jürgen"));
+    EXPECT_TRUE(details().contains("Hoffmann, Greta"));
+    EXPECT_TRUE(input()->hasFocus());
+    // Scanned again, the judge is in again.
+    scan(qrPayload(m_editor.table().row(3)));
+    EXPECT_EQ(headline(), "angemeldet");
+}
+
+TEST_F(AttendanceWindowTest, AJournalThatCannotBeWrittenCountsNothing) {
+    open();
+    scan(qrPayload(m_editor.table().row(1)));
+    // A folder where the journal was: no one, not even the administrator, can append to it.
+    std::filesystem::remove(pathFromUtf8(journal()));
+    std::filesystem::create_directory(pathFromUtf8(journal()));
+
+    scan(qrPayload(m_editor.table().row(2)));
+    EXPECT_EQ(headline(), "nicht gespeichert");
+    EXPECT_EQ(colour(), Red);
+    EXPECT_EQ(present(), 1);
+    expectReadyForTheNext();
+}
+
+TEST_F(AttendanceWindowTest, ATypedNameOffersTheJudgesAndEnterChecksTheChosenOneIn) {
+    open();
+    // Names are offered, not clubs.
+    QTest::keyClicks(input(), QString::fromUtf8("grünw"));
+    auto* offered = child<QListWidget>("Vorschlaege");
+    EXPECT_FALSE(offered->isVisible());
+    input()->clear();
+
+    QTest::keyClicks(input(), "greta");
+    ASSERT_EQ(offered->count(), 1);
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_EQ(headline(), "angemeldet");
+    EXPECT_TRUE(details().contains("Hoffmann, Greta"));
+    EXPECT_FALSE(offered->isVisible());
+    expectReadyForTheNext();
+    EXPECT_NE(readBytes(journal()).find("Hand"), std::string::npos);
+
+    // Of several the arrow keys pick one.
+    QTest::keyClicks(input(), "an");
+    ASSERT_GE(offered->count(), 2);
+    QTest::keyClick(input(), Qt::Key_Down);
+    QTest::keyClick(input(), Qt::Key_Down);
+    const QString chosen = offered->currentItem()->text();
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_TRUE(chosen.startsWith(details().section('\n', 0, 0))) << chosen.toStdString();
+    EXPECT_EQ(present(), 2);
+}
+
+TEST_F(AttendanceWindowTest, WithoutASessionNothingIsRecorded) {
+    open(std::nullopt);
+    EXPECT_EQ(child<QComboBox>("Abschnitt")->currentIndex(), -1);
+    scan(qrPayload(m_editor.table().row(1)));
+    EXPECT_EQ(headline(), QString::fromUtf8("kein Abschnitt gewählt"));
+    EXPECT_FALSE(std::filesystem::exists(pathFromUtf8(journal())));
+    expectReadyForTheNext();
+}
+
+TEST_F(AttendanceWindowTest, OpenedAgainTheWindowKnowsEverySessionAndWhoIsIn) {
+    open();
+    scan(qrPayload(m_editor.table().row(1)));
+    m_window->waehleAbschnitt(Afternoon);
+    scan(qrPayload(m_editor.table().row(2)));
+    scan(qrPayload(m_editor.table().row(3)));
+    m_window.reset();
+
+    open(std::nullopt);
+    // The session checked in last is the current one again.
+    auto* sessions = child<QComboBox>("Abschnitt");
+    ASSERT_EQ(sessions->count(), 2);
+    EXPECT_EQ(sessions->currentIndex(), 1);
+    EXPECT_EQ(present(), 2);
+    scan(qrPayload(m_editor.table().row(2)));
+    EXPECT_TRUE(headline().startsWith("schon angemeldet"));
+    sessions->setCurrentIndex(0);
+    emit sessions->activated(0);
+    EXPECT_EQ(present(), 1);
+}
+
+TEST_F(AttendanceWindowTest, ATornLastLineOfTheJournalIsSkippedWithAWarning) {
+    open();
+    scan(qrPayload(m_editor.table().row(1)));
+    scan(qrPayload(m_editor.table().row(2)));
+    m_window.reset();
+    std::string bytes = readBytes(journal());
+    // The last line cut short, as a crash leaves it.
+    bytes.resize(bytes.size() - 30);
+    writeBytes(journal(), bytes);
+
+    open(std::nullopt);
+    auto* warning = child<QLabel>("JournalHinweis");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->text().toStdU16String(), journalWarning(readJournal(journal()), journal()));
+    EXPECT_EQ(present(), 1);
+}
+
+TEST_F(AttendanceWindowTest, TheReportsAreSavedAsCsv) {
+    open();
+    scan(qrPayload(m_editor.table().row(1)));
+    m_window->waehleAbschnitt(Afternoon);
+    scan(qrPayload(m_editor.table().row(1)));
+    scan(qrPayload(m_editor.table().row(2)));
+    const std::vector<Presence> present = presentJudges(readJournal(journal()).entries);
+
+    struct Case {
+        const char* button;
+        bool allSessions;
+        ReportTable expected;
+    };
+    const Case cases[] = {
+        {"SchalterAnwesenheitsliste", false, attendanceReport(present, 2)},
+        {"SchalterAnwesenheitsliste", true, attendanceReport(present, std::nullopt)},
+        {"SchalterEinsaetze", false, servicesReport(present)},
+    };
+    for (const Case& c : cases) {
+        const std::string file = m_folder.file("bericht.csv");
+        m_dialogs.answers = {QString::fromStdString(file)};
+        child<QCheckBox>("AlleAbschnitte")->setChecked(c.allSessions);
+        QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
+        EXPECT_EQ(readBytes(file), reportCsv(c.expected)) << c.button;
+        EXPECT_TRUE(input()->hasFocus());
+    }
+    // The proposal lies beside the list.
+    EXPECT_TRUE(
+        m_dialogs.proposals.front().startsWith(QString::fromStdString(m_folder.path().string())));
+}
+
+TEST_F(AttendanceWindowTest, WithoutASavedListTheWindowSaysWhy) {
+    QString message;
+    whileShown(
+        [&] {
+            TAnwesenheit::zeige(
+                m_editor.table(), QString(), m_files, [](const TableRow&) { return 0; }, nullptr);
+        },
+        [&](THinweis& dialog) {
+            message = dialog.findChild<QTextEdit*>()->toPlainText();
+            press(dialog, Qt::Key_Return);
+        });
+    EXPECT_TRUE(message.contains("speichern Sie die Liste zuerst")) << message.toStdString();
+}
+
+} // namespace
+} // namespace jurix::test

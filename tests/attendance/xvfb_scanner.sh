@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The real program on a real X server without a window manager, as the pool entrance has it: a
+# saved list on the command line, "Anwesenheit" opened with its key F9, a session added, and
+# every judge's label "scanned": his real payload typed key by key with a scanner's pace and
+# Enter, plainly and in the ways a scanner garbles it (the byte-order mark read as Windows-1252,
+# UTF-8 read as Windows-1252, and a scanner set to a US keyboard on a German one and the other
+# way round). Every judge must then stand once in the journal beside the list. Exits 77
+# (skipped) where no virtual X server or no xdotool is to be had.
+#   xvfb_scanner.sh JURIX-QR JURIX-QR-CLI
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+    for tool in xvfb-run Xvfb xdotool perl; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "$tool fehlt: übersprungen"
+            exit 77
+        fi
+    done
+    # The X libraries keep a little memory to the end of the process, which is theirs to keep.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    export QT_QPA_PLATFORM=xcb
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$@"
+fi
+shift
+app=$1
+cli=$2
+work=$(mktemp -d)
+pid=
+cleanup() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+list=$work/kampfrichter.csv
+journal=$list.anwesenheit.csv
+# One judge per way of scanning, each with the characters that way garbles.
+families=("Özkan" "Hoffmann" "Brandstätter" "Zyprian-Weiß" "Jäger")
+printf '%s\r\n' \
+    "Özkan;Leyla;TSV Grünwiesen;3802;KR-45;ja;ja;nein;nein;nein;W;" \
+    "Hoffmann;Greta;SV Blautal;4711;KR-33;ja;ja;ja;nein;ja;W;" \
+    "Brandstätter;Jürgen;SV Blautal;4711;KR-12;ja;ja;ja;ja;nein;M;" \
+    "Zyprian-Weiß;Yvonne;SC Lützelbach;4820;KR-9;ja;nein;nein;nein;nein;W;" \
+    "Jäger;Björn;SV Süßen;5555;KR-31;nein;ja;nein;nein;nein;M;" >"$list"
+mapfile -t payloads < <("$cli" payload "$list")
+if [ "${#payloads[@]}" -ne "${#families[@]}" ]; then
+    echo "jurix-qr-cli payload gab ${#payloads[@]} statt ${#families[@]} Zeilen"
+    exit 1
+fi
+
+garble() {
+    perl -CSA -MEncode -e '
+        my ($way, $line) = @ARGV;
+        if ($way eq "bom") {
+            $line = "\x{EF}\x{BB}\x{BF}" . $line;
+        } elsif ($way eq "mojibake") {
+            $line = decode("cp1252", encode("UTF-8", $line));
+        } elsif ($way eq "us-on-de") {
+            $line =~ s/[^\x00-\x7F]//g;
+            $line =~ tr/;\-#yzYZ/\x{F6}\x{DF}\x{A7}zyZY/;
+        } elsif ($way eq "de-on-us") {
+            $line =~ tr/;\x{E4}\x{F6}\x{FC}\x{DF}/<\x27;[\-/;
+        }
+        print $line;' "$1" "$2"
+}
+ways=(plain bom mojibake us-on-de de-on-us)
+
+wait_for() {
+    timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+"$app" "$list" &
+pid=$!
+main=$(wait_for 'QR-Codes')
+xdotool windowfocus --sync "$main"
+# The list comes in once the window is ready.
+sleep 2
+xdotool key F9
+window=$(wait_for '^Anwesenheit$')
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+n
+session=$(wait_for 'Abschnitt hinzu')
+xdotool windowfocus --sync "$session"
+xdotool key Return
+sleep 0.5
+xdotool windowfocus --sync "$window"
+
+for i in "${!ways[@]}"; do
+    xdotool type --delay 2 -- "$(garble "${ways[$i]}" "${payloads[$i]}")"
+    xdotool key Return
+    sleep 0.3
+done
+sleep 0.5
+
+failed=0
+checkins=$(tail -n +2 "$journal" | grep -c . || true)
+if [ "$checkins" -ne "${#families[@]}" ]; then
+    echo "Das Journal hält $checkins statt ${#families[@]} Anmeldungen:"
+    cat "$journal"
+    failed=1
+fi
+for i in "${!families[@]}"; do
+    if [ "$(grep -c -- "${families[$i]}" "$journal")" -ne 1 ]; then
+        echo "${families[$i]} (${ways[$i]}) steht nicht genau einmal im Journal"
+        failed=1
+    fi
+done
+[ "$failed" -eq 0 ] || { cat "$journal"; exit 1; }
+echo "${#families[@]} Anmeldungen im Journal"
