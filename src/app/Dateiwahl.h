@@ -28,6 +28,8 @@ public:
     QString ordner() const;
     // The whole path of the file, or "Jurix-QR-Codes.csv" before the first file.
     QString speichernVorschlag() const;
+    // The whole path, empty before the first file: the check-in journal lies beside it.
+    const QString& datei() const { return m_datei; }
 
 private:
     QString m_datei;

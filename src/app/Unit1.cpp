@@ -11,6 +11,7 @@
 #include "app/Dateidrucker.h"
 #include "app/Dialoge.h"
 #include "app/StringGrid.h"
+#include "attendance/TAnwesenheit.h"
 #include "judgefiles/CsvExport.h"
 #include "judgefiles/JudgeFile.h"
 #include "judgefiles/JudgeFileRefused.h"
@@ -26,6 +27,7 @@
 #include "scaling/WindowScaling.h"
 #include "shared/FileError.h"
 #include "table/RowSort.h"
+#include "table/TableCleaning.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +35,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -67,6 +70,7 @@ constexpr char16_t kLabel2Text[] = u"Wechsel \"MWD\" oder \"ja / nein\" auch mit
 constexpr char16_t kSchalterDateiText[] = u"csv-Datei\neinlesen";
 constexpr char16_t kSchalterSpeichernText[] = u"csv-Datei\nspeichern";
 constexpr char16_t kSchalterSortierenText[] = u"Liste\nsortieren";
+constexpr char16_t kSchalterAnwesenheitText[] = u"Anwesenheit";
 constexpr char16_t kZeileEinfuegenEntwurf[] = u"neue Zeile einfügen";
 constexpr char16_t kEtikettenformatText[] = u"Etiketten-\nformat";
 constexpr char16_t kStartNrText[] = u"Start mit\nEtikett Nr.";
@@ -219,6 +223,11 @@ void TQRDruck::erstelleSteuerelemente() {
     SchalterSortieren = schalter(this, "SchalterSortieren", kSchalterSortierenText,
                                  schaltbildIcon(Schaltbild::Sortieren));
     entwurf(SchalterSortieren, {363, 263, 101, 31});
+    // In the free room between "speichern" and "sortieren", so that no control moved for it.
+    SchalterAnwesenheit = schalter(this, "SchalterAnwesenheit", kSchalterAnwesenheitText,
+                                   stil->standardIcon(QStyle::SP_DialogApplyButton));
+    SchalterAnwesenheit->setShortcut(QKeySequence(Qt::Key_F9));
+    entwurf(SchalterAnwesenheit, {251, 263, 101, 31});
     ZeileEinfuegen = schalter(this, "ZeileEinfuegen", kZeileEinfuegenEntwurf,
                               schaltbildIcon(Schaltbild::ZeileNeu));
     entwurf(ZeileEinfuegen, {587, 263, 101, 31});
@@ -254,6 +263,8 @@ void TQRDruck::verbindeEreignisse() {
     connect(SchalterDatei, &QPushButton::clicked, this, [this] { SchalterDateiClick(); });
     connect(SchalterSpeichern, &QPushButton::clicked, this, [this] { SchalterSpeichernClick(); });
     connect(SchalterSortieren, &QPushButton::clicked, this, [this] { SchalterSortierenClick(); });
+    connect(SchalterAnwesenheit, &QPushButton::clicked, this,
+            [this] { SchalterAnwesenheitClick(); });
     connect(ZeileEinfuegen, &QPushButton::clicked, this, [this] { ZeileEinfuegenClick(); });
     connect(ZeileLoeschen, &QPushButton::clicked, this, [this] { ZeileLoeschenClick(); });
     connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
@@ -647,8 +658,9 @@ void TQRDruck::BedienungFreigeben(bool frei) {
     for (QWidget* steuerelement :
          {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(SchalterDatei),
           static_cast<QWidget*>(SchalterSpeichern), static_cast<QWidget*>(SchalterSortieren),
-          static_cast<QWidget*>(ZeileEinfuegen), static_cast<QWidget*>(ZeileLoeschen),
-          static_cast<QWidget*>(GruppeDrucker), static_cast<QWidget*>(GroupBox1)}) {
+          static_cast<QWidget*>(SchalterAnwesenheit), static_cast<QWidget*>(ZeileEinfuegen),
+          static_cast<QWidget*>(ZeileLoeschen), static_cast<QWidget*>(GruppeDrucker),
+          static_cast<QWidget*>(GroupBox1)}) {
         steuerelement->setEnabled(frei);
     }
     QCoreApplication::processEvents();
@@ -702,6 +714,29 @@ bool TQRDruck::SchreibeCSVDatei(const QString& datei) {
         m_speicherstand.merke(m_editor.table());
     }
     return geschrieben;
+}
+
+void TQRDruck::SchalterAnwesenheitClick() {
+    StringGrid1->uebernehmeEditor();
+    TAnwesenheit::zeige(
+        m_editor.table(), m_letzteDatei.datei(), m_dateien,
+        [this](const TableRow& zeile) { return nimmKampfrichterAuf(zeile); }, this);
+}
+
+int TQRDruck::nimmKampfrichterAuf(const TableRow& zeile) {
+    int neu = 0;
+    m_verlauf->ganzeTabelle([&] {
+        JudgeTable& tabelle = m_editor.table();
+        // The fresh row a new list starts with takes the judge; a row of data is never touched.
+        if (tabelle.dataRowCount() == 0 || !isBlankRow(tabelle.row(tabelle.lastRow()))) {
+            tabelle.appendNewRow();
+        }
+        neu = tabelle.lastRow();
+        TableRow zellen = zeile;
+        JudgeTable::moveCells(tabelle.row(neu), zellen);
+    });
+    tabelleNeuZeigen();
+    return neu;
 }
 
 } // namespace jurix

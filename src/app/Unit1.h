@@ -90,6 +90,11 @@ public:
     int kalibrieren();
     void Schalter_kalibrierenClick();
     void HelpBtnClick();
+    // Opens "Anwesenheit", the check-in at the pool entrance, over the table and its file.
+    void SchalterAnwesenheitClick();
+    // A judge the check-in found missing becomes a row, one step of the undo history; returns
+    // its number, 0 when the table did not take it.
+    int nimmKampfrichterAuf(const TableRow& zeile);
     void SchalterAusdruckClick();
     // Checks and offsets as for "Etiketten", then the sheets in the preview, from which the
     // same job can be printed.
@@ -181,6 +186,7 @@ private:
     QPushButton* SchalterDatei = nullptr;
     QPushButton* SchalterSpeichern = nullptr;
     QPushButton* SchalterSortieren = nullptr;
+    QPushButton* SchalterAnwesenheit = nullptr;
     QPushButton* ZeileEinfuegen = nullptr;
     QPushButton* ZeileLoeschen = nullptr;
     QGroupBox* GruppeDrucker = nullptr;
