@@ -1,10 +1,170 @@
-// jurix-qr-cli anmelden: one check-in station without a window.
-#include "Commands.h"
+// jurix-qr-cli anmelden: one check-in station without a window, for a scanner on a small
+// computer at the entrance. Each line from standard input is one scan; each answer is one line
+// on standard output, written only after the journal holds the check-in.
+#include "CliFiles.h"
 #include "CliSupport.h"
+#include "Commands.h"
+#include "TableLoading.h"
+
+#include "checkin/CheckInDesk.h"
+#include "shared/Utf8.h"
+
+#include <ctime>
+#include <iostream>
+#include <string>
 
 namespace jurix::cli {
+namespace {
 
-int runAnmeldenCommand(std::span<char* const> /*args*/) {
+struct AnmeldenOptions {
+    std::string list;
+    std::string journal;
+    int session = 0;
+    std::string date;
+    std::string name;
+    bool admit = false;
+};
+
+// TT.MM.JJJJ, as the sessions' dates are written.
+bool isDate(std::string_view text) {
+    constexpr std::string_view Digits = "0123456789";
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.') {
+        return false;
+    }
+    for (const std::size_t at : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u}) {
+        if (Digits.find(text[at]) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+AnmeldenOptions parseOptions(std::span<char* const> args) {
+    AnmeldenOptions options;
+    bool sessionGiven = false;
+    ArgumentReader reader(args);
+    while (!reader.atEnd()) {
+        const std::string_view arg = reader.next();
+        if (arg == "--liste") {
+            options.list = reader.value(arg);
+        } else if (arg == "--journal") {
+            options.journal = reader.value(arg);
+        } else if (arg == "--abschnitt") {
+            options.session = parseInt(reader.value(arg), arg, 1, 9999);
+            sessionGiven = true;
+        } else if (arg == "--datum") {
+            options.date = reader.value(arg);
+        } else if (arg == "--name") {
+            options.name = reader.value(arg);
+        } else if (arg == "--aufnehmen") {
+            options.admit = true;
+        } else {
+            throw UsageError("Unbekannte Option: " + std::string(arg));
+        }
+    }
+    if (options.list.empty()) {
+        throw UsageError("Es fehlt die Liste der Kampfrichter (--liste DATEI).");
+    }
+    if (options.journal.empty()) {
+        throw UsageError("Es fehlt das Anwesenheitsjournal (--journal DATEI).");
+    }
+    if (!sessionGiven) {
+        throw UsageError("Es fehlt der Abschnitt (--abschnitt N).");
+    }
+    if (!options.date.empty() && !isDate(options.date)) {
+        throw UsageError("Das Datum muss die Form TT.MM.JJJJ haben: " + options.date);
+    }
+    return options;
+}
+
+std::u16string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char text[16];
+    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+    return decodeUtf8(text);
+}
+
+// The session as the options name it; what they leave out comes from the journal, which has
+// seen the session before a restart, else the date is today's.
+MeetSession sessionOf(const AnmeldenOptions& options, const CheckInDesk& desk) {
+    MeetSession session;
+    session.number = options.session;
+    for (const MeetSession& known : desk.journalSessions()) {
+        if (known.number == options.session) {
+            session = known;
+        }
+    }
+    if (!options.date.empty()) {
+        session.date = decodeUtf8(options.date);
+    } else if (session.date.empty()) {
+        session.date = today();
+    }
+    if (!options.name.empty()) {
+        session.name = decodeUtf8(options.name);
+    }
+    return session;
+}
+
+// outcome;Familienname;Vorname;Verein;Lizenz-Nr;Vereins-ID;HH:MM:SS[;layout mismatch]
+std::string answerLine(const CheckInResult& result) {
+    std::u16string line(outcomeText(result.outcome));
+    for (const std::u16string* field :
+         {&result.judge.familienname, &result.judge.vorname, &result.judge.verein,
+          &result.judge.lizenzNr, &result.judge.vereinsId}) {
+        line += u';';
+        line += *field;
+    }
+    line += u';';
+    line += clockTime(result.time);
+    if (result.layout != LayoutMismatch::None) {
+        line += u';';
+        line += layoutMismatchText(result.layout);
+    }
+    return toUtf8(line);
+}
+
+std::u16string scannedLine(std::string line) {
+    // A scanner on a terminal may end its line with CR LF.
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return decodeUtf8(line);
+}
+
+} // namespace
+
+int runAnmeldenCommand(std::span<char* const> args) {
+    const AnmeldenOptions options = parseOptions(args);
+    const TableEditor editor = loadTable(options.list);
+    CheckInDesk desk(editor.table(), options.journal);
+    const JournalContents restored = desk.openJournal();
+    if (const std::u16string warning = journalWarning(restored, options.journal);
+        !warning.empty()) {
+        std::cerr << toUtf8(warning) << "\n";
+    }
+    desk.setSession(sessionOf(options, desk));
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        CheckInResult result = desk.scan(scannedLine(std::move(line)));
+        if (result.outcome == CheckInOutcome::NotInList && options.admit && result.code) {
+            const LayoutMismatch layout = result.layout;
+            result = desk.admit(0, *result.code);
+            result.layout = layout;
+        }
+        if (result.outcome == CheckInOutcome::NotSaved) {
+            std::cerr << toUtf8(result.failure) << "\n";
+        }
+        // One line per scan, at once: a program reading the answers waits for each.
+        std::cout << answerLine(result) << std::endl;
+    }
+    checkStandardOutput();
     return ExitOk;
 }
 

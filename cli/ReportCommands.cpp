@@ -1,6 +1,6 @@
 // jurix-qr-cli anwesenheit and einsaetze: the reports made of the stations' journals.
-#include "Commands.h"
 #include "CliSupport.h"
+#include "Commands.h"
 
 namespace jurix::cli {
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "Attendance.h"
-#include "JudgeMatching.h"
 #include "Journal.h"
+#include "JudgeMatching.h"
 #include "ScannedCode.h"
 
 #include "table/JudgeTable.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace jurix {
@@ -74,8 +76,9 @@ public:
     // A judge the table lacked, whose row the caller has just added from the code: recorded as
     // "Aufgenommen".
     CheckInResult admit(int row, const ScannedCode& code);
-    // Takes the station's last check-in in the current session back; nullopt when there is
-    // none. NotSaved when the journal did not take it.
+    // Takes the station's last check-in in the current session back: the judge taken back,
+    // with CheckedIn when the journal holds the taking back, NotSaved when it did not take it;
+    // nullopt when the session has no check-in left.
     std::optional<CheckInResult> takeBackLast();
 
     // Who is present in the current session, by time.
@@ -87,7 +90,18 @@ public:
     const JudgeTable& table() const { return m_table; }
 
 private:
+    // How often a judge stands checked in in a session (several stations' journals may each
+    // hold him), and since when.
+    struct Standing {
+        int count = 0;
+        std::string firstTime;
+    };
+
     CheckInResult record(CheckInResult result, CheckInWay way);
+    // Writes the entry to the journal and, once it is on the disk, counts it; else marks the
+    // result NotSaved.
+    bool append(const JournalEntry& entry, CheckInResult& result);
+    void count(const JournalEntry& entry);
     std::optional<std::string> checkedInAt(const JudgeFields& judge) const;
 
     const JudgeTable& m_table;
@@ -96,6 +110,7 @@ private:
     Clock m_clock;
     MeetSession m_session;
     std::vector<JournalEntry> m_entries;
+    std::map<int, std::unordered_map<std::u16string, Standing>> m_standing;
 };
 
 } // namespace jurix
