@@ -16,6 +16,7 @@ packages=(
     dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db lintian
     shared-mime-info xdg-utils libfile-mimeinfo-perl
     xvfb xauth xdotool
+    xkb-data
 )
 for arg in "$@"; do
     case "$arg" in
