@@ -99,6 +99,11 @@ QString qs(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The folder of a file named as the file system has it.
+QString ordnerVon(const std::string& pfad) {
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pfad))).absolutePath();
+}
+
 void zeigeFehler(std::u16string_view fehler) {
     ZeigeHinweis(fehler, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                  TSchalterKind::Custom, hinweisArt::Fehler);
@@ -419,8 +424,7 @@ void TAnwesenheit::AbschnittHinzufuegenClick() {
 }
 
 void TAnwesenheit::AbschnitteLesenClick() {
-    const std::optional<QString> datei = m_dialoge.meldedateiOeffnen(
-        this, QFileInfo(QFile::decodeName(m_listenPfad)).absolutePath());
+    const std::optional<QString> datei = m_dialoge.meldedateiOeffnen(this, ordnerVon(m_listenPfad));
     if (datei) {
         try {
             const std::vector<MeetSession> gelesen =
@@ -649,7 +653,7 @@ void TAnwesenheit::EinsaetzeClick() {
 }
 
 void TAnwesenheit::speichereBericht(const ReportTable& bericht, const QString& name) {
-    const QString ordner = QFileInfo(QFile::decodeName(m_listenPfad)).absolutePath();
+    const QString ordner = ordnerVon(m_listenPfad);
     const std::optional<QString> datei =
         m_dialoge.berichtSpeichern(this, ordner + u'/' + name + text(EndungCsv));
     if (datei) {

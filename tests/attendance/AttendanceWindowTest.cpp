@@ -238,9 +238,8 @@ TEST_F(AttendanceWindowTest, AJudgeNotInTheListIsRedAndCanBeAdmitted) {
 
 TEST_F(AttendanceWindowTest, AnythingElseIsNoJudgeCodeAndShowsWhatArrived) {
     open();
-    for (const std::u16string line :
-         {std::u16string(u"4006381333931"), std::u16string(u"hallo welt;"),
-          std::u16string(u"KAMPFRICHTER;kaputt")}) {
+    for (const std::u16string& line :
+         std::vector<std::u16string>{u"4006381333931", u"hallo welt;", u"KAMPFRICHTER;kaputt"}) {
         scan(line);
         EXPECT_EQ(headline(), "kein Kampfrichter-Code")
             << QString::fromStdU16String(line).toStdString();
