@@ -433,10 +433,6 @@ void TAnwesenheit::AbschnitteLesenClick() {
                 nimmAbschnittAuf(abschnitt);
             }
             zeigeAbschnitte();
-            // The list opens, so that the user picks the session that begins now.
-            if (!m_abschnittGewaehlt && !gelesen.empty()) {
-                m_abschnittListe->showPopup();
-            }
         } catch (const JudgeFileRefused& abgelehnt) {
             zeigeFehler(QString::fromUtf8(abgelehnt.what()).toStdU16String());
         } catch (const std::exception& fehler) {

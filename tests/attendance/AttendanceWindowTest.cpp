@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -396,6 +398,41 @@ TEST_F(AttendanceWindowTest, TheReportsAreSavedAsCsv) {
     // The proposal lies beside the list.
     EXPECT_TRUE(
         m_dialogs.proposals.front().startsWith(QString::fromStdString(m_folder.path().string())));
+}
+
+TEST_F(AttendanceWindowTest, TheSessionsComeFromTheMeetFile) {
+    open(std::nullopt);
+    auto* sessions = child<QComboBox>("Abschnitt");
+    m_dialogs.answers = {QStringLiteral(JURIX_FIXTURES "/kampfgericht.dsv7")};
+    QTest::mouseClick(child<QPushButton>("SchalterAbschnitteLesen"), Qt::LeftButton);
+    ASSERT_EQ(sessions->count(), 2);
+    EXPECT_TRUE(sessions->itemText(1).contains("10.05.2025 14:00"))
+        << sessions->itemText(1).toStdString();
+    // Read, not yet chosen: the user picks the one that begins.
+    EXPECT_EQ(sessions->currentIndex(), -1);
+    EXPECT_TRUE(input()->hasFocus());
+
+    sessions->setCurrentIndex(1);
+    emit sessions->activated(1);
+    scan(qrPayload(m_editor.table().row(1)));
+    EXPECT_EQ(m_window->anmeldung().session().number, 2);
+    EXPECT_EQ(headline(), "angemeldet");
+}
+
+TEST_F(AttendanceWindowTest, ASessionAddedByHandBecomesTheCurrentOne) {
+    open(std::nullopt);
+    whileModal<QDialog>([&] { QTest::keyClick(input(), Qt::Key_N, Qt::ControlModifier); },
+                        [](QDialog& dialog) {
+                            auto* name = dialog.findChild<QLineEdit*>("Name");
+                            QTest::keyClicks(name, "Vormittag");
+                            QTest::keyClick(name, Qt::Key_Return);
+                        });
+    const MeetSession current = m_window->anmeldung().session();
+    EXPECT_EQ(current.number, 1);
+    EXPECT_EQ(current.name, u"Vormittag");
+    EXPECT_EQ(current.date, QDate::currentDate().toString("dd.MM.yyyy").toStdU16String());
+    EXPECT_EQ(child<QComboBox>("Abschnitt")->currentIndex(), 0);
+    EXPECT_TRUE(input()->hasFocus());
 }
 
 TEST_F(AttendanceWindowTest, WithoutASavedListTheWindowSaysWhy) {
