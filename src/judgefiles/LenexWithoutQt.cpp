@@ -3,6 +3,7 @@
 // Lenex file is refused with a word instead of being read. DSV and CSV files read as ever.
 #include "LenexReader.h"
 #include "LxfArchive.h"
+#include "MeetSessionReaders.h"
 
 #include "judgefiles/JudgeFileRefused.h"
 
@@ -28,6 +29,10 @@ bool isZipArchive(std::string_view) {
 }
 
 std::string unpackLenexArchive(std::string_view) {
+    throw JudgeFileRefused(WithoutQt);
+}
+
+std::vector<MeetSession> readLenexSessions(std::string_view) {
     throw JudgeFileRefused(WithoutQt);
 }
 

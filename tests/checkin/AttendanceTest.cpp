@@ -1,1 +1,164 @@
+#include "checkin/Attendance.h"
+
 #include <gtest/gtest.h>
+
+namespace jurix {
+namespace {
+
+JudgeFields judge(std::u16string familienname, std::u16string vorname, std::u16string verein,
+                  std::u16string vereinsId, std::u16string lizenzNr = {}) {
+    return JudgeFields{std::move(familienname),
+                       std::move(vorname),
+                       std::move(verein),
+                       std::move(lizenzNr),
+                       std::move(vereinsId),
+                       u"WKR",
+                       u"W"};
+}
+
+const JudgeFields Acar = judge(u"Acar", u"Deniz", u"1. SC Lindenau", u"6031", u"KR-2022-1104");
+const JudgeFields Brandt = judge(u"Brandt", u"Jana", u"SV Blautal 1921", u"4711");
+const JudgeFields Cremer = judge(u"Cremer", u"Ole", u"SV Blautal", u"4711");
+const JudgeFields Dietz = judge(u"Dietz", u"Ute", u"TSV Grünwiesen", {});
+
+MeetSession session(int number) {
+    return MeetSession{number, number < 3 ? u"17.12.2026" : u"18.12.2026", {}, u"Abschnitt"};
+}
+
+JournalEntry line(std::string time, int number, const JudgeFields& fields,
+                  CheckInWay way = CheckInWay::Scan) {
+    return JournalEntry{std::move(time), session(number), fields, way, {}};
+}
+
+std::vector<std::u16string> names(const std::vector<Presence>& present) {
+    std::vector<std::u16string> out;
+    for (const Presence& presence : present) {
+        const std::string number = std::to_string(presence.session.number);
+        out.push_back(std::u16string(number.begin(), number.end()) + u" " +
+                      presence.judge.familienname + u" " +
+                      std::u16string(presence.time.begin(), presence.time.end()));
+    }
+    return out;
+}
+
+TEST(AttendanceTest, JudgeKeyIgnoresLetterCaseAndPrefersTheLicence) {
+    EXPECT_EQ(judgeKey(Acar),
+              judgeKey(judge(u"ACAR-Yilmaz", u"D.", u"SC Lindenau", u"6031", u"kr-2022-1104")));
+    EXPECT_NE(judgeKey(Acar),
+              judgeKey(judge(u"Acar", u"Deniz", u"1. SC Lindenau", u"6032", u"KR-2022-1104")));
+    EXPECT_EQ(judgeKey(Dietz), judgeKey(judge(u"DIETZ", u"ute", u"TSV GRÜNWIESEN", u"9999")));
+    EXPECT_NE(judgeKey(Dietz), judgeKey(judge(u"Dietz", u"Uwe", u"TSV Grünwiesen", {})));
+}
+
+// Two entrances, one station's clock an hour off in its offset only: the order is that of the
+// instants, and what happened in the same second keeps the journals' order.
+TEST(AttendanceTest, JournalsOfTwoStationsMergeByInstant) {
+    JournalContents north;
+    north.entries = {line("2026-12-17T09:00:00+01:00", 1, Acar),
+                     line("2026-12-17T09:10:00+01:00", 1, Brandt)};
+    JournalContents south;
+    south.entries = {line("2026-12-17T08:05:00Z", 1, Cremer),
+                     line("2026-12-17T08:10:00Z", 1, Dietz)};
+    const std::vector<JournalEntry> merged = mergeJournals({north, south});
+    ASSERT_EQ(merged.size(), 4u);
+    EXPECT_EQ(merged[0].judge, Acar);
+    EXPECT_EQ(merged[1].judge, Cremer);
+    EXPECT_EQ(merged[2].judge, Brandt);
+    EXPECT_EQ(merged[3].judge, Dietz);
+}
+
+TEST(AttendanceTest, EachJudgeCountsOncePerSessionUntilTakenBack) {
+    const std::vector<JournalEntry> entries = {
+        line("2026-12-17T09:00:00+01:00", 1, Acar),
+        // Checked in again at the other entrance: still the first time counts.
+        line("2026-12-17T09:02:00+01:00", 1, Acar, CheckInWay::Hand),
+        line("2026-12-17T09:03:00+01:00", 1, Brandt),
+        line("2026-12-17T09:04:00+01:00", 1, Brandt, CheckInWay::Zurueckgenommen),
+        line("2026-12-17T09:05:00+01:00", 1, Dietz),
+        line("2026-12-17T09:06:00+01:00", 1, Dietz, CheckInWay::Zurueckgenommen),
+        line("2026-12-17T09:30:00+01:00", 1, Dietz, CheckInWay::Aufgenommen),
+        // One of the two check-ins taken back: the other stands.
+        line("2026-12-17T09:40:00+01:00", 1, Acar, CheckInWay::Zurueckgenommen),
+        // A taking back without a check-in changes nothing.
+        line("2026-12-17T09:41:00+01:00", 1, Cremer, CheckInWay::Zurueckgenommen),
+        line("2026-12-17T14:00:00+01:00", 2, Brandt),
+    };
+    EXPECT_EQ(names(presentJudges(entries)),
+              (std::vector<std::u16string>{u"1 Acar 2026-12-17T09:00:00+01:00",
+                                           u"1 Dietz 2026-12-17T09:30:00+01:00",
+                                           u"2 Brandt 2026-12-17T14:00:00+01:00"}));
+    EXPECT_EQ(presentJudges(entries)[1].way, CheckInWay::Aufgenommen);
+}
+
+// Clubs by their ID, whatever name each code gives them, in the order of their names; a club
+// without an ID by its name.
+TEST(AttendanceTest, AttendanceIsListedByClubWithItsCount) {
+    const std::vector<Presence> present = presentJudges(std::vector<JournalEntry>{
+        line("2026-12-17T09:00:00+01:00", 1, Cremer),
+        line("2026-12-17T09:01:00+01:00", 1, Dietz),
+        line("2026-12-17T09:02:00+01:00", 1, Brandt),
+        line("2026-12-17T09:03:00+01:00", 1, Acar),
+        line("2026-12-18T09:00:00+01:00", 3, Dietz, CheckInWay::Hand),
+    });
+    const ReportTable all = attendanceReport(present, std::nullopt);
+    EXPECT_EQ(all.title, u"Anwesenheit der Kampfrichter");
+    EXPECT_EQ(all.columns, (std::vector<std::u16string>{u"Abschnitt", u"Datum", u"Verein",
+                                                        u"Familienname", u"Vorname", u"Lizenz-Nr",
+                                                        u"Angemeldet um", u"Art", u"Anzahl"}));
+    using Row = std::vector<std::u16string>;
+    EXPECT_EQ(
+        all.rows,
+        (std::vector<Row>{
+            {u"1", u"17.12.2026", u"1. SC Lindenau", u"Acar", u"Deniz", u"KR-2022-1104",
+             u"09:03:00", u"Scan", u""},
+            {u"1", u"17.12.2026", u"1. SC Lindenau", u"Anzahl im Verein", u"", u"", u"", u"", u"1"},
+            {u"1", u"17.12.2026", u"SV Blautal 1921", u"Brandt", u"Jana", u"", u"09:02:00", u"Scan",
+             u""},
+            {u"1", u"17.12.2026", u"SV Blautal", u"Cremer", u"Ole", u"", u"09:00:00", u"Scan", u""},
+            {u"1", u"17.12.2026", u"SV Blautal", u"Anzahl im Verein", u"", u"", u"", u"", u"2"},
+            {u"1", u"17.12.2026", u"TSV Grünwiesen", u"Dietz", u"Ute", u"", u"09:01:00", u"Scan",
+             u""},
+            {u"1", u"17.12.2026", u"TSV Grünwiesen", u"Anzahl im Verein", u"", u"", u"", u"", u"1"},
+            {u"3", u"18.12.2026", u"TSV Grünwiesen", u"Dietz", u"Ute", u"", u"09:00:00", u"Hand",
+             u""},
+            {u"3", u"18.12.2026", u"TSV Grünwiesen", u"Anzahl im Verein", u"", u"", u"", u"", u"1"},
+        }));
+
+    const ReportTable third = attendanceReport(present, 3);
+    EXPECT_EQ(third.title, u"Anwesenheit der Kampfrichter im Abschnitt 3");
+    EXPECT_EQ(third.rows.size(), 2u);
+    EXPECT_TRUE(attendanceReport(present, 2).rows.empty());
+}
+
+TEST(AttendanceTest, ServicesListEachJudgesSessionsWithTheirDates) {
+    const std::vector<Presence> present = presentJudges(std::vector<JournalEntry>{
+        line("2026-12-17T09:00:00+01:00", 1, Dietz),
+        line("2026-12-17T09:01:00+01:00", 1, Acar),
+        line("2026-12-17T14:00:00+01:00", 2, Acar),
+        line("2026-12-18T09:00:00+01:00", 3,
+             judge(u"ACAR", u"Deniz", u"SC Lindenau", u"6031", u"KR-2022-1104")),
+    });
+    const ReportTable report = servicesReport(present);
+    EXPECT_EQ(report.title, u"Einsätze der Kampfrichter");
+    EXPECT_EQ(report.columns,
+              (std::vector<std::u16string>{u"Familienname", u"Vorname", u"Verein", u"Lizenz-Nr",
+                                           u"Vereins-ID", u"Anzahl", u"Abschnitte (Datum)"}));
+    EXPECT_EQ(report.rows,
+              (std::vector<std::vector<std::u16string>>{
+                  {u"Acar", u"Deniz", u"1. SC Lindenau", u"KR-2022-1104", u"6031", u"3",
+                   u"1 (17.12.2026), 2 (17.12.2026), 3 (18.12.2026)"},
+                  {u"Dietz", u"Ute", u"TSV Grünwiesen", u"", u"", u"1", u"1 (17.12.2026)"},
+              }));
+}
+
+TEST(AttendanceTest, ReportCsvKeepsSpreadsheetsFromRunningCells) {
+    const ReportTable report{u"Titel",
+                             {u"Familienname", u"Verein"},
+                             {{u"=HYPERLINK(\"x\")", u"SV;Nord"}, {u"-Minus", u"Zeile\nzwei"}}};
+    EXPECT_EQ(reportCsv(report), "Familienname;Verein\r\n"
+                                 "\"'=HYPERLINK(\"\"x\"\")\";\"SV;Nord\"\r\n"
+                                 "'-Minus;Zeile\\nzwei\r\n");
+}
+
+} // namespace
+} // namespace jurix

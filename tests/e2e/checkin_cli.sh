@@ -13,9 +13,11 @@ time_re='[0-2][0-9]:[0-5][0-9]:[0-5][0-9]'
 mapfile -t payloads < <("$cli" payload "$list")
 [ "${#payloads[@]}" -ge 3 ] || fail "payload gave ${#payloads[@]} lines"
 
-# The judge as the answer line shows him: Familienname;Vorname;Verein;Lizenz-Nr;Vereins-ID.
+# The judge as the answer line shows him, as the table holds him after the import:
+# Familienname;Vorname;Verein;Lizenz-Nr;Vereins-ID.
+"$cli" export "$list" -o "$work/tabelle.csv" 2>/dev/null
 judge_of() { # ROW (1-based)
-    sed -n "${1}p" "$list" | awk -F';' '{ print $1 ";" $2 ";" $3 ";" $5 ";" $4 }'
+    sed -n "${1}p" "$work/tabelle.csv" | awk -F';' '{ print $1 ";" $2 ";" $3 ";" $5 ";" $4 }'
 }
 
 station() { # SESSION [OPTION...] < lines
@@ -26,8 +28,8 @@ station() { # SESSION [OPTION...] < lines
 }
 
 # How a scanner's keyboard layout distorts the text (perl: its tr maps all at once).
-us_scanner_on_german() { perl -CSD -pe 's/[^\x00-\x7F]//g; tr/;\-#\/'"'"'yzYZ:/öß§\-äzyZYÖ/'; }
-german_scanner_on_us() { perl -CSD -pe 'tr/;äöüßÄÖÜyzYZ\-#:/<'"'"';[\-":{zyZY\/\\>/'; }
+us_scanner_on_german() { perl -CSD -Mutf8 -pe 's/[^\x00-\x7F]//g; tr/;\-#\/'"'"'yzYZ:/öß§\-äzyZYÖ/'; }
+german_scanner_on_us() { perl -CSD -Mutf8 -pe 'tr/;äöüßÄÖÜyzYZ\-#:/<'"'"';[\-":{zyZY\/\\>/'; }
 plain() { cat; }
 bom() { printf '\xEF\xBB\xBF'; cat; }
 bom_as_latin() { printf 'ï»¿'; cat; }
@@ -83,12 +85,13 @@ expect_eq "garbage not recorded" "$(wc -l <"$journal")" "$((lines_before + 1))"
 # after its line is on the disk.
 rm -f "$journal"
 coproc STATION { station 9 2>/dev/null; }
+station_pid=$STATION_PID
 for n in 0 1 2; do
     printf '%s\n' "${payloads[$n]}" >&"${STATION[1]}"
     IFS= read -r -t 10 answer <&"${STATION[0]}" || fail "no answer $n"
 done
-kill -9 "$STATION_PID"
-wait "$STATION_PID" 2>/dev/null
+kill -9 "$station_pid"
+wait "$station_pid" 2>/dev/null
 expect_eq "records after kill -9" "$(grep -c ';9;' "$journal")" 3
 answer=$(printf '%s\n' "${payloads[2]}" | station 9)
 [[ "$answer" == "schon angemeldet;"* ]] || fail "after restart: [$answer]"

@@ -1,0 +1,184 @@
+#include "CsvCell.h"
+
+#include "shared/Utf8.h"
+
+namespace jurix {
+
+namespace {
+
+constexpr char Separator = ';';
+constexpr char Quote = '"';
+constexpr char TextMark = '\'';
+constexpr char16_t Escape = u'\\';
+
+bool isControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+char hexDigit(unsigned value) {
+    return "0123456789ABCDEF"[value & 0xF];
+}
+
+int hexValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') {
+        return c - u'0';
+    }
+    if (c >= u'A' && c <= u'F') {
+        return c - u'A' + 10;
+    }
+    if (c >= u'a' && c <= u'f') {
+        return c - u'a' + 10;
+    }
+    return -1;
+}
+
+std::u16string escapeControls(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (const char16_t c : text) {
+        if (c == Escape) {
+            out += u"\\\\";
+        } else if (c == u'\n') {
+            out += u"\\n";
+        } else if (c == u'\r') {
+            out += u"\\r";
+        } else if (c == u'\t') {
+            out += u"\\t";
+        } else if (isControl(c)) {
+            out += u"\\x";
+            out += static_cast<char16_t>(hexDigit(c >> 4u));
+            out += static_cast<char16_t>(hexDigit(c));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::u16string> unescapeControls(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != Escape) {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size()) {
+            return std::nullopt;
+        }
+        switch (text[i]) {
+        case u'\\':
+            out += Escape;
+            break;
+        case u'n':
+            out += u'\n';
+            break;
+        case u'r':
+            out += u'\r';
+            break;
+        case u't':
+            out += u'\t';
+            break;
+        case u'x': {
+            if (i + 2 >= text.size()) {
+                return std::nullopt;
+            }
+            const int high = hexValue(text[i + 1]);
+            const int low = hexValue(text[i + 2]);
+            if (high < 0 || low < 0) {
+                return std::nullopt;
+            }
+            out += static_cast<char16_t>(high * 16 + low);
+            i += 2;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+bool startsLikeFormula(std::u16string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const char16_t first = text.front();
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == TextMark;
+}
+
+} // namespace
+
+std::string encodeCsvCell(std::u16string_view text) {
+    std::u16string cell = escapeControls(text);
+    if (startsLikeFormula(cell)) {
+        cell.insert(cell.begin(), TextMark);
+    }
+    const std::string bytes = toUtf8(cell);
+    if (bytes.find_first_of(";\"") == std::string::npos) {
+        return bytes;
+    }
+    std::string quoted(1, Quote);
+    for (const char c : bytes) {
+        if (c == Quote) {
+            quoted += Quote;
+        }
+        quoted += c;
+    }
+    quoted += Quote;
+    return quoted;
+}
+
+std::optional<std::vector<std::u16string>> decodeCsvLine(std::string_view line) {
+    std::vector<std::string> raw(1);
+    bool quoted = false;
+    bool wasQuoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != Quote) {
+                raw.back() += c;
+            } else if (i + 1 < line.size() && line[i + 1] == Quote) {
+                raw.back() += Quote;
+                ++i;
+            } else {
+                quoted = false;
+                // Only the separator or the line's end may follow a closing quote.
+                if (i + 1 < line.size() && line[i + 1] != Separator) {
+                    return std::nullopt;
+                }
+            }
+        } else if (c == Separator) {
+            raw.emplace_back();
+            wasQuoted = false;
+        } else if (c == Quote) {
+            if (!raw.back().empty() || wasQuoted) {
+                return std::nullopt;
+            }
+            quoted = true;
+            wasQuoted = true;
+        } else {
+            raw.back() += c;
+        }
+    }
+    if (quoted) {
+        return std::nullopt;
+    }
+    std::vector<std::u16string> cells;
+    cells.reserve(raw.size());
+    for (const std::string& bytes : raw) {
+        const std::u16string decoded = decodeUtf8(bytes);
+        std::u16string_view text = decoded;
+        if (!text.empty() && text.front() == TextMark) {
+            text.remove_prefix(1);
+        }
+        std::optional<std::u16string> cell = unescapeControls(text);
+        if (!cell) {
+            return std::nullopt;
+        }
+        cells.push_back(std::move(*cell));
+    }
+    return cells;
+}
+
+} // namespace jurix
