@@ -8,6 +8,7 @@
 #include "checkin/JudgeFields.h"
 #include "checkin/JudgeMatching.h"
 #include "judgefiles/JudgeFileRefused.h"
+#include "judgefiles/MeetSessions.h"
 #include "messages/HinweisArt.h"
 #include "messages/ZeigeHinweis.h"
 #include "platform/TextFile.h"
@@ -40,8 +41,6 @@
 #include <map>
 
 namespace jurix {
-// MERGE-PENDING: replaced by #include "judgefiles/MeetSessions.h" once it is on main.
-std::vector<MeetSession> readMeetSessions(TextFiles& files, const std::string& path);
 namespace {
 
 const char* const TextAbschnitt = "Abschnitt:";
@@ -123,11 +122,6 @@ struct Abschnittsstand {
 std::map<std::string, Abschnittsstand>& abschnittsstaende() {
     static std::map<std::string, Abschnittsstand> staende;
     return staende;
-}
-
-bool vorAbschnitt(const MeetSession& a, const MeetSession& b) {
-    return std::tie(a.number, a.date, a.startTime, a.name) <
-           std::tie(b.number, b.date, b.startTime, b.name);
 }
 
 QTableWidgetItem* zelle(const std::u16string& inhalt) {
@@ -377,11 +371,25 @@ void TAnwesenheit::liesJournal() {
 }
 
 void TAnwesenheit::nimmAbschnittAuf(const MeetSession& abschnitt) {
-    const auto stelle =
-        std::lower_bound(m_abschnitte.begin(), m_abschnitte.end(), abschnitt, vorAbschnitt);
-    if (stelle == m_abschnitte.end() || *stelle != abschnitt) {
+    // A number names one session of the meet. The journal keeps no start time, and the meet
+    // file may know more than a hand entry: what is known later fills in and corrects.
+    const auto stelle = std::lower_bound(
+        m_abschnitte.begin(), m_abschnitte.end(), abschnitt.number,
+        [](const MeetSession& bekannt, int nummer) { return bekannt.number < nummer; });
+    if (stelle == m_abschnitte.end() || stelle->number != abschnitt.number) {
         m_abschnitte.insert(stelle, abschnitt);
+        return;
     }
+    for (auto feld : {&MeetSession::date, &MeetSession::startTime, &MeetSession::name}) {
+        if (!(abschnitt.*feld).empty()) {
+            (*stelle).*feld = abschnitt.*feld;
+        }
+    }
+}
+
+const MeetSession& TAnwesenheit::abschnittNummer(int nummer) const {
+    return *std::find_if(m_abschnitte.begin(), m_abschnitte.end(),
+                         [nummer](const MeetSession& a) { return a.number == nummer; });
 }
 
 void TAnwesenheit::waehleAbschnitt(const MeetSession& abschnitt) {
@@ -400,7 +408,7 @@ void TAnwesenheit::zeigeAbschnitte() {
     int aktuell = -1;
     for (std::size_t i = 0; i < m_abschnitte.size(); ++i) {
         m_abschnittListe->addItem(qs(abschnittText(m_abschnitte[i])));
-        if (m_abschnittGewaehlt && m_abschnitte[i] == m_desk->session()) {
+        if (m_abschnittGewaehlt && m_abschnitte[i].number == m_desk->session().number) {
             aktuell = static_cast<int>(i);
         }
     }
@@ -630,6 +638,11 @@ void TAnwesenheit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TAnwesenheit::zurEingabe() {
+    // After a message or a file dialog the window takes the keyboard back, so that the next
+    // scan does not go astray.
+    if (isVisible() && !isActiveWindow()) {
+        activateWindow();
+    }
     m_eingabe->setFocus();
 }
 

@@ -82,6 +82,7 @@ private:
     void zeigeAnwesende();
     void zeigeAbschnitte();
     void nimmAbschnittAuf(const MeetSession& abschnitt);
+    const MeetSession& abschnittNummer(int nummer) const;
     void vorschlagen(const QString& text);
     void waehleVorschlag(int schritt);
     void merkeNamen();

@@ -83,6 +83,18 @@ std::u16string payloadOf(const char* csvLine) {
     return qrPayload(editor.table().row(1));
 }
 
+// Typed key by key as a scanner types; QTest names keys for ASCII only, so the other characters
+// come as what their keys type.
+void type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, static_cast<char>(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 std::vector<std::string> lines(const std::string& bytes) {
     std::vector<std::string> result;
     std::istringstream in(bytes);
@@ -110,6 +122,8 @@ protected:
         m_window->liesJournal();
         m_window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         if (session) {
             m_window->waehleAbschnitt(*session);
         }
@@ -132,7 +146,7 @@ protected:
 
     // As a scanner does it: the characters, then Enter.
     void scan(const std::u16string& line) {
-        QTest::keyClicks(input(), QString::fromStdU16String(line));
+        type(input(), QString::fromStdU16String(line));
         QTest::keyClick(input(), Qt::Key_Return);
     }
 
@@ -177,7 +191,7 @@ TEST_F(AttendanceWindowTest, TheResultStandsAsSoonAsEnterReturns) {
     open();
     std::vector<qint64> times;
     for (int row = 1; row <= 3; ++row) {
-        QTest::keyClicks(input(), QString::fromStdU16String(qrPayload(m_editor.table().row(row))));
+        type(input(), QString::fromStdU16String(qrPayload(m_editor.table().row(row))));
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(input(), Qt::Key_Return);
@@ -297,12 +311,12 @@ TEST_F(AttendanceWindowTest, AJournalThatCannotBeWrittenCountsNothing) {
 TEST_F(AttendanceWindowTest, ATypedNameOffersTheJudgesAndEnterChecksTheChosenOneIn) {
     open();
     // Names are offered, not clubs.
-    QTest::keyClicks(input(), QString::fromUtf8("grünw"));
+    type(input(), QString::fromUtf8("grünw"));
     auto* offered = child<QListWidget>("Vorschlaege");
     EXPECT_FALSE(offered->isVisible());
     input()->clear();
 
-    QTest::keyClicks(input(), "greta");
+    type(input(), "greta");
     ASSERT_EQ(offered->count(), 1);
     QTest::keyClick(input(), Qt::Key_Return);
     EXPECT_EQ(headline(), "angemeldet");
@@ -312,7 +326,7 @@ TEST_F(AttendanceWindowTest, ATypedNameOffersTheJudgesAndEnterChecksTheChosenOne
     EXPECT_NE(readBytes(journal()).find("Hand"), std::string::npos);
 
     // Of several the arrow keys pick one.
-    QTest::keyClicks(input(), "an");
+    type(input(), "an");
     ASSERT_GE(offered->count(), 2);
     QTest::keyClick(input(), Qt::Key_Down);
     QTest::keyClick(input(), Qt::Key_Down);
@@ -421,18 +435,20 @@ TEST_F(AttendanceWindowTest, TheSessionsComeFromTheMeetFile) {
 
 TEST_F(AttendanceWindowTest, ASessionAddedByHandBecomesTheCurrentOne) {
     open(std::nullopt);
-    whileModal<QDialog>([&] { QTest::keyClick(input(), Qt::Key_N, Qt::ControlModifier); },
-                        [](QDialog& dialog) {
-                            auto* name = dialog.findChild<QLineEdit*>("Name");
-                            QTest::keyClicks(name, "Vormittag");
-                            QTest::keyClick(name, Qt::Key_Return);
-                        });
+    whileModal<QDialog>(
+        [&] { QTest::mouseClick(child<QPushButton>("SchalterAbschnittNeu"), Qt::LeftButton); },
+        [](QDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>("Name");
+            type(name, "Vormittag");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
     const MeetSession current = m_window->anmeldung().session();
     EXPECT_EQ(current.number, 1);
     EXPECT_EQ(current.name, u"Vormittag");
     EXPECT_EQ(current.date, QDate::currentDate().toString("dd.MM.yyyy").toStdU16String());
     EXPECT_EQ(child<QComboBox>("Abschnitt")->currentIndex(), 0);
-    EXPECT_TRUE(input()->hasFocus());
+    // Once the window is active again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return input()->hasFocus(); }));
 }
 
 TEST_F(AttendanceWindowTest, WithoutASavedListTheWindowSaysWhy) {
