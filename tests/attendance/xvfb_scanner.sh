@@ -38,10 +38,10 @@ trap cleanup EXIT
 list=$work/kampfrichter.csv
 journal=$list.anwesenheit.csv
 # One judge per way of scanning, each with the characters that way garbles.
-families=("Özkan" "Hoffmann" "Brandstätter" "Zyprian-Weiß" "Jäger")
+families=("Hoffmann" "Özkan" "Brandstätter" "Zyprian-Weiß" "Jäger")
 printf '%s\r\n' \
-    "Özkan;Leyla;TSV Grünwiesen;3802;KR-45;ja;ja;nein;nein;nein;W;" \
     "Hoffmann;Greta;SV Blautal;4711;KR-33;ja;ja;ja;nein;ja;W;" \
+    "Özkan;Leyla;TSV Grünwiesen;3802;KR-45;ja;ja;nein;nein;nein;W;" \
     "Brandstätter;Jürgen;SV Blautal;4711;KR-12;ja;ja;ja;ja;nein;M;" \
     "Zyprian-Weiß;Yvonne;SC Lützelbach;4820;KR-9;ja;nein;nein;nein;nein;W;" \
     "Jäger;Björn;SV Süßen;5555;KR-31;nein;ja;nein;nein;nein;M;" >"$list"
@@ -62,7 +62,7 @@ garble() {
             $line =~ s/[^\x00-\x7F]//g;
             $line =~ tr/;\-#yzYZ/\x{F6}\x{DF}\x{A7}zyZY/;
         } elsif ($way eq "de-on-us") {
-            $line =~ tr/;\x{E4}\x{F6}\x{FC}\x{DF}/<\x27;[\-/;
+            $line =~ tr/;\-#yzYZ\x{E4}\x{F6}\x{FC}\x{DF}\x{C4}\x{D6}\x{DC}/<\/\\zyZY\x27;[\-"\x3A{/;
         }
         print $line;' "$1" "$2"
 }
@@ -71,6 +71,22 @@ ways=(plain bom mojibake us-on-de de-on-us)
 wait_for() {
     timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1
 }
+
+# xdotool types a character the keyboard lacks by binding it to a spare key for a moment, and
+# the program may read the key after the binding is gone. The scanner's characters get keys of
+# their own before the program starts, as a German keyboard and the code page's input have them.
+# Some virtual X servers take no new key bindings at all: there only the lines of plain ASCII
+# can be typed, and the others are left out and the test counts as skipped.
+all_typable=0
+if command -v xmodmap >/dev/null; then
+    xmodmap -e "keycode 191 = odiaeresis Odiaeresis" -e "keycode 192 = adiaeresis Adiaeresis" \
+        -e "keycode 193 = udiaeresis Udiaeresis" -e "keycode 194 = ssharp section" \
+        -e "keycode 195 = Atilde currency" -e "keycode 196 = idiaeresis guillemotright" \
+        -e "keycode 197 = questiondown questiondown" || true
+    if xmodmap -pke | grep -q questiondown; then
+        all_typable=1
+    fi
+fi
 
 "$app" "$list" &
 pid=$!
@@ -88,25 +104,33 @@ xdotool key Return
 sleep 0.5
 xdotool windowfocus --sync "$window"
 
+typed=()
 for i in "${!ways[@]}"; do
-    xdotool type --delay 2 -- "$(garble "${ways[$i]}" "${payloads[$i]}")"
+    line=$(garble "${ways[$i]}" "${payloads[$i]}")
+    if [ "$all_typable" -eq 0 ] && LC_ALL=C grep -q '[^ -~]' <<<"$line"; then
+        echo "${ways[$i]}: Die virtuelle Tastatur kann diese Zeichen nicht tippen: übersprungen"
+        continue
+    fi
+    xdotool type --delay 2 -- "$line"
     xdotool key Return
+    typed+=("$i")
     sleep 0.3
 done
 sleep 0.5
 
 failed=0
 checkins=$(tail -n +2 "$journal" | grep -c . || true)
-if [ "$checkins" -ne "${#families[@]}" ]; then
-    echo "Das Journal hält $checkins statt ${#families[@]} Anmeldungen:"
+if [ "$checkins" -ne "${#typed[@]}" ]; then
+    echo "Das Journal hält $checkins statt ${#typed[@]} Anmeldungen:"
     cat "$journal"
     failed=1
 fi
-for i in "${!families[@]}"; do
+for i in "${typed[@]}"; do
     if [ "$(grep -c -- "${families[$i]}" "$journal")" -ne 1 ]; then
         echo "${families[$i]} (${ways[$i]}) steht nicht genau einmal im Journal"
         failed=1
     fi
 done
 [ "$failed" -eq 0 ] || { cat "$journal"; exit 1; }
-echo "${#families[@]} Anmeldungen im Journal"
+echo "${#typed[@]} Anmeldungen im Journal"
+[ "${#typed[@]}" -eq "${#ways[@]}" ] || exit 77
