@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QString>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cerrno>
@@ -37,17 +38,19 @@ QString qText(const std::u16string& text) {
 // name the number of pages.
 class ReportLayout {
 public:
-    ReportLayout(const ReportTable& report, QPaintDevice& device)
+    ReportLayout(const ReportTable& report, QPainter& painter, QPaintDevice& device)
         : m_report(report), m_text(textFont(), &device), m_bold(boldFont(), &device),
           m_title(titleFont(), &device) {
         m_padding = m_text.height() * 0.3;
         m_area = QRectF(0, 0, device.width(), device.height());
         m_footer = m_text.height() * 2;
         fitColumns();
+        painter.setFont(textFont());
         for (const auto& row : report.rows) {
-            m_rowHeights.push_back(rowHeight(row, m_text));
+            m_rowHeights.push_back(rowHeight(painter, row));
         }
-        m_captionHeight = rowHeight(report.columns, m_bold);
+        painter.setFont(boldFont());
+        m_captionHeight = rowHeight(painter, report.columns);
         paginate();
     }
 
@@ -147,12 +150,20 @@ private:
                       height - m_padding);
     }
 
-    qreal rowHeight(const std::vector<std::u16string>& row, const QFontMetricsF& metrics) const {
-        qreal height = metrics.height();
+    // Cells wrap between words, and inside a word only where it is wider than its column.
+    static QTextOption cellOption() {
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return option;
+    }
+
+    // The row's height in the painter's font.
+    qreal rowHeight(QPainter& painter, const std::vector<std::u16string>& row) const {
+        qreal height = painter.fontMetrics().height();
         for (std::size_t column = 0; column < row.size() && column < m_widths.size(); ++column) {
-            const QRectF bounds = metrics.boundingRect(
+            const QRectF bounds = painter.boundingRect(
                 QRectF(0, 0, std::max(1.0, m_widths[column] - 2 * m_padding), 1e6),
-                Qt::TextWordWrap | Qt::TextWrapAnywhere, qText(row[column]));
+                qText(row[column]), cellOption());
             height = std::max(height, bounds.height());
         }
         return height + m_padding;
@@ -161,9 +172,7 @@ private:
     void drawRow(QPainter& painter, const std::vector<std::u16string>& row, qreal y,
                  qreal height) const {
         for (std::size_t column = 0; column < row.size() && column < m_widths.size(); ++column) {
-            painter.drawText(cellRect(column, y, height),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere,
-                             qText(row[column]));
+            painter.drawText(cellRect(column, y, height), qText(row[column]), cellOption());
         }
     }
 
@@ -213,7 +222,7 @@ private:
 
 void paintReport(const ReportTable& report, QPagedPaintDevice& device) {
     QPainter painter(&device);
-    const ReportLayout layout(report, device);
+    const ReportLayout layout(report, painter, device);
     layout.paint(painter, device);
     painter.end();
 }
