@@ -1,5 +1,6 @@
 #include "cli/Usage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace jurix::cli {
@@ -72,6 +73,24 @@ constexpr std::array LabelsOptionEntries = {
               "ein Aufruffehler."},
 };
 
+constexpr std::array AnwesenheitOptionEntries = {
+    HelpEntry{"J...",
+              "Die Anwesenheitsjournale der Stationen (\"LISTE.csv.anwesenheit.csv\"). Hat "
+              "ein großes Wettkampfgelände mehrere Eingänge, führt jede Station ihr eigenes "
+              "Journal; sie werden nach der Zeit zusammengeführt, und ein Kampfrichter, der an "
+              "zwei Stationen angemeldet wurde, zählt einmal."},
+    HelpEntry{"-o DATEI, --output DATEI",
+              "Die Zieldatei: endet ihr Name auf .pdf, eine PDF-Datei (A4), sonst eine "
+              "CSV-Datei (UTF-8, durch \";\" getrennt, mit Kopfzeile). \"-o -\" schreibt "
+              "die CSV-Datei auf die Standardausgabe."},
+    HelpEntry{"--abschnitt N", "Nur dieser Abschnitt; ohne die Option alle Abschnitte."},
+};
+
+constexpr std::array EinsaetzeOptionEntries = {
+    AnwesenheitOptionEntries[0],
+    AnwesenheitOptionEntries[1],
+};
+
 constexpr std::array Commands = {
     HelpCommand{"qr",
                 "[--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
@@ -107,6 +126,16 @@ constexpr std::array Commands = {
                 "länger als ein paar Sekunden, meldet er auf der Standardfehlerausgabe, wie "
                 "weit er ist.",
                 LabelsOptionEntries},
+    HelpCommand{"anwesenheit", "J... [--abschnitt N] -o (OUT.csv | OUT.pdf)",
+                "Schreibt, wer anwesend war, nach Abschnitt und Verein (Vereins-ID, sonst "
+                "Vereinsname), mit der Anzahl je Verein. Eine Anmeldung zählt, bis sie "
+                "zurückgenommen wird. Zeilen eines Journals, die nicht gelesen werden können, "
+                "nennt der Befehl auf der Standardfehlerausgabe.",
+                AnwesenheitOptionEntries},
+    HelpCommand{"einsaetze", "J... -o (OUT.csv | OUT.pdf)",
+                "Schreibt je Kampfrichter die Abschnitte, in denen er eingesetzt war, mit "
+                "ihrem Datum: die Bestätigung, die Kampfrichter für ihre Lizenz brauchen.",
+                EinsaetzeOptionEntries},
 };
 
 constexpr std::array<std::string_view, 3> Calls = {
@@ -191,8 +220,9 @@ std::string usageMessage() {
     std::string message = "Aufruf: jurix-qr-cli <Befehl> [Optionen]\nBefehle:\n";
     for (const HelpCommand& command : Commands) {
         std::string_view call = command.call;
+        // A name that fills the column keeps a space before its call; the others stay aligned.
         std::string head = std::string(command.name);
-        head.resize(CommandColumn, ' ');
+        head.resize(std::max(CommandColumn, head.size() + 1), ' ');
         while (true) {
             const std::size_t lineEnd = call.find('\n');
             message += "  " + head + std::string(call.substr(0, lineEnd)) + "\n";
