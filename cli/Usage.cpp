@@ -73,6 +73,25 @@ constexpr std::array LabelsOptionEntries = {
               "ein Aufruffehler."},
 };
 
+constexpr std::array AnmeldenOptionEntries = {
+    HelpEntry{"--liste DATEI",
+              "Die Liste der Kampfrichter, gegen die die Codes geprüft werden: jede Datei, die "
+              "das Programm einliest (CSV, DSV, Lenex)."},
+    HelpEntry{"--journal DATEI",
+              "Das Anwesenheitsjournal der Station. Es wird zuerst gelesen, damit eine neu "
+              "gestartete Station weiß, wer schon angemeldet ist; jede Anmeldung wird als Zeile "
+              "angehängt und auf die Platte geschrieben, bevor die Antwort erscheint."},
+    HelpEntry{"--abschnitt N", "Der Abschnitt, für den angemeldet wird."},
+    HelpEntry{"--datum TT.MM.JJJJ",
+              "Das Datum des Abschnitts; ohne die Option das Datum, das das Journal für den "
+              "Abschnitt kennt, sonst das heutige."},
+    HelpEntry{"--name TEXT", "Der Name des Abschnitts, etwa \"Vorläufe Samstag\"."},
+    HelpEntry{"--aufnehmen",
+              "Meldet auch Kampfrichter an, deren Code gültig ist, die aber nicht in der Liste "
+              "stehen (im Journal als \"Aufgenommen\"); ohne die Option werden sie nur "
+              "gemeldet."},
+};
+
 constexpr std::array AnwesenheitOptionEntries = {
     HelpEntry{"J...",
               "Die Anwesenheitsjournale der Stationen (\"LISTE.csv.anwesenheit.csv\"). Hat "
@@ -126,6 +145,18 @@ constexpr std::array Commands = {
                 "länger als ein paar Sekunden, meldet er auf der Standardfehlerausgabe, wie "
                 "weit er ist.",
                 LabelsOptionEntries},
+    HelpCommand{"anmelden",
+                "--liste IN --journal J --abschnitt N [--datum TT.MM.JJJJ] [--name TEXT]\n"
+                "[--aufnehmen]",
+                "Meldet Kampfrichter an, deren QR-Code ein Scanner liest: eine Zeile der "
+                "Standardeingabe je Code. Für jede Zeile schreibt der Befehl, sobald das Journal "
+                "sie hält, eine Zeile auf die Standardausgabe: \"angemeldet\", \"schon "
+                "angemeldet\", \"nicht in der Liste\", \"kein Kampfrichter-Code\" oder "
+                "\"nicht gespeichert\", dann durch \";\" getrennt Familienname, Vorname, "
+                "Verein, Lizenz-Nr, Vereins-ID und die Uhrzeit (HH:MM:SS). Ist der Scanner auf "
+                "eine andere Tastaturbelegung eingestellt als der Rechner (US oder deutsch), "
+                "liest der Befehl die Codes trotzdem und nennt das als letztes Feld.",
+                AnmeldenOptionEntries},
     HelpCommand{"anwesenheit", "J... [--abschnitt N] -o (OUT.csv | OUT.pdf)",
                 "Schreibt, wer anwesend war, nach Abschnitt und Verein (Vereins-ID, sonst "
                 "Vereinsname), mit der Anzahl je Verein. Eine Anmeldung zählt, bis sie "
