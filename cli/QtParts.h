@@ -2,18 +2,27 @@
 
 #include "QrSymbol.h"
 
+#include "checkin/Attendance.h"
+
 #include <string>
 #include <string_view>
 
-// What the tool needs Qt for: the PNG picture of a symbol and printing labels
-// (runLabelsCommand in Commands.h). A build without Qt links stand-ins that say so.
+// What the tool needs Qt for: the PNG picture of a symbol, printing labels (runLabelsCommand in
+// Commands.h) and the PDF file of a report. A build without Qt links stand-ins that say so.
 namespace jurix::cli {
 
 inline constexpr std::string_view MessageWithoutQt =
     "Diese Fassung von jurix-qr-cli ist ohne Qt gebaut: sie kann nicht drucken (labels) und "
     "keine PNG-Bilder erzeugen (--format png).";
 
+inline constexpr std::string_view MessageReportPdfWithoutQt =
+    "Diese Fassung von jurix-qr-cli ist ohne Qt gebaut: sie schreibt Berichte nur als "
+    "CSV-Datei, nicht als PDF-Datei.";
+
 // The symbol as a black-and-white PNG image, `scale` pixels per module.
 std::string renderPng(const Symbol& symbol, int scale);
+
+// Writes the report as an A4 PDF file, atomically; raises FileError.
+void saveReportPdf(const ReportTable& report, const std::string& path);
 
 } // namespace jurix::cli

@@ -1,15 +1,113 @@
 // jurix-qr-cli anwesenheit and einsaetze: the reports made of the stations' journals.
+#include "CliFiles.h"
 #include "CliSupport.h"
 #include "Commands.h"
+#include "QtParts.h"
+
+#include "checkin/Attendance.h"
+#include "shared/FileError.h"
+#include "shared/FilePath.h"
+#include "shared/Utf8.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace jurix::cli {
+namespace {
 
-int runAnwesenheitCommand(std::span<char* const> /*args*/) {
+constexpr std::string_view MessageNoJournal = "Es fehlt das Anwesenheitsjournal (J...).";
+constexpr std::string_view MessageNoOutput =
+    "Es fehlt die Zieldatei (-o DATEI.csv oder DATEI.pdf).";
+
+// A session number as the check-in takes it.
+constexpr int MaxSession = 9999;
+
+struct ReportOptions {
+    std::vector<std::string> journals;
+    std::string output;
+    std::optional<int> session;
+};
+
+ReportOptions parseOptions(std::span<char* const> args, bool takesSession) {
+    ReportOptions options;
+    ArgumentReader reader(args);
+    while (!reader.atEnd()) {
+        const std::string_view arg = reader.next();
+        if (arg == "-o" || arg == "--output") {
+            options.output = reader.value(arg);
+        } else if (takesSession && arg == "--abschnitt") {
+            options.session = parseInt(reader.value(arg), arg, 0, MaxSession);
+        } else if (arg.size() > 1 && arg.starts_with("-")) {
+            throw UsageError("Unbekannte Option: " + std::string(arg));
+        } else {
+            options.journals.emplace_back(arg);
+        }
+    }
+    if (options.journals.empty()) {
+        throw UsageError(std::string(MessageNoJournal));
+    }
+    if (options.output.empty()) {
+        throw UsageError(std::string(MessageNoOutput));
+    }
+    return options;
+}
+
+// Every station's journal, merged by time; what could not be read is told on standard error.
+std::vector<Presence> readPresences(const std::vector<std::string>& paths) {
+    std::vector<JournalContents> journals;
+    for (const std::string& path : paths) {
+        // A journal that is not there is a mistyped name, not a station without check-ins.
+        std::error_code error;
+        if (!std::filesystem::exists(pathFromUtf8(path), error)) {
+            throw FileError(ENOENT, path);
+        }
+        JournalContents contents = readJournal(path);
+        if (const std::u16string warning = journalWarning(contents, path); !warning.empty()) {
+            std::cerr << toUtf8(warning) << "\n";
+        }
+        journals.push_back(std::move(contents));
+    }
+    const std::vector<JournalEntry> entries = mergeJournals(std::move(journals));
+    return presentJudges(entries);
+}
+
+bool wantsPdf(const std::string& output) {
+    if (output.size() < 4) {
+        return false;
+    }
+    std::string end = output.substr(output.size() - 4);
+    for (char& c : end) {
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return end == ".pdf";
+}
+
+int writeReport(const ReportTable& report, const std::string& output) {
+    if (wantsPdf(output)) {
+        saveReportPdf(report, output);
+    } else {
+        // "-o -" writes the CSV to standard output.
+        writeOutput(output, reportCsv(report));
+    }
     return ExitOk;
 }
 
-int runEinsaetzeCommand(std::span<char* const> /*args*/) {
-    return ExitOk;
+} // namespace
+
+int runAnwesenheitCommand(std::span<char* const> args) {
+    const ReportOptions options = parseOptions(args, true);
+    const std::vector<Presence> present = readPresences(options.journals);
+    return writeReport(attendanceReport(present, options.session), options.output);
+}
+
+int runEinsaetzeCommand(std::span<char* const> args) {
+    const ReportOptions options = parseOptions(args, false);
+    const std::vector<Presence> present = readPresences(options.journals);
+    return writeReport(servicesReport(present), options.output);
 }
 
 } // namespace jurix::cli

@@ -1,5 +1,6 @@
 #include "cli/Usage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace jurix::cli {
@@ -72,6 +73,43 @@ constexpr std::array LabelsOptionEntries = {
               "ein Aufruffehler."},
 };
 
+constexpr std::array AnmeldenOptionEntries = {
+    HelpEntry{"--liste DATEI",
+              "Die Liste der Kampfrichter, gegen die die Codes geprüft werden: jede Datei, die "
+              "das Programm einliest (CSV, DSV, Lenex)."},
+    HelpEntry{"--journal DATEI",
+              "Das Anwesenheitsjournal der Station. Es wird zuerst gelesen, damit eine neu "
+              "gestartete Station weiß, wer schon angemeldet ist; jede Anmeldung wird als Zeile "
+              "angehängt und auf die Platte geschrieben, bevor die Antwort erscheint."},
+    HelpEntry{"--abschnitt N", "Der Abschnitt, für den angemeldet wird."},
+    HelpEntry{"--datum TT.MM.JJJJ",
+              "Das Datum des Abschnitts; ohne die Option das Datum, das das Journal für den "
+              "Abschnitt kennt, sonst das heutige."},
+    HelpEntry{"--name TEXT", "Der Name des Abschnitts, etwa \"Vorläufe Samstag\"."},
+    HelpEntry{"--aufnehmen",
+              "Meldet auch Kampfrichter an, deren Code gültig ist, die aber nicht in der Liste "
+              "stehen (im Journal als \"Aufgenommen\"); ohne die Option werden sie nur "
+              "gemeldet."},
+};
+
+constexpr std::array AnwesenheitOptionEntries = {
+    HelpEntry{"J...",
+              "Die Anwesenheitsjournale der Stationen (\"LISTE.csv.anwesenheit.csv\"). Hat "
+              "ein großes Wettkampfgelände mehrere Eingänge, führt jede Station ihr eigenes "
+              "Journal; sie werden nach der Zeit zusammengeführt, und ein Kampfrichter, der an "
+              "zwei Stationen angemeldet wurde, zählt einmal."},
+    HelpEntry{"-o DATEI, --output DATEI",
+              "Die Zieldatei: endet ihr Name auf .pdf, eine PDF-Datei (A4), sonst eine "
+              "CSV-Datei (UTF-8, durch \";\" getrennt, mit Kopfzeile). \"-o -\" schreibt "
+              "die CSV-Datei auf die Standardausgabe."},
+    HelpEntry{"--abschnitt N", "Nur dieser Abschnitt; ohne die Option alle Abschnitte."},
+};
+
+constexpr std::array EinsaetzeOptionEntries = {
+    AnwesenheitOptionEntries[0],
+    AnwesenheitOptionEntries[1],
+};
+
 constexpr std::array Commands = {
     HelpCommand{"qr",
                 "[--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
@@ -107,6 +145,28 @@ constexpr std::array Commands = {
                 "länger als ein paar Sekunden, meldet er auf der Standardfehlerausgabe, wie "
                 "weit er ist.",
                 LabelsOptionEntries},
+    HelpCommand{"anmelden",
+                "--liste IN --journal J --abschnitt N [--datum TT.MM.JJJJ] [--name TEXT]\n"
+                "[--aufnehmen]",
+                "Meldet Kampfrichter an, deren QR-Code ein Scanner liest: eine Zeile der "
+                "Standardeingabe je Code. Für jede Zeile schreibt der Befehl, sobald das Journal "
+                "sie hält, eine Zeile auf die Standardausgabe: \"angemeldet\", \"schon "
+                "angemeldet\", \"nicht in der Liste\", \"kein Kampfrichter-Code\" oder "
+                "\"nicht gespeichert\", dann durch \";\" getrennt Familienname, Vorname, "
+                "Verein, Lizenz-Nr, Vereins-ID und die Uhrzeit (HH:MM:SS). Ist der Scanner auf "
+                "eine andere Tastaturbelegung eingestellt als der Rechner (US oder deutsch), "
+                "liest der Befehl die Codes trotzdem und nennt das als letztes Feld.",
+                AnmeldenOptionEntries},
+    HelpCommand{"anwesenheit", "J... [--abschnitt N] -o (OUT.csv | OUT.pdf)",
+                "Schreibt, wer anwesend war, nach Abschnitt und Verein (Vereins-ID, sonst "
+                "Vereinsname), mit der Anzahl je Verein. Eine Anmeldung zählt, bis sie "
+                "zurückgenommen wird. Zeilen eines Journals, die nicht gelesen werden können, "
+                "nennt der Befehl auf der Standardfehlerausgabe.",
+                AnwesenheitOptionEntries},
+    HelpCommand{"einsaetze", "J... -o (OUT.csv | OUT.pdf)",
+                "Schreibt je Kampfrichter die Abschnitte, in denen er eingesetzt war, mit "
+                "ihrem Datum: die Bestätigung, die Kampfrichter für ihre Lizenz brauchen.",
+                EinsaetzeOptionEntries},
 };
 
 constexpr std::array<std::string_view, 3> Calls = {
@@ -191,8 +251,9 @@ std::string usageMessage() {
     std::string message = "Aufruf: jurix-qr-cli <Befehl> [Optionen]\nBefehle:\n";
     for (const HelpCommand& command : Commands) {
         std::string_view call = command.call;
+        // A name that fills the column keeps a space before its call; the others stay aligned.
         std::string head = std::string(command.name);
-        head.resize(CommandColumn, ' ');
+        head.resize(std::max(CommandColumn, head.size() + 1), ' ');
         while (true) {
             const std::size_t lineEnd = call.find('\n');
             message += "  " + head + std::string(call.substr(0, lineEnd)) + "\n";

@@ -1,4 +1,5 @@
-// The stand-ins of a build without Qt: it cannot print and draws no PNG image.
+// The stand-ins of a build without Qt: it cannot print, draws no PNG image and writes reports
+// only as CSV.
 #include "CliSupport.h"
 #include "Commands.h"
 #include "QtParts.h"
@@ -10,6 +11,10 @@ namespace jurix::cli {
 
 std::string renderPng(const Symbol&, int) {
     throw std::runtime_error(std::string(MessageWithoutQt));
+}
+
+void saveReportPdf(const ReportTable&, const std::string&) {
+    throw std::runtime_error(std::string(MessageReportPdfWithoutQt));
 }
 
 int runLabelsCommand(std::span<char* const>) {

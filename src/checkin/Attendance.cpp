@@ -2,6 +2,7 @@
 
 #include "CsvCell.h"
 #include "JournalTime.h"
+#include "LetterCase.h"
 
 #include <algorithm>
 #include <map>
@@ -29,28 +30,6 @@ const std::vector<std::u16string> ServicesColumns = {u"Familienname",      u"Vor
                                                      u"Abschnitte (Datum)"};
 
 constexpr char16_t KeySeparator = u'\x1F';
-
-// Letter case as names are written in clubs' lists: ASCII, the Latin-1 letters and the pairs of
-// Latin Extended-A, where the capital comes first.
-char16_t lowerCase(char16_t c) {
-    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
-        return static_cast<char16_t>(c + 0x20);
-    }
-    const bool capitalEven = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
-    const bool capitalOdd = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if ((capitalEven && c % 2 == 0) || (capitalOdd && c % 2 == 1)) {
-        return static_cast<char16_t>(c + 1);
-    }
-    return c;
-}
-
-std::u16string lowerCase(std::u16string_view text) {
-    std::u16string out(text);
-    for (char16_t& c : out) {
-        c = lowerCase(c);
-    }
-    return out;
-}
 
 std::u16string number(int value) {
     const std::string digits = std::to_string(value);
@@ -136,13 +115,27 @@ std::u16string sessionText(const MeetSession& session) {
 } // namespace
 
 std::u16string judgeKey(const JudgeFields& judge) {
-    const std::u16string separator(1, KeySeparator);
+    // Built in one string: a restarted station makes a key for every line of its journal.
+    std::u16string key;
+    const auto add = [&key](std::u16string_view part) {
+        key += KeySeparator;
+        for (const char16_t c : part) {
+            key += lowerCase(c);
+        }
+    };
     if (!judge.lizenzNr.empty()) {
-        return u"L" + separator + lowerCase(judge.lizenzNr) + separator +
-               lowerCase(judge.vereinsId);
+        key.reserve(judge.lizenzNr.size() + judge.vereinsId.size() + 3);
+        key += u'L';
+        add(judge.lizenzNr);
+        add(judge.vereinsId);
+    } else {
+        key.reserve(judge.familienname.size() + judge.vorname.size() + judge.verein.size() + 4);
+        key += u'N';
+        add(judge.familienname);
+        add(judge.vorname);
+        add(judge.verein);
     }
-    return u"N" + separator + lowerCase(judge.familienname) + separator + lowerCase(judge.vorname) +
-           separator + lowerCase(judge.verein);
+    return key;
 }
 
 std::vector<JournalEntry> mergeJournals(std::vector<JournalContents> journals) {

@@ -43,7 +43,8 @@ CheckInDesk::CheckInDesk(const JudgeTable& table, std::string journalPath, Clock
 
 JournalContents CheckInDesk::openJournal() {
     JournalContents contents = readJournal(m_journal.path());
-    m_entries = contents.entries;
+    m_entries = std::move(contents.entries);
+    contents.entries.clear();
     m_standing.clear();
     for (const JournalEntry& entry : m_entries) {
         count(entry);

@@ -60,8 +60,9 @@ public:
 
     CheckInDesk(const JudgeTable& table, std::string journalPath, Clock clock = journalTimeNow);
 
-    // Reads the journal so that a restarted station knows who is already in. Returns what was
-    // read (its warning for torn lines); FileError when it cannot be read.
+    // Reads the journal so that a restarted station knows who is already in (entries()).
+    // Returns what else the reading found, for journalWarning: its entries have moved to the
+    // desk. FileError when the journal cannot be read.
     JournalContents openJournal();
 
     void setSession(const MeetSession& session) { m_session = session; }

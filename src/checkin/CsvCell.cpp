@@ -129,50 +129,66 @@ std::string encodeCsvCell(std::u16string_view text) {
     return quoted;
 }
 
-std::optional<std::vector<std::u16string>> decodeCsvLine(std::string_view line) {
-    std::vector<std::string> raw(1);
-    bool quoted = false;
-    bool wasQuoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c != Quote) {
-                raw.back() += c;
+namespace {
+
+// The raw bytes of the next cell from `at`, quotes undone; `at` moves past its separator, or to
+// npos after the last cell. Nothing when the quotes are broken.
+std::optional<std::string> nextRawCell(std::string_view line, std::size_t& at) {
+    if (at < line.size() && line[at] == Quote) {
+        std::string cell;
+        for (std::size_t i = at + 1; i < line.size(); ++i) {
+            if (line[i] != Quote) {
+                cell += line[i];
             } else if (i + 1 < line.size() && line[i + 1] == Quote) {
-                raw.back() += Quote;
+                cell += Quote;
                 ++i;
             } else {
-                quoted = false;
                 // Only the separator or the line's end may follow a closing quote.
-                if (i + 1 < line.size() && line[i + 1] != Separator) {
+                if (i + 1 == line.size()) {
+                    at = std::string_view::npos;
+                } else if (line[i + 1] == Separator) {
+                    at = i + 2;
+                } else {
                     return std::nullopt;
                 }
+                return cell;
             }
-        } else if (c == Separator) {
-            raw.emplace_back();
-            wasQuoted = false;
-        } else if (c == Quote) {
-            if (!raw.back().empty() || wasQuoted) {
-                return std::nullopt;
-            }
-            quoted = true;
-            wasQuoted = true;
-        } else {
-            raw.back() += c;
         }
-    }
-    if (quoted) {
         return std::nullopt;
     }
+    const std::size_t end = line.find(Separator, at);
+    const std::string_view cell =
+        line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    if (cell.find(Quote) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    at = end == std::string_view::npos ? std::string_view::npos : end + 1;
+    return std::string(cell);
+}
+
+std::optional<std::u16string> cellOf(std::string_view bytes) {
+    std::u16string text = decodeUtf8(bytes);
+    if (!text.empty() && text.front() == TextMark) {
+        text.erase(0, 1);
+    }
+    // Most cells hold no escape: they are taken as they are.
+    if (text.find(Escape) == std::u16string::npos) {
+        return text;
+    }
+    return unescapeControls(text);
+}
+
+} // namespace
+
+std::optional<std::vector<std::u16string>> decodeCsvLine(std::string_view line) {
     std::vector<std::u16string> cells;
-    cells.reserve(raw.size());
-    for (const std::string& bytes : raw) {
-        const std::u16string decoded = decodeUtf8(bytes);
-        std::u16string_view text = decoded;
-        if (!text.empty() && text.front() == TextMark) {
-            text.remove_prefix(1);
+    std::size_t at = 0;
+    while (at != std::string_view::npos) {
+        const std::optional<std::string> raw = nextRawCell(line, at);
+        if (!raw) {
+            return std::nullopt;
         }
-        std::optional<std::u16string> cell = unescapeControls(text);
+        std::optional<std::u16string> cell = cellOf(*raw);
         if (!cell) {
             return std::nullopt;
         }

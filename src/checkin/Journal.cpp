@@ -123,7 +123,7 @@ bool isHeader(const std::vector<std::u16string>& cells) {
 }
 
 // What one line holds; nothing when it is not a journal line.
-std::optional<JournalEntry> entryOf(const std::vector<std::u16string>& cells) {
+std::optional<JournalEntry> entryOf(std::vector<std::u16string>& cells) {
     if (cells.size() != JournalColumns.size()) {
         return std::nullopt;
     }
@@ -135,12 +135,14 @@ std::optional<JournalEntry> entryOf(const std::vector<std::u16string>& cells) {
         return std::nullopt;
     }
     entry.session.number = *number;
-    entry.session.date = cells[2];
-    entry.session.name = cells[3];
-    entry.judge =
-        JudgeFields{cells[4], cells[5], cells[6], cells[7], cells[8], cells[9], cells[10]};
+    // The cells are the line's own: their texts move into the entry.
+    entry.session.date = std::move(cells[2]);
+    entry.session.name = std::move(cells[3]);
+    entry.judge = JudgeFields{std::move(cells[4]), std::move(cells[5]), std::move(cells[6]),
+                              std::move(cells[7]), std::move(cells[8]), std::move(cells[9]),
+                              std::move(cells[10])};
     entry.way = *way;
-    entry.arrived = cells[12];
+    entry.arrived = std::move(cells[12]);
     return entry;
 }
 
@@ -155,6 +157,13 @@ std::string readWholeFile(const std::string& path, bool& exists) {
         throw FileError(lastError(), path);
     }
     std::string content;
+    // A journal grows to tens of megabytes at a large meet: read it into room made at once.
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        if (const long size = std::ftell(file.get()); size > 0) {
+            content.reserve(static_cast<std::size_t>(size));
+        }
+        std::rewind(file.get());
+    }
     std::array<char, 65536> buffer{};
     for (;;) {
         errno = 0;
@@ -226,6 +235,8 @@ JournalContents readJournal(const std::string& path) {
         content.remove_prefix(ByteOrderMark.size());
     }
     JournalContents contents;
+    contents.entries.reserve(
+        static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')));
     int lineNumber = 0;
     while (!content.empty()) {
         ++lineNumber;
@@ -246,7 +257,7 @@ JournalContents readJournal(const std::string& path) {
         if (line.empty()) {
             continue;
         }
-        const auto cells = decodeCsvLine(line);
+        auto cells = decodeCsvLine(line);
         if (cells && isHeader(*cells)) {
             continue;
         }

@@ -1,5 +1,7 @@
 #include "JudgeMatching.h"
 
+#include "LetterCase.h"
+
 #include "shared/Trim.h"
 
 namespace jurix {
@@ -20,29 +22,6 @@ char16_t baseLetter(char16_t c) {
     static_assert(Accented.size() == Base.size());
     const std::size_t at = Accented.find(c);
     return at == std::u16string_view::npos ? u'\0' : Base[at];
-}
-
-char16_t lowerCase(char16_t c) {
-    if (c >= u'A' && c <= u'Z') {
-        return static_cast<char16_t>(c - u'A' + u'a');
-    }
-    // Latin-1 capitals, without the multiplication sign.
-    if (c >= u'\u00C0' && c <= u'\u00DE' && c != u'\u00D7') {
-        return static_cast<char16_t>(c + 0x20);
-    }
-    // Latin Extended-A puts each capital right before its small letter, on even codes in some
-    // stretches and on odd ones in others.
-    const bool capitalOnEven =
-        (c >= u'\u0100' && c <= u'\u0137' && c != u'\u0130') || (c >= u'\u014A' && c <= u'\u0177');
-    const bool capitalOnOdd =
-        (c >= u'\u0139' && c <= u'\u0148') || (c >= u'\u0179' && c <= u'\u017E');
-    if ((capitalOnEven && c % 2 == 0) || (capitalOnOdd && c % 2 == 1)) {
-        return static_cast<char16_t>(c + 1);
-    }
-    if (c == u'\u0178') {
-        return u'\u00FF';
-    }
-    return c;
 }
 
 std::u16string licenceAndClubKey(std::u16string_view licence, std::u16string_view clubId) {

@@ -3,6 +3,7 @@
 // Lenex file is refused with a word instead of being read. DSV and CSV files read as ever.
 #include "LenexReader.h"
 #include "LxfArchive.h"
+#include "MeetEntryReaders.h"
 #include "MeetSessionReaders.h"
 
 #include "judgefiles/JudgeFileRefused.h"
@@ -33,6 +34,10 @@ std::string unpackLenexArchive(std::string_view) {
 }
 
 std::vector<MeetSession> readLenexSessions(std::string_view) {
+    throw JudgeFileRefused(WithoutQt);
+}
+
+EntryFile readLenexEntries(std::string_view) {
     throw JudgeFileRefused(WithoutQt);
 }
 

@@ -19,12 +19,17 @@ constexpr char CutXml[] = "Die Lenex-Datei ist unvollständig: Sie bricht in Zei
 
 LenexTag tagOf(QStringView name) {
     static const std::pair<QStringView, LenexTag> tags[] = {
-        {u"LENEX", LenexTag::Lenex},      {u"MEETS", LenexTag::Meets},
-        {u"MEET", LenexTag::Meet},        {u"SESSIONS", LenexTag::Sessions},
-        {u"SESSION", LenexTag::Session},  {u"JUDGES", LenexTag::Judges},
-        {u"JUDGE", LenexTag::Judge},      {u"CLUBS", LenexTag::Clubs},
-        {u"CLUB", LenexTag::Club},        {u"OFFICIALS", LenexTag::Officials},
-        {u"OFFICIAL", LenexTag::Official}};
+        {u"LENEX", LenexTag::Lenex},       {u"MEETS", LenexTag::Meets},
+        {u"MEET", LenexTag::Meet},         {u"SESSIONS", LenexTag::Sessions},
+        {u"SESSION", LenexTag::Session},   {u"JUDGES", LenexTag::Judges},
+        {u"JUDGE", LenexTag::Judge},       {u"CLUBS", LenexTag::Clubs},
+        {u"CLUB", LenexTag::Club},         {u"OFFICIALS", LenexTag::Officials},
+        {u"OFFICIAL", LenexTag::Official}, {u"EVENTS", LenexTag::Events},
+        {u"EVENT", LenexTag::Event},       {u"ATHLETES", LenexTag::Athletes},
+        {u"ATHLETE", LenexTag::Athlete},   {u"RELAYS", LenexTag::Relays},
+        {u"RELAY", LenexTag::Relay},       {u"ENTRIES", LenexTag::Entries},
+        {u"ENTRY", LenexTag::Entry},       {u"RESULTS", LenexTag::Results},
+        {u"RESULT", LenexTag::Result}};
     for (const auto& [text, tag] : tags) {
         if (name == text) {
             return tag;

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "judgefiles/MeetSession.h"
+
 #include <QStringView>
 #include <QXmlStreamReader>
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // What the Lenex readers share: the XML read front to back with QtCore's stream reader, the
-// root LENEX, the way to an element, and the refusals of a file that is no Lenex file.
+// root LENEX, the way to an element, the refusals of a file that is no Lenex file, and the
+// session a SESSION element names.
 namespace jurix {
 
 // The elements the readers look for; all others are Other. The open elements are kept as these
@@ -27,7 +31,17 @@ enum class LenexTag {
     Clubs,
     Club,
     Officials,
-    Official
+    Official,
+    Events,
+    Event,
+    Athletes,
+    Athlete,
+    Relays,
+    Relay,
+    Entries,
+    Entry,
+    Results,
+    Result
 };
 
 // The open elements, innermost last.
@@ -60,5 +74,9 @@ void readLenexXml(std::string_view xml, LenexElements& elements);
 
 // An attribute's value; empty when the element has none.
 std::u16string lenexAttribute(const QXmlStreamAttributes& attributes, const char* name);
+
+// The session a SESSION element's attributes name, as readLenexSessions takes it; none without
+// a number.
+std::optional<MeetSession> lenexSessionOf(const QXmlStreamAttributes& attributes);
 
 } // namespace jurix

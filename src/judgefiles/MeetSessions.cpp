@@ -134,6 +134,18 @@ std::u16string sessionName(std::u16string_view text) {
     return name;
 }
 
+void sortSessions(std::vector<MeetSession>& sessions) {
+    // The first session of each number stays, as the file named it first.
+    std::stable_sort(
+        sessions.begin(), sessions.end(),
+        [](const MeetSession& a, const MeetSession& b) { return a.number < b.number; });
+    sessions.erase(std::unique(sessions.begin(), sessions.end(),
+                               [](const MeetSession& a, const MeetSession& b) {
+                                   return a.number == b.number;
+                               }),
+                   sessions.end());
+}
+
 std::vector<MeetSession> readMeetSessions(TextFiles& files, const std::string& path) {
     InputBytes input = readInput(files, path);
     // The sessions are taken from the whole file or not at all.
@@ -154,15 +166,7 @@ std::vector<MeetSession> readMeetSessions(TextFiles& files, const std::string& p
         sessions = readLenexSessions(unpackLenexArchive(input.bytes));
         break;
     }
-    // The first session of each number stays, as the file named it first.
-    std::stable_sort(
-        sessions.begin(), sessions.end(),
-        [](const MeetSession& a, const MeetSession& b) { return a.number < b.number; });
-    sessions.erase(std::unique(sessions.begin(), sessions.end(),
-                               [](const MeetSession& a, const MeetSession& b) {
-                                   return a.number == b.number;
-                               }),
-                   sessions.end());
+    sortSessions(sessions);
     return sessions;
 }
 

@@ -22,7 +22,9 @@ constexpr std::size_t FirstTime = 2;
 constexpr std::size_t LastTime = 4;
 constexpr std::size_t RelativeTimes = 5;
 
-std::optional<MeetSession> sessionOf(const DsvElement& element) {
+} // namespace
+
+std::optional<MeetSession> dsvSessionOf(const DsvElement& element) {
     const std::optional<int> number = sessionNumber(element.value(0));
     if (!number) {
         return std::nullopt;
@@ -39,8 +41,6 @@ std::optional<MeetSession> sessionOf(const DsvElement& element) {
     return session;
 }
 
-} // namespace
-
 std::vector<MeetSession> readDsvSessions(std::string_view bytes) {
     DsvLines lines(bytes);
     const DsvFormat format = readDsvFormat(lines);
@@ -56,7 +56,7 @@ std::vector<MeetSession> readDsvSessions(std::string_view bytes) {
         }
         lastWasSession = element.name == SessionElement;
         if (lastWasSession) {
-            if (std::optional<MeetSession> session = sessionOf(element)) {
+            if (std::optional<MeetSession> session = dsvSessionOf(element)) {
                 sessions.push_back(std::move(*session));
             }
         }

@@ -26,18 +26,9 @@ public:
                           LenexTag::Session})) {
             return;
         }
-        const QXmlStreamAttributes attributes = reader.attributes();
-        const std::optional<int> number = sessionNumber(lenexAttribute(attributes, "number"));
-        if (!number) {
-            return;
+        if (std::optional<MeetSession> session = lenexSessionOf(reader.attributes())) {
+            m_sessions.push_back(std::move(*session));
         }
-        MeetSession session;
-        session.number = *number;
-        session.date =
-            sessionDate(lenexAttribute(attributes, "date"), u'-', DateOrder::YearMonthDay);
-        session.startTime = sessionTime(lenexAttribute(attributes, "daytime"));
-        session.name = sessionName(lenexAttribute(attributes, "name"));
-        m_sessions.push_back(std::move(session));
     }
 
     void closing(const LenexPath&) override {}
@@ -47,6 +38,19 @@ private:
 };
 
 } // namespace
+
+std::optional<MeetSession> lenexSessionOf(const QXmlStreamAttributes& attributes) {
+    const std::optional<int> number = sessionNumber(lenexAttribute(attributes, "number"));
+    if (!number) {
+        return std::nullopt;
+    }
+    MeetSession session;
+    session.number = *number;
+    session.date = sessionDate(lenexAttribute(attributes, "date"), u'-', DateOrder::YearMonthDay);
+    session.startTime = sessionTime(lenexAttribute(attributes, "daytime"));
+    session.name = sessionName(lenexAttribute(attributes, "name"));
+    return session;
+}
 
 std::vector<MeetSession> readLenexSessions(std::string_view xml) {
     return SessionsReader().sessions(xml);

@@ -65,7 +65,8 @@ TEST_F(CheckInDeskTest, ChecksInOncePerSessionAndRemembersAfterARestart) {
     }
     CheckInDesk restarted(table, journal, minuteClock());
     const JournalContents contents = restarted.openJournal();
-    EXPECT_EQ(contents.entries.size(), 2u);
+    EXPECT_TRUE(contents.unreadableLines.empty());
+    EXPECT_EQ(restarted.entries().size(), 2u);
     ASSERT_EQ(restarted.journalSessions().size(), 2u);
     restarted.setSession(session(1));
     EXPECT_EQ(restarted.scan(MuellerCode).outcome, CheckInOutcome::AlreadyCheckedIn);

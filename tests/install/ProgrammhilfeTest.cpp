@@ -34,7 +34,11 @@ TEST(Befehlshilfe, TheUsageMessageIsUnchanged) {
               "  check   IN.csv\n"
               "  export  IN.csv -o OUT.csv [--sort]\n"
               "  labels  IN.csv (-o OUT.pdf | --printer NAME) [--sheet avery|herma] [--start N]\n"
-              "          [--club-break] [--dpi N] [--offsets DATEI] [--rows LISTE]\n");
+              "          [--club-break] [--dpi N] [--offsets DATEI] [--rows LISTE]\n"
+              "  anmelden --liste IN --journal J --abschnitt N [--datum TT.MM.JJJJ] [--name TEXT]\n"
+              "          [--aufnehmen]\n"
+              "  anwesenheit J... [--abschnitt N] -o (OUT.csv | OUT.pdf)\n"
+              "  einsaetze J... -o (OUT.csv | OUT.pdf)\n");
 }
 
 // The commands of the usage message: its lines "  name ...".
@@ -71,7 +75,8 @@ TEST(Befehlshilfe, EveryOptionOfTheUsageIsExplained) {
     const std::string hilfe = helpText(cli::cliHelp());
     const std::string handbuch = manualPage(cli::cliHelp(), "2026-12-16");
     const std::vector<std::string> befehle = befehleDerAufrufmeldung();
-    EXPECT_EQ(befehle, (std::vector<std::string>{"qr", "payload", "check", "export", "labels"}));
+    EXPECT_EQ(befehle, (std::vector<std::string>{"qr", "payload", "check", "export", "labels",
+                                                 "anmelden", "anwesenheit", "einsaetze"}));
     EXPECT_EQ(optionenIn(cli::findCommand("labels")->call),
               (std::vector<std::string>{"-o", "--printer", "--sheet", "--start", "--club-break",
                                         "--dpi", "--offsets", "--rows"}));
