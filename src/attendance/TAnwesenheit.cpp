@@ -7,6 +7,7 @@
 #include "checkin/Attendance.h"
 #include "checkin/JudgeFields.h"
 #include "checkin/JudgeMatching.h"
+#include "checkin/qt/ReportPdf.h"
 #include "judgefiles/JudgeFileRefused.h"
 #include "judgefiles/MeetSessions.h"
 #include "messages/HinweisArt.h"
@@ -67,9 +68,6 @@ constexpr std::u16string_view OhneListe =
     u"Die Anwesenheit wird neben der Kampfrichterliste gespeichert, in einer Datei mit deren "
     u"Namen und der Endung \".anwesenheit.csv\".\n\nBitte speichern Sie die Liste zuerst mit "
     u"\"csv-Datei speichern\" (oder lesen Sie eine gespeicherte Liste ein).";
-constexpr std::u16string_view PdfFehlt =
-    u"PDF-Berichte kann dieses Programm noch nicht schreiben. Bitte speichern Sie den Bericht "
-    u"als csv-Datei.";
 
 // Design sizes in points before the scaling: the panel is read from two metres.
 constexpr int SchriftKopf = 30;
@@ -668,7 +666,7 @@ void TAnwesenheit::speichereBericht(const ReportTable& bericht, const QString& n
     if (datei) {
         try {
             if (datei->endsWith(text(EndungPdf), Qt::CaseInsensitive)) {
-                zeigeFehler(PdfFehlt);
+                writeReportPdf(bericht, datei->toStdString());
             } else {
                 // Through a replacement file: an older report stays whole until the new one is.
                 const std::unique_ptr<LineWriter> schreiber =

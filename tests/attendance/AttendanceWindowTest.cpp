@@ -5,6 +5,8 @@
 #include "judgefiles/JudgeFile.h"
 #include "platform/LocalTextFiles.h"
 #include "printing/QrPayload.h"
+#include "shared/AnsiText.h"
+#include "shared/Utf8.h"
 #include "table/TableEditor.h"
 
 #include "ModalDialog.h"
@@ -267,6 +269,58 @@ TEST_F(AttendanceWindowTest, AnythingElseIsNoJudgeCodeAndShowsWhatArrived) {
     EXPECT_EQ(present(), 0);
 }
 
+// What a scanner makes of a code on its way into the window.
+std::u16string withAnsiByteOrderMark(std::u16string line) {
+    return u"\u00EF\u00BB\u00BF" + line;
+}
+
+std::u16string utf8ReadAsAnsi(std::u16string line) {
+    return fromAnsi(toUtf8(line));
+}
+
+std::u16string swapped(std::u16string line, std::u16string_view from, std::u16string_view to) {
+    std::u16string result;
+    for (const char16_t c : line) {
+        const auto at = from.find(c);
+        if (at == std::u16string_view::npos) {
+            result += c;
+        } else if (at < to.size()) {
+            result += to[at];
+        }
+    }
+    return result;
+}
+
+// The scanner presses the keys of a US keyboard, the computer reads a German one: the letters
+// a US keyboard lacks never arrive.
+std::u16string usScannerOnGermanLayout(std::u16string line) {
+    std::erase_if(line, [](char16_t c) { return c >= 0x80; });
+    return swapped(line, u";-#yzYZ", u"\u00F6\u00DF\u00A7zyZY");
+}
+
+std::u16string germanScannerOnUsLayout(std::u16string line) {
+    return swapped(line, u";-#yzYZ\u00E4\u00F6\u00FC\u00DF\u00C4\u00D6\u00DC", u"</\\zyZY';[-\":{");
+}
+
+TEST_F(AttendanceWindowTest, AGarbledCodeStillChecksTheRightJudgeIn) {
+    open();
+    const std::u16string payload = qrPayload(m_editor.table().row(1));
+    const std::pair<const char*, std::u16string (*)(std::u16string)> ways[] = {
+        {"byte-order mark as Windows-1252", withAnsiByteOrderMark},
+        {"UTF-8 read as Windows-1252", utf8ReadAsAnsi},
+        {"US scanner on a German layout", usScannerOnGermanLayout},
+        {"German scanner on a US layout", germanScannerOnUsLayout},
+    };
+    int session = 10;
+    for (const auto& [way, garble] : ways) {
+        // A session of its own for each, so that each is a first check-in.
+        m_window->waehleAbschnitt({++session, u"17.12.2026", u"", u""});
+        scan(garble(payload));
+        EXPECT_EQ(headline(), "angemeldet") << way;
+        EXPECT_TRUE(details().startsWith(QString::fromUtf8("Brandstätter, Jürgen"))) << way;
+    }
+}
+
 TEST_F(AttendanceWindowTest, ALayoutMismatchOfTheScannerIsNamed) {
     open();
     std::u16string mistyped = qrPayload(m_editor.table().row(3));
@@ -409,6 +463,11 @@ TEST_F(AttendanceWindowTest, TheReportsAreSavedAsCsv) {
         EXPECT_EQ(readBytes(file), reportCsv(c.expected)) << c.button;
         EXPECT_TRUE(input()->hasFocus());
     }
+    // A name ending in ".pdf" makes the PDF file.
+    const std::string pdf = m_folder.file("bericht.pdf");
+    m_dialogs.answers = {QString::fromStdString(pdf)};
+    QTest::mouseClick(child<QPushButton>("SchalterEinsaetze"), Qt::LeftButton);
+    EXPECT_EQ(readBytes(pdf).substr(0, 5), "%PDF-");
     // The proposal lies beside the list.
     EXPECT_TRUE(
         m_dialogs.proposals.front().startsWith(QString::fromStdString(m_folder.path().string())));
