@@ -2,7 +2,8 @@
 
 #include "CsvCell.h"
 #include "JournalTime.h"
-#include "LetterCase.h"
+
+#include "shared/LetterCase.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 #include "JudgeMatching.h"
 
-#include "LetterCase.h"
+#include "shared/LetterCase.h"
 
 #include "shared/Trim.h"
 

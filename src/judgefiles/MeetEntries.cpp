@@ -8,6 +8,7 @@
 #include "judgefiles/JudgeFileKind.h"
 #include "judgefiles/JudgeFileRefused.h"
 #include "shared/FilePath.h"
+#include "shared/LetterCase.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 
@@ -50,20 +51,6 @@ constexpr std::u16string_view TwoNamesEnd = u"; er wird als ein Verein gezählt.
 constexpr std::u16string_view Quote = u"\"";
 constexpr std::u16string_view QuoteBlankQuote = u"\" \"";
 constexpr std::u16string_view QuoteAndQuote = u"\" und \"";
-
-// Letter case as clubs write their names: ASCII, the Latin-1 letters and the pairs of Latin
-// Extended-A, where the capital comes first.
-char16_t lowerCase(char16_t c) {
-    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
-        return static_cast<char16_t>(c + 0x20);
-    }
-    const bool capitalEven = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
-    const bool capitalOdd = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if ((capitalEven && c % 2 == 0) || (capitalOdd && c % 2 == 1)) {
-        return static_cast<char16_t>(c + 1);
-    }
-    return c;
-}
 
 std::u16string matchKey(std::u16string_view text) {
     std::u16string key(trim(text));
