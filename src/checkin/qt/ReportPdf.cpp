@@ -29,6 +29,7 @@ constexpr int PdfResolution = 300;
 constexpr double MarginMillimetres = 15;
 constexpr qreal TitlePoints = 14;
 constexpr qreal TextPoints = 9;
+constexpr int TitleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 QString qText(const std::u16string& text) {
     return QString::fromStdU16String(text);
@@ -51,6 +52,12 @@ public:
         }
         painter.setFont(boldFont());
         m_captionHeight = rowHeight(painter, report.columns);
+        // A long title (a meet's name, a session's date and name) goes on over lines.
+        painter.setFont(titleFont());
+        m_titleHeight = std::max(
+            m_title.height(),
+            painter.boundingRect(QRectF(0, 0, m_area.width(), 1e6), TitleFlags, qText(report.title))
+                .height());
         painter.setFont(textFont());
         for (const auto& note : report.notes) {
             m_notesHeight += noteHeight(painter, note);
@@ -86,8 +93,8 @@ public:
             qreal y = 0;
             if (page == 0) {
                 painter.setFont(titleFont());
-                painter.drawText(QRectF(0, 0, m_area.width(), m_title.height()),
-                                 Qt::AlignLeft | Qt::AlignTop, qText(m_report.title));
+                painter.drawText(QRectF(0, 0, m_area.width(), m_titleHeight), TitleFlags,
+                                 qText(m_report.title));
                 y += titleBlock();
             }
             if (page < m_pageStarts.size()) {
@@ -116,7 +123,7 @@ public:
     }
 
 private:
-    qreal titleBlock() const { return m_title.height() * 1.8; }
+    qreal titleBlock() const { return m_titleHeight + m_title.height() * 0.8; }
     qreal notesGap() const { return m_text.height(); }
 
     // A note may take the page's whole width.
@@ -237,6 +244,7 @@ private:
     qreal m_tableWidth = 0;
     std::vector<qreal> m_rowHeights;
     qreal m_captionHeight = 0;
+    qreal m_titleHeight = 0;
     qreal m_notesHeight = 0;
     bool m_notesOnPageOfTheirOwn = false;
     // The first row of each page.
