@@ -15,5 +15,7 @@ int runLabelsCommand(std::span<char* const> args);
 int runAnmeldenCommand(std::span<char* const> args);
 int runAnwesenheitCommand(std::span<char* const> args);
 int runEinsaetzeCommand(std::span<char* const> args);
+// The judges each club owes for its entries, against those checked in.
+int runGestellungCommand(std::span<char* const> args);
 
 } // namespace jurix::cli

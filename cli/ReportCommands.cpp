@@ -3,6 +3,7 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "QtParts.h"
+#include "ReportOutput.h"
 
 #include "checkin/Attendance.h"
 #include "shared/FileError.h"
@@ -20,8 +21,6 @@ namespace jurix::cli {
 namespace {
 
 constexpr std::string_view MessageNoJournal = "Es fehlt das Anwesenheitsjournal (J...).";
-constexpr std::string_view MessageNoOutput =
-    "Es fehlt die Zieldatei (-o DATEI.csv oder DATEI.pdf).";
 
 // A session number as the check-in takes it.
 constexpr int MaxSession = 9999;
@@ -56,7 +55,18 @@ ReportOptions parseOptions(std::span<char* const> args, bool takesSession) {
     return options;
 }
 
-// Every station's journal, merged by time; what could not be read is told on standard error.
+int writeReport(const ReportTable& report, const std::string& output) {
+    if (wantsPdf(output)) {
+        saveReportPdf(report, output);
+    } else {
+        // "-o -" writes the CSV to standard output.
+        writeOutput(output, reportCsv(report));
+    }
+    return ExitOk;
+}
+
+} // namespace
+
 std::vector<Presence> readPresences(const std::vector<std::string>& paths) {
     std::vector<JournalContents> journals;
     for (const std::string& path : paths) {
@@ -85,18 +95,6 @@ bool wantsPdf(const std::string& output) {
     }
     return end == ".pdf";
 }
-
-int writeReport(const ReportTable& report, const std::string& output) {
-    if (wantsPdf(output)) {
-        saveReportPdf(report, output);
-    } else {
-        // "-o -" writes the CSV to standard output.
-        writeOutput(output, reportCsv(report));
-    }
-    return ExitOk;
-}
-
-} // namespace
 
 int runAnwesenheitCommand(std::span<char* const> args) {
     const ReportOptions options = parseOptions(args, true);

@@ -110,6 +110,31 @@ constexpr std::array EinsaetzeOptionEntries = {
     AnwesenheitOptionEntries[1],
 };
 
+constexpr std::array GestellungOptionEntries = {
+    HelpEntry{"--meldungen DATEI...",
+              "Die Meldungen der Veranstaltung: eine Lenex-Datei (*.lef, gepackt *.lxf) oder "
+              "die DSV-Vereinsmeldelisten der Vereine, eine je Verein, dazu auf Wunsch die "
+              "Wettkampfdefinitionsliste, die die Abschnitte nennt. Gezählt wird jeder Start "
+              "eines Schwimmers und jeder Start einer Staffel im Abschnitt seines Wettkampfs. "
+              "Vereine sind dieselben, wenn ihre Vereinskennzahlen gleich sind, sonst wenn ihre "
+              "Namen gleich sind."},
+    HelpEntry{"--journal J",
+              "Ein Anwesenheitsjournal einer Station (\"LISTE.csv.anwesenheit.csv\"); mehrmals "
+              "für mehrere Stationen. Ein Kampfrichter zählt für den Verein, dessen Kennzahl "
+              "seine Vereins-ID ist, sonst für den Verein seines Namens. Ohne Journal ist "
+              "niemand anwesend."},
+    HelpEntry{"--abschnitt N", "Nur dieser Abschnitt; ohne die Option alle Abschnitte."},
+    HelpEntry{"--ausland-stellt",
+              "Auch Gastvereine aus dem Ausland (ihre Nation ist nicht die der Veranstaltung) "
+              "stellen Kampfrichter; ohne die Option stellen sie keine."},
+    HelpEntry{"-o DATEI, --output DATEI",
+              "Die Zieldatei: endet ihr Name auf .pdf, ein Bericht als PDF-Datei (A4) mit "
+              "Summen und der angewandten Regel, sonst eine CSV-Datei mit der Kopfzeile "
+              "Abschnitt;Verein;Vereins-ID;Starts;Soll;Zugesagt;Anwesend;Fehlend und einer "
+              "Zeile je Verein und Abschnitt. \"-o -\" schreibt die CSV-Datei auf die "
+              "Standardausgabe."},
+};
+
 constexpr std::array Commands = {
     HelpCommand{"qr",
                 "[--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
@@ -167,6 +192,17 @@ constexpr std::array Commands = {
                 "Schreibt je Kampfrichter die Abschnitte, in denen er eingesetzt war, mit "
                 "ihrem Datum: die Bestätigung, die Kampfrichter für ihre Lizenz brauchen.",
                 EinsaetzeOptionEntries},
+    HelpCommand{"gestellung",
+                "--meldungen DATEI... [--journal J]... [--abschnitt N]\n"
+                "[--ausland-stellt] -o (OUT.csv | OUT.pdf)",
+                "Schreibt je Verein und Abschnitt, wie viele Kampfrichter er nach seinen Starts "
+                "stellen muss (Soll), wie viele er in seiner Meldung zugesagt hat, wie viele "
+                "angemeldet sind und wie viele fehlen. Das Soll folgt der üblichen Tabelle: 1 "
+                "bis 15 Starts 1 Kampfrichter, 16 bis 60 Starts 2, 61 bis 90 Starts 3, ab 91 "
+                "Starts 4. Was in den Meldedateien nicht gezählt werden kann (Meldungen zu "
+                "unbekannten Wettkämpfen, eine Vereinsmeldeliste ohne Abschnitte, zwei Dateien "
+                "eines Vereins), nennt der Befehl auf der Standardfehlerausgabe.",
+                GestellungOptionEntries},
 };
 
 constexpr std::array<std::string_view, 3> Calls = {

@@ -50,6 +50,9 @@ int runCommand(std::string_view command, std::span<char* const> rest) {
     if (command == "einsaetze") {
         return runEinsaetzeCommand(rest);
     }
+    if (command == "gestellung") {
+        return runGestellungCommand(rest);
+    }
     std::cerr << "Unbekannter Befehl: " << command << "\n" << usageMessage();
     return ExitUsage;
 }

@@ -34,6 +34,9 @@ struct ReportTable {
     std::u16string title;
     std::vector<std::u16string> columns;
     std::vector<std::vector<std::u16string>> rows;
+    // Sentences printed below the table, such as the rule a sum follows; the CSV file leaves
+    // them out. Its initialiser lets a table be written as {title, columns, rows}.
+    std::vector<std::u16string> notes{};
 };
 
 // Who was present, by session and club, with the count per club; one session or all.

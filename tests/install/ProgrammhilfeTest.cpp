@@ -38,7 +38,9 @@ TEST(Befehlshilfe, TheUsageMessageIsUnchanged) {
               "  anmelden --liste IN --journal J --abschnitt N [--datum TT.MM.JJJJ] [--name TEXT]\n"
               "          [--aufnehmen]\n"
               "  anwesenheit J... [--abschnitt N] -o (OUT.csv | OUT.pdf)\n"
-              "  einsaetze J... -o (OUT.csv | OUT.pdf)\n");
+              "  einsaetze J... -o (OUT.csv | OUT.pdf)\n"
+              "  gestellung --meldungen DATEI... [--journal J]... [--abschnitt N]\n"
+              "          [--ausland-stellt] -o (OUT.csv | OUT.pdf)\n");
 }
 
 // The commands of the usage message: its lines "  name ...".
@@ -75,8 +77,9 @@ TEST(Befehlshilfe, EveryOptionOfTheUsageIsExplained) {
     const std::string hilfe = helpText(cli::cliHelp());
     const std::string handbuch = manualPage(cli::cliHelp(), "2026-12-16");
     const std::vector<std::string> befehle = befehleDerAufrufmeldung();
-    EXPECT_EQ(befehle, (std::vector<std::string>{"qr", "payload", "check", "export", "labels",
-                                                 "anmelden", "anwesenheit", "einsaetze"}));
+    EXPECT_EQ(befehle,
+              (std::vector<std::string>{"qr", "payload", "check", "export", "labels", "anmelden",
+                                        "anwesenheit", "einsaetze", "gestellung"}));
     EXPECT_EQ(optionenIn(cli::findCommand("labels")->call),
               (std::vector<std::string>{"-o", "--printer", "--sheet", "--start", "--club-break",
                                         "--dpi", "--offsets", "--rows"}));

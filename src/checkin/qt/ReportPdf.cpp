@@ -29,6 +29,7 @@ constexpr int PdfResolution = 300;
 constexpr double MarginMillimetres = 15;
 constexpr qreal TitlePoints = 14;
 constexpr qreal TextPoints = 9;
+constexpr int TitleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 QString qText(const std::u16string& text) {
     return QString::fromStdU16String(text);
@@ -51,6 +52,19 @@ public:
         }
         painter.setFont(boldFont());
         m_captionHeight = rowHeight(painter, report.columns);
+        // A long title (a meet's name, a session's date and name) goes on over lines.
+        painter.setFont(titleFont());
+        m_titleHeight = std::max(
+            m_title.height(),
+            painter.boundingRect(QRectF(0, 0, m_area.width(), 1e6), TitleFlags, qText(report.title))
+                .height());
+        painter.setFont(textFont());
+        for (const auto& note : report.notes) {
+            m_notesHeight += noteHeight(painter, note);
+        }
+        if (!report.notes.empty()) {
+            m_notesHeight += notesGap();
+        }
         paginate();
     }
 
@@ -71,31 +85,37 @@ public:
     }
 
     void paint(QPainter& painter, QPagedPaintDevice& device) const {
-        for (std::size_t page = 0; page < m_pageStarts.size(); ++page) {
+        const std::size_t pages = m_pageStarts.size() + (m_notesOnPageOfTheirOwn ? 1 : 0);
+        for (std::size_t page = 0; page < pages; ++page) {
             if (page > 0) {
                 device.newPage();
             }
             qreal y = 0;
             if (page == 0) {
                 painter.setFont(titleFont());
-                painter.drawText(QRectF(0, 0, m_area.width(), m_title.height()),
-                                 Qt::AlignLeft | Qt::AlignTop, qText(m_report.title));
+                painter.drawText(QRectF(0, 0, m_area.width(), m_titleHeight), TitleFlags,
+                                 qText(m_report.title));
                 y += titleBlock();
             }
-            painter.setFont(boldFont());
-            drawRow(painter, m_report.columns, y, m_captionHeight);
-            y += m_captionHeight;
-            painter.drawLine(QPointF(0, y), QPointF(m_tableWidth, y));
-            painter.setFont(textFont());
-            const std::size_t end =
-                page + 1 < m_pageStarts.size() ? m_pageStarts[page + 1] : m_report.rows.size();
-            for (std::size_t row = m_pageStarts[page]; row < end; ++row) {
-                drawRow(painter, m_report.rows[row], y, m_rowHeights[row]);
-                y += m_rowHeights[row];
+            if (page < m_pageStarts.size()) {
+                painter.setFont(boldFont());
+                drawRow(painter, m_report.columns, y, m_captionHeight);
+                y += m_captionHeight;
+                painter.drawLine(QPointF(0, y), QPointF(m_tableWidth, y));
+                painter.setFont(textFont());
+                const std::size_t end =
+                    page + 1 < m_pageStarts.size() ? m_pageStarts[page + 1] : m_report.rows.size();
+                for (std::size_t row = m_pageStarts[page]; row < end; ++row) {
+                    drawRow(painter, m_report.rows[row], y, m_rowHeights[row]);
+                    y += m_rowHeights[row];
+                }
+            }
+            if (page + 1 == pages) {
+                drawNotes(painter, y);
             }
             const QString number = PageNumberText.toString()
                                        .arg(static_cast<qlonglong>(page + 1))
-                                       .arg(static_cast<qlonglong>(m_pageStarts.size()));
+                                       .arg(static_cast<qlonglong>(pages));
             painter.drawText(
                 QRectF(0, m_area.height() - m_text.height(), m_area.width(), m_text.height()),
                 Qt::AlignHCenter | Qt::AlignBottom, number);
@@ -103,7 +123,28 @@ public:
     }
 
 private:
-    qreal titleBlock() const { return m_title.height() * 1.8; }
+    qreal titleBlock() const { return m_titleHeight + m_title.height() * 0.8; }
+    qreal notesGap() const { return m_text.height(); }
+
+    // A note may take the page's whole width.
+    qreal noteHeight(QPainter& painter, const std::u16string& note) const {
+        return painter.boundingRect(QRectF(0, 0, m_area.width(), 1e6), qText(note), cellOption())
+                   .height() +
+               m_padding;
+    }
+
+    void drawNotes(QPainter& painter, qreal y) const {
+        if (m_report.notes.empty()) {
+            return;
+        }
+        painter.setFont(textFont());
+        y += notesGap();
+        for (const auto& note : m_report.notes) {
+            const qreal height = noteHeight(painter, note);
+            painter.drawText(QRectF(0, y, m_area.width(), height), qText(note), cellOption());
+            y += height;
+        }
+    }
 
     qreal naturalWidth(std::size_t column) const {
         qreal width = m_bold.horizontalAdvance(qText(m_report.columns[column]));
@@ -188,6 +229,8 @@ private:
             }
             y += m_rowHeights[row];
         }
+        // The notes stay together, below the table's last row where they fit.
+        m_notesOnPageOfTheirOwn = m_notesHeight > 0 && y + m_notesHeight > bottom;
     }
 
     const ReportTable& m_report;
@@ -201,6 +244,9 @@ private:
     qreal m_tableWidth = 0;
     std::vector<qreal> m_rowHeights;
     qreal m_captionHeight = 0;
+    qreal m_titleHeight = 0;
+    qreal m_notesHeight = 0;
+    bool m_notesOnPageOfTheirOwn = false;
     // The first row of each page.
     std::vector<std::size_t> m_pageStarts;
 };

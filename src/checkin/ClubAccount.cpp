@@ -1,0 +1,384 @@
+#include "ClubAccount.h"
+
+#include "shared/LetterCase.h"
+#include "shared/Trim.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+namespace jurix {
+
+namespace {
+
+constexpr std::u16string_view Title = u"Kampfrichtergestellung";
+constexpr std::u16string_view TitleMeet = u" – ";
+constexpr std::u16string_view TitleSession = u", Abschnitt ";
+
+const std::vector<std::u16string> CsvColumns = {u"Abschnitt", u"Verein", u"Vereins-ID",
+                                                u"Starts",    u"Soll",   u"Zugesagt",
+                                                u"Anwesend",  u"Fehlend"};
+constexpr std::u16string_view SessionColumn = u"Abschnitt";
+const std::vector<std::u16string> ReportColumns = {u"Verein",   u"Vereins-ID", u"Starts", u"Soll",
+                                                   u"Zugesagt", u"Anwesend",   u"Fehlend"};
+constexpr std::u16string_view FineColumn = u"Strafe";
+constexpr std::u16string_view TotalCaption = u"Summe";
+constexpr std::u16string_view MeetTotalCaption = u"Summe aller Abschnitte";
+
+constexpr std::u16string_view RuleNoteStart =
+    u"Kampfrichter je Verein und Abschnitt (Soll) nach der Zahl der Starts: ";
+constexpr std::u16string_view ForeignOweNone =
+    u"Gastvereine aus dem Ausland stellen keine Kampfrichter.";
+constexpr std::u16string_view ForeignOweAlike =
+    u"Gastvereine aus dem Ausland stellen Kampfrichter wie die anderen Vereine.";
+constexpr std::u16string_view FineNoteStart = u"Strafe je fehlendem Kampfrichter: ";
+
+constexpr std::u16string_view RuleEmpty = u"keine Kampfrichter";
+constexpr std::u16string_view RuleUpTo = u"bis ";
+constexpr std::u16string_view RuleFrom = u"ab ";
+constexpr std::u16string_view RuleDash = u"–";
+constexpr std::u16string_view RuleStarts = u" Starts: ";
+constexpr std::u16string_view RuleSeparator = u", ";
+constexpr std::u16string_view RuleEnd = u" Kampfrichter";
+
+constexpr std::u16string_view ProblemNoSteps = u"Die Tabelle der Kampfrichter nennt keine Zeile.";
+constexpr std::u16string_view ProblemStarts =
+    u"Die Zahl der Starts muss in jeder Zeile zwischen 1 und 100000 liegen und von Zeile zu "
+    u"Zeile steigen.";
+constexpr std::u16string_view ProblemJudges =
+    u"Die Zahl der Kampfrichter muss in jeder Zeile zwischen 0 und 99 liegen.";
+
+constexpr std::u16string_view EuroSign = u" €";
+
+std::u16string number(long long value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+// Club IDs and names as the meet's files and the judges' codes may write them differently.
+std::u16string matchKey(std::u16string_view text) {
+    return lowerCase(trim(text));
+}
+
+std::vector<OwedStep> sortedSteps(const OwedRule& rule) {
+    std::vector<OwedStep> steps = rule.steps;
+    std::stable_sort(steps.begin(), steps.end(), [](const OwedStep& a, const OwedStep& b) {
+        return a.fromStarts < b.fromStarts;
+    });
+    return steps;
+}
+
+// Finds a judge's club among the meet's clubs.
+class ClubFinder {
+public:
+    explicit ClubFinder(const std::vector<MeetClub>& clubs) : m_clubs(clubs) {
+        for (std::size_t i = 0; i < clubs.size(); ++i) {
+            if (const std::u16string code = matchKey(clubs[i].code); !code.empty()) {
+                m_byCode.try_emplace(code, i);
+            }
+            if (const std::u16string name = matchKey(clubs[i].name); !name.empty()) {
+                m_byName[name].push_back(i);
+            }
+        }
+    }
+
+    std::optional<std::size_t> find(const JudgeFields& judge) const {
+        const std::u16string id = matchKey(judge.vereinsId);
+        if (!id.empty()) {
+            if (const auto byCode = m_byCode.find(id); byCode != m_byCode.end()) {
+                return byCode->second;
+            }
+        }
+        const auto byName = m_byName.find(matchKey(judge.verein));
+        if (byName == m_byName.end()) {
+            return std::nullopt;
+        }
+        // Two IDs that differ are two clubs, whatever their names: clubs of one name in two
+        // towns stay apart.
+        for (const std::size_t index : byName->second) {
+            if (id.empty() || trim(m_clubs[index].code).empty()) {
+                return index;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    const std::vector<MeetClub>& m_clubs;
+    std::unordered_map<std::u16string, std::size_t> m_byCode;
+    std::unordered_map<std::u16string, std::vector<std::size_t>> m_byName;
+};
+
+const MeetSession* findSession(const MeetEntries& entries, int number) {
+    const auto found =
+        std::find_if(entries.sessions.begin(), entries.sessions.end(),
+                     [number](const MeetSession& session) { return session.number == number; });
+    return found == entries.sessions.end() ? nullptr : &*found;
+}
+
+std::u16string reportTitle(const MeetEntries& entries, std::optional<int> session) {
+    std::u16string title(Title);
+    if (!entries.meetName.empty()) {
+        title += TitleMeet;
+        title += entries.meetName;
+    }
+    if (!session) {
+        return title;
+    }
+    title += TitleSession;
+    title += number(*session);
+    std::u16string details;
+    if (const MeetSession* known = findSession(entries, *session)) {
+        for (const std::u16string* part : {&known->date, &known->name}) {
+            if (!part->empty()) {
+                details += details.empty() ? u"" : u", ";
+                details += *part;
+            }
+        }
+    }
+    if (!details.empty()) {
+        title += u" (" + details + u")";
+    }
+    return title;
+}
+
+struct Totals {
+    int starts = 0;
+    int owed = 0;
+    int promised = 0;
+    int present = 0;
+    int missing = 0;
+
+    void add(const ClubAccountLine& line) {
+        starts += line.starts;
+        owed += line.owed;
+        promised += line.promised;
+        present += line.present;
+        missing += line.missing;
+    }
+};
+
+// Builds the printed report's rows: the columns after the club's name and ID are the same in a
+// club's row and in a row of totals.
+class ReportRows {
+public:
+    ReportRows(const AccountSettings& settings, bool withSession)
+        : m_settings(settings), m_withSession(withSession) {}
+
+    void addClub(const ClubAccountLine& line, std::vector<std::vector<std::u16string>>& rows) {
+        std::u16string name = line.clubName;
+        // The reason its Soll is 0.
+        if (line.foreign && !m_settings.foreignClubsOwe) {
+            name += u" (" + line.nation + u")";
+        }
+        Totals counts;
+        counts.add(line);
+        rows.push_back(row(number(line.session), name, line.clubId, counts));
+    }
+
+    void addTotals(std::u16string session, std::u16string_view caption, const Totals& totals,
+                   std::vector<std::vector<std::u16string>>& rows) const {
+        rows.push_back(row(std::move(session), std::u16string(caption), {}, totals));
+    }
+
+private:
+    std::vector<std::u16string> row(std::u16string session, std::u16string name, std::u16string id,
+                                    const Totals& counts) const {
+        std::vector<std::u16string> cells;
+        if (m_withSession) {
+            cells.push_back(std::move(session));
+        }
+        cells.insert(cells.end(),
+                     {std::move(name), std::move(id), number(counts.starts), number(counts.owed),
+                      number(counts.promised), number(counts.present), number(counts.missing)});
+        if (m_settings.fineCentsPerMissing) {
+            cells.push_back(
+                euroText(static_cast<long long>(counts.missing) * *m_settings.fineCentsPerMissing));
+        }
+        return cells;
+    }
+
+    const AccountSettings& m_settings;
+    bool m_withSession;
+};
+
+} // namespace
+
+int OwedRule::owedFor(int starts) const {
+    int judges = 0;
+    int reached = 0;
+    for (const OwedStep& step : steps) {
+        if (step.fromStarts <= starts && step.fromStarts > reached) {
+            reached = step.fromStarts;
+            judges = step.judges;
+        }
+    }
+    return starts > 0 ? judges : 0;
+}
+
+std::optional<std::u16string> ruleProblem(const OwedRule& rule) {
+    if (rule.steps.empty()) {
+        return std::u16string(ProblemNoSteps);
+    }
+    int previous = 0;
+    for (const OwedStep& step : rule.steps) {
+        if (step.fromStarts <= previous || step.fromStarts > MaxStepStarts) {
+            return std::u16string(ProblemStarts);
+        }
+        if (step.judges < 0 || step.judges > MaxStepJudges) {
+            return std::u16string(ProblemJudges);
+        }
+        previous = step.fromStarts;
+    }
+    return std::nullopt;
+}
+
+std::u16string ruleText(const OwedRule& rule) {
+    const std::vector<OwedStep> steps = sortedSteps(rule);
+    if (steps.empty()) {
+        return std::u16string(RuleEmpty);
+    }
+    std::u16string text;
+    const auto add = [&text](std::u16string_view starts, int judges) {
+        if (!text.empty()) {
+            text += RuleSeparator;
+        }
+        text += starts;
+        text += RuleStarts;
+        text += number(judges);
+    };
+    if (steps.front().fromStarts > 1) {
+        add(std::u16string(RuleUpTo) + number(steps.front().fromStarts - 1), 0);
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const int from = steps[i].fromStarts;
+        if (i + 1 == steps.size()) {
+            add(std::u16string(RuleFrom) + number(from), steps[i].judges);
+            continue;
+        }
+        const int to = steps[i + 1].fromStarts - 1;
+        add(from == to ? number(from) : number(from) + std::u16string(RuleDash) + number(to),
+            steps[i].judges);
+    }
+    return text + std::u16string(RuleEnd);
+}
+
+bool isForeignClub(const MeetClub& club, std::u16string_view meetNation) {
+    const std::u16string nation = matchKey(club.nation);
+    const std::u16string meet = matchKey(meetNation);
+    return !nation.empty() && !meet.empty() && nation != meet;
+}
+
+std::vector<ClubAccountLine> clubAccount(const MeetEntries& entries,
+                                         std::span<const Presence> present,
+                                         const AccountSettings& settings,
+                                         std::optional<int> session) {
+    const ClubFinder finder(entries.clubs);
+    std::map<std::pair<std::size_t, int>, int> presentCounts;
+    for (const Presence& presence : present) {
+        if (session && presence.session.number != *session) {
+            continue;
+        }
+        if (const std::optional<std::size_t> club = finder.find(presence.judge)) {
+            ++presentCounts[{*club, presence.session.number}];
+        }
+    }
+    std::vector<ClubAccountLine> lines;
+    for (const auto& [key, starts] : entries.starts) {
+        const auto& [clubIndex, sessionNumber] = key;
+        if (starts <= 0 || (session && sessionNumber != *session) ||
+            clubIndex >= entries.clubs.size()) {
+            continue;
+        }
+        const MeetClub& club = entries.clubs[clubIndex];
+        ClubAccountLine line;
+        line.session = sessionNumber;
+        line.clubName = club.name;
+        line.clubId = club.code;
+        line.nation = club.nation;
+        line.starts = starts;
+        line.foreign = isForeignClub(club, entries.meetNation);
+        line.owed = line.foreign && !settings.foreignClubsOwe ? 0 : settings.rule.owedFor(starts);
+        if (const auto promised = entries.promisedJudges.find(key);
+            promised != entries.promisedJudges.end()) {
+            line.promised = promised->second;
+        }
+        if (const auto counted = presentCounts.find(key); counted != presentCounts.end()) {
+            line.present = counted->second;
+        }
+        line.missing = std::max(0, line.owed - line.present);
+        lines.push_back(std::move(line));
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
+        return std::tuple(a.session, lowerCase(a.clubName), a.clubId) <
+               std::tuple(b.session, lowerCase(b.clubName), b.clubId);
+    });
+    return lines;
+}
+
+ReportTable accountCsvTable(std::span<const ClubAccountLine> lines) {
+    ReportTable table;
+    table.title = std::u16string(Title);
+    table.columns = CsvColumns;
+    for (const ClubAccountLine& line : lines) {
+        table.rows.push_back({number(line.session), line.clubName, line.clubId, number(line.starts),
+                              number(line.owed), number(line.promised), number(line.present),
+                              number(line.missing)});
+    }
+    return table;
+}
+
+ReportTable accountReport(const MeetEntries& entries, std::span<const ClubAccountLine> lines,
+                          const AccountSettings& settings, std::optional<int> session) {
+    ReportTable report;
+    report.title = reportTitle(entries, session);
+    const bool withSession = !session;
+    if (withSession) {
+        report.columns.emplace_back(SessionColumn);
+    }
+    report.columns.insert(report.columns.end(), ReportColumns.begin(), ReportColumns.end());
+    if (settings.fineCentsPerMissing) {
+        report.columns.emplace_back(FineColumn);
+    }
+
+    ReportRows rows(settings, withSession);
+    Totals meetTotals;
+    for (std::size_t start = 0; start < lines.size();) {
+        Totals sessionTotals;
+        std::size_t end = start;
+        for (; end < lines.size() && lines[end].session == lines[start].session; ++end) {
+            rows.addClub(lines[end], report.rows);
+            sessionTotals.add(lines[end]);
+            meetTotals.add(lines[end]);
+        }
+        // The whole meet sums up each session and then all of them.
+        if (withSession) {
+            rows.addTotals(number(lines[start].session), TotalCaption, sessionTotals, report.rows);
+        }
+        start = end;
+    }
+    rows.addTotals({}, withSession ? MeetTotalCaption : TotalCaption, meetTotals, report.rows);
+
+    report.notes.push_back(std::u16string(RuleNoteStart) + ruleText(settings.rule) + u".");
+    report.notes.emplace_back(settings.foreignClubsOwe ? ForeignOweAlike : ForeignOweNone);
+    if (settings.fineCentsPerMissing) {
+        report.notes.push_back(std::u16string(FineNoteStart) +
+                               euroText(*settings.fineCentsPerMissing) + u".");
+    }
+    return report;
+}
+
+std::u16string euroText(long long cents) {
+    if (cents < 0) {
+        return u"-" + euroText(-cents);
+    }
+    const long long rest = cents % 100;
+    std::u16string text = number(cents / 100) + u",";
+    if (rest < 10) {
+        text += u"0";
+    }
+    return text + number(rest) + std::u16string(EuroSign);
+}
+
+} // namespace jurix

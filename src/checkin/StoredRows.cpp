@@ -1,0 +1,112 @@
+#include "StoredRows.h"
+
+#include "CsvCell.h"
+
+#include "shared/FileError.h"
+
+#include <cerrno>
+
+namespace jurix {
+
+namespace {
+
+// Far beyond what a meet's clubs and sessions fill: a larger file is no file of ours.
+constexpr std::size_t StoredFileLimit = 16u * 1024u * 1024u;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// The whole file, or nothing when it does not exist; one byte beyond the limit at most.
+std::optional<std::string> readAtMost(TextFiles& files, const std::string& path) {
+    std::unique_ptr<ByteStream> stream;
+    try {
+        stream = files.openForReading(path);
+    } catch (const FileError& error) {
+        if (error.errorNumber() == ENOENT) {
+            return std::nullopt;
+        }
+        throw;
+    }
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() <= StoredFileLimit) {
+        const std::size_t got = stream->read(buffer, sizeof buffer);
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, got);
+    }
+    return bytes;
+}
+
+} // namespace
+
+StoredRows readStoredRows(TextFiles& files, const std::string& path) {
+    StoredRows stored;
+    const std::optional<std::string> bytes = readAtMost(files, path);
+    if (!bytes) {
+        return stored;
+    }
+    stored.exists = true;
+    if (bytes->size() > StoredFileLimit) {
+        stored.broken = true;
+        return stored;
+    }
+    std::string_view content = *bytes;
+    if (content.starts_with(ByteOrderMark)) {
+        content.remove_prefix(ByteOrderMark.size());
+    }
+    LineReader reader(content);
+    std::string line;
+    while (!reader.atEnd()) {
+        reader.readLine(line, StoredFileLimit);
+        if (line.empty()) {
+            continue;
+        }
+        std::optional<StoredRow> cells = decodeCsvLine(line);
+        if (!cells) {
+            stored.broken = true;
+            stored.rows.clear();
+            return stored;
+        }
+        stored.rows.push_back(std::move(*cells));
+    }
+    return stored;
+}
+
+void writeStoredRows(TextFiles& files, const std::string& path, std::span<const StoredRow> rows) {
+    const std::unique_ptr<LineWriter> writer = files.openForReplacing(path);
+    for (const StoredRow& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) {
+                writer->write(";");
+            }
+            writer->write(encodeCsvCell(row[i]));
+        }
+        writer->writeLineEnd();
+    }
+    writer->commit();
+}
+
+std::optional<int> storedNumber(std::u16string_view text, int max) {
+    if (text.empty() || text.size() > 9) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - u'0');
+    }
+    if (value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::u16string storedText(int number) {
+    const std::string digits = std::to_string(number);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+} // namespace jurix
