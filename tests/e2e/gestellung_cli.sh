@@ -97,8 +97,8 @@ expect_eq "results" "$("$cli" gestellung --meldungen "$fixtures/ergebnisse.lef" 
 "$cli" gestellung --meldungen "$fixtures/meldungen.lef" --journal "$work/journal.csv" \
     --abschnitt 1 -o "$work/gestellung.pdf" 2>/dev/null
 expect_eq "pdf exit" "$?" 0
-# The fonts draw "fi" as one glyph, which pdftotext gives back as the ligature's character.
-pdftotext -layout "$work/gestellung.pdf" - | sed 's/ﬁ/fi/g; s/ﬂ/fl/g' >"$work/gestellung.txt"
+# The report draws no ligatures: "fi" comes back as two letters.
+pdftotext -layout "$work/gestellung.pdf" - >"$work/gestellung.txt"
 # The title goes on over lines where the page is too narrow for it.
 flat=$(tr -s ' \n' '  ' <"$work/gestellung.txt")
 for text in \

@@ -71,6 +71,9 @@ public:
     static QFont textFont() {
         QFont font;
         font.setPointSizeF(TextPoints);
+        // Without ligatures: a name like "Pfingsten" must come out of the PDF as typed, for a
+        // search in the viewer and for a copy into a spreadsheet.
+        font.setStyleStrategy(QFont::PreferNoShaping);
         return font;
     }
     static QFont boldFont() {
