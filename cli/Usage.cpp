@@ -129,8 +129,8 @@ constexpr std::array GestellungOptionEntries = {
               "stellen Kampfrichter; ohne die Option stellen sie keine."},
     HelpEntry{"-o DATEI, --output DATEI",
               "Die Zieldatei: endet ihr Name auf .pdf, ein Bericht als PDF-Datei (A4) mit "
-              "Summen und der angewandten Regel, sonst eine CSV-Datei mit der Kopfzeile "
-              "Abschnitt;Verein;Vereins-ID;Starts;Soll;Zugesagt;Anwesend;Fehlend und einer "
+              "Summen und der angewandten Regel, sonst eine CSV-Datei mit den Spalten Abschnitt, "
+              "Verein, Vereins-ID, Starts, Soll, Zugesagt, Anwesend und Fehlend und einer "
               "Zeile je Verein und Abschnitt. \"-o -\" schreibt die CSV-Datei auf die "
               "Standardausgabe."},
 };
