@@ -74,6 +74,10 @@ std::u16string matchKey(std::u16string_view text, bool dropOutsideAscii) {
 }
 
 JudgeIndex::JudgeIndex(const JudgeTable& table) {
+    const auto rows = static_cast<std::size_t>(table.dataRowCount());
+    for (auto* index : {&m_byLicenceAndClub, &m_byName, &m_byLostName, &m_byLicence}) {
+        index->reserve(rows);
+    }
     for (int r = 1; r <= table.lastRow(); ++r) {
         const JudgeFields judge = judgeFieldsOf(table.row(r));
         if (!trim(judge.lizenzNr).empty()) {
