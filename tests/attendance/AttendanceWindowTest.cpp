@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,20 +188,15 @@ TEST_F(AttendanceWindowTest, AScannedLabelChecksTheJudgeInGreenWithNameClubAndTi
     EXPECT_EQ(lines(readBytes(journal())).size(), 2u);
 }
 
+// The panel is painted within Enter's own handling, not after a round of the event loop; how
+// fast that is, bench_checkin measures.
 TEST_F(AttendanceWindowTest, TheResultStandsAsSoonAsEnterReturns) {
     open();
-    std::vector<qint64> times;
     for (int row = 1; row <= 3; ++row) {
         type(input(), QString::fromStdU16String(qrPayload(m_editor.table().row(row))));
-        QElapsedTimer clock;
-        clock.start();
         QTest::keyClick(input(), Qt::Key_Return);
-        times.push_back(clock.elapsed());
-        // Shown without waiting for the event loop.
         EXPECT_EQ(headline(), "angemeldet");
     }
-    std::sort(times.begin(), times.end());
-    EXPECT_LT(times[1], 50);
 }
 
 TEST_F(AttendanceWindowTest, ASecondScanInTheSameSessionIsYellowAndNotRecordedTwice) {
