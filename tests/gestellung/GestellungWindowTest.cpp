@@ -1,3 +1,5 @@
+#include "attendance/Anwesenheitsdialoge.h"
+#include "attendance/TAnwesenheit.h"
 #include "checkin/AccountSettingsFile.h"
 #include "checkin/CheckInDesk.h"
 #include "checkin/ClubAccount.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -58,6 +61,12 @@ public:
     QStringList files;
     std::optional<QString> report;
     std::vector<QString> proposals;
+};
+
+class NoDialogs final : public Anwesenheitsdialoge {
+public:
+    std::optional<QString> meldedateiOeffnen(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> berichtSpeichern(QWidget*, const QString&) override { return {}; }
 };
 
 QStringList qFiles(std::initializer_list<const char*> names) {
@@ -336,6 +345,57 @@ TEST_F(GestellungWindowTest, TheReportIsSavedForTheSessionOrTheWholeMeet) {
     m_dialogs.report = QString::fromStdString(pdf);
     QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton);
     EXPECT_EQ(readBytes(pdf).substr(0, 5), "%PDF-");
+}
+
+// The check-in window's button opens the account beside it, and each check-in there shows.
+class OpenedFromTheCheckInWindow : public GestellungWindowTest {};
+
+TEST_F(OpenedFromTheCheckInWindow, TheCountsFollowEachCheckInAndTakingBack) {
+    saveMeetEntries(m_files, meetEntriesPathFor(listPath()),
+                    readMeetEntries(m_files, {meetFile("meldungen.lef")}));
+    NoDialogs dialogs;
+    TAnwesenheit checkIn(
+        m_editor.table(), listPath(), m_files, [](const TableRow&) { return 0; }, dialogs);
+    checkIn.liesJournal();
+    checkIn.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&checkIn));
+    checkIn.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&checkIn));
+    checkIn.waehleAbschnitt(Morning);
+
+    auto* button = checkIn.findChild<QPushButton*>("SchalterGestellung");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Kampfrichtergestellung");
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* window = checkIn.findChild<TKampfrichtergestellung*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->windowTitle(), "Kampfrichtergestellung");
+    EXPECT_EQ(linesOf(*window)[0], "Schwimmfreunde Ostheim | 1 1 0 0 1 | rot");
+    // The scanner's next code still goes to the check-in window.
+    auto* input = checkIn.findChild<QLineEdit*>("Eingabe");
+    EXPECT_TRUE(input->hasFocus());
+
+    QTest::keyClicks(input, QString::fromStdU16String(qrPayload(m_editor.table().row(Lange))));
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_EQ(linesOf(*window)[0], "Schwimmfreunde Ostheim | 1 1 0 1 0 | grün");
+
+    QTest::mouseClick(checkIn.findChild<QPushButton*>("SchalterZuruecknehmen"), Qt::LeftButton);
+    EXPECT_EQ(linesOf(*window)[0], "Schwimmfreunde Ostheim | 1 1 0 0 1 | rot");
+
+    checkIn.waehleAbschnitt(Afternoon);
+    EXPECT_EQ(window->findChild<QLabel*>("Abschnitt")->text(),
+              "Abschnitt 2 (07.06.2025, 15:00, Samstag Nachmittag)");
+    EXPECT_EQ(linesOf(*window)[1], "SV Blautal 1921 | 1 1 1 0 1 | rot");
+
+    // Closed, it is gone; the button opens it again.
+    window->close();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(checkIn.findChild<TKampfrichtergestellung*>(), nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_NE(checkIn.findChild<TKampfrichtergestellung*>(), nullptr);
 }
 
 } // namespace
