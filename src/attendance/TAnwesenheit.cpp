@@ -8,6 +8,7 @@
 #include "checkin/JudgeFields.h"
 #include "checkin/JudgeMatching.h"
 #include "checkin/qt/ReportPdf.h"
+#include "gestellung/TKampfrichtergestellung.h"
 #include "judgefiles/JudgeFileRefused.h"
 #include "judgefiles/MeetSessions.h"
 #include "messages/HinweisArt.h"
@@ -54,6 +55,7 @@ const char* const TextZuruecknehmen = "Letzte Anmeldung zur\u00fccknehmen";
 const char* const TextAlleAbschnitte = "alle Abschnitte";
 const char* const TextAnwesenheitsliste = "Anwesenheitsliste speichern \u2026";
 const char* const TextEinsaetze = "Eins\u00e4tze je Kampfrichter speichern \u2026";
+const char* const TextGestellung = "Kampfrichtergestellung";
 const char* const TextSchliessen = "Schlie\u00dfen";
 const char* const TextAnwesend = "Anwesend: %1";
 const char* const TextBereit = "bereit";
@@ -264,6 +266,7 @@ void TAnwesenheit::erstelleSteuerelemente() {
     m_alleAbschnitte->setFocusPolicy(Qt::NoFocus);
     auto* anwesenheitsliste = knopf(this, "SchalterAnwesenheitsliste", TextAnwesenheitsliste);
     auto* einsaetze = knopf(this, "SchalterEinsaetze", TextEinsaetze);
+    auto* gestellung = knopf(this, "SchalterGestellung", TextGestellung);
     auto* schliessen = knopf(this, "SchalterSchliessen", TextSchliessen);
     auto* unten = new QHBoxLayout;
     unten->addWidget(zuruecknehmen);
@@ -271,6 +274,7 @@ void TAnwesenheit::erstelleSteuerelemente() {
     unten->addWidget(m_alleAbschnitte);
     unten->addWidget(anwesenheitsliste);
     unten->addWidget(einsaetze);
+    unten->addWidget(gestellung);
     unten->addWidget(schliessen);
 
     auto* spalte = new QVBoxLayout(this);
@@ -297,6 +301,7 @@ void TAnwesenheit::erstelleSteuerelemente() {
     connect(zuruecknehmen, &QPushButton::clicked, this, [this] { ZuruecknehmenClick(); });
     connect(anwesenheitsliste, &QPushButton::clicked, this, [this] { AnwesenheitslisteClick(); });
     connect(einsaetze, &QPushButton::clicked, this, [this] { EinsaetzeClick(); });
+    connect(gestellung, &QPushButton::clicked, this, [this] { GestellungClick(); });
     connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
     m_eingabe->setFocus();
 }
@@ -565,6 +570,29 @@ void TAnwesenheit::zeigeAnwesende() {
     m_anzahl->setText(text(TextAnwesend).arg(anwesend.size()));
     m_anwesende->resizeColumnsToContents();
     m_anwesende->horizontalHeader()->setStretchLastSection(true);
+    zeigeGestellung();
+}
+
+void TAnwesenheit::zeigeGestellung() {
+    if (m_gestellung) {
+        m_gestellung->zeigeAnmeldungen(m_abschnittGewaehlt ? std::optional(m_desk->session())
+                                                           : std::nullopt,
+                                       m_desk->entries());
+    }
+}
+
+void TAnwesenheit::GestellungClick() {
+    if (!m_gestellung) {
+        m_gestellung = new TKampfrichtergestellung(m_listenPfad, m_dateien, this);
+        m_gestellung->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside this window, not over it: the scanner's next code still goes to the input line.
+        m_gestellung->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_gestellung->liesGespeichertes();
+        zeigeGestellung();
+    }
+    m_gestellung->show();
+    m_gestellung->raise();
+    zurEingabe();
 }
 
 void TAnwesenheit::merkeNamen() {

@@ -4,6 +4,7 @@
 #include "table/JudgeTable.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@ class QTableWidget;
 namespace jurix {
 
 class Anwesenheitsdialoge;
+class TKampfrichtergestellung;
 class TextFiles;
 struct Anzeige;
 
@@ -64,6 +66,8 @@ public:
     void AbschnittChange();
     void AnwesenheitslisteClick();
     void EinsaetzeClick();
+    // Opens the window "Kampfrichtergestellung" beside this one, or brings it forward.
+    void GestellungClick();
 
     // Makes a session known and current, as the list or the hand entry does.
     void waehleAbschnitt(const MeetSession& abschnitt);
@@ -88,6 +92,7 @@ private:
     void merkeNamen();
     void speichereBericht(const ReportTable& bericht, const QString& vorschlag);
     void zurEingabe();
+    void zeigeGestellung();
 
     const JudgeTable& m_tabelle;
     std::string m_listenPfad;
@@ -102,6 +107,8 @@ private:
     // Per data row the names a typed name is looked for in, without letter case and accents;
     // made again when the table changed.
     std::vector<std::u16string> m_namen;
+    // Follows each check-in while it is open; gone when the user closed it.
+    QPointer<TKampfrichtergestellung> m_gestellung;
 
     QComboBox* m_abschnittListe = nullptr;
     QLineEdit* m_eingabe = nullptr;

@@ -1,0 +1,563 @@
+#include "gestellung/TKampfrichtergestellung.h"
+
+#include "checkin/AccountSettingsFile.h"
+#include "checkin/qt/ReportPdf.h"
+#include "gestellung/Gestellungsdialoge.h"
+#include "messages/HinweisArt.h"
+#include "messages/ZeigeHinweis.h"
+#include "platform/TextFile.h"
+#include "scaling/DialogPlacement.h"
+#include "scaling/WindowScaling.h"
+#include "shared/FileError.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace jurix {
+namespace {
+
+const char* const TextMeldungenOeffnen = "Meldungen \u00f6ffnen \u2026";
+const char* const TextMeldungen = "Meldungen: %1";
+const char* const TextMeldungenVon = "Meldungen: %1, %2";
+const char* const TextVereine = "%1 Vereine";
+const char* const TextEinVerein = "1 Verein";
+const char* const TextOhneMeldungen =
+    "Noch keine Meldungen: Bitte \u00f6ffnen Sie die Lenex-Datei des Wettkampfs oder die "
+    "DSV-Vereinsmeldelisten der Vereine (dazu, wenn vorhanden, die Wettkampfdefinitionsliste).";
+const char* const TextAbschnitt = "Abschnitt %1";
+const char* const TextOhneAbschnitt =
+    "Kein Abschnitt gew\u00e4hlt: Bitte w\u00e4hlen Sie ihn im Fenster \"Anwesenheit\".";
+const char* const SpaltenKonto[] = {"Verein", "Starts", "Soll", "Zugesagt", "Anwesend", "Fehlend"};
+const char* const TextSumme = "Soll %1, anwesend %2, fehlend %3";
+const char* const TextSummeStrafe = "Soll %1, anwesend %2, fehlend %3, Strafe %4";
+const char* const TextEinstellungen = "Kampfrichter je Verein und Abschnitt";
+const char* const SpaltenRegel[] = {"ab Starts", "Kampfrichter"};
+const char* const TextZeileHinzufuegen = "Zeile hinzuf\u00fcgen";
+const char* const TextZeileEntfernen = "Zeile entfernen";
+const char* const TextAusland = "Gastvereine aus dem Ausland stellen keine Kampfrichter";
+const char* const TextStrafe = "Strafe je fehlendem Kampfrichter:";
+const char* const TextKeineStrafe = "keine";
+const char* const TextEuro = " \u20ac";
+const char* const TextAlleAbschnitte = "alle Abschnitte";
+const char* const TextBericht = "Bericht";
+const char* const TextSchliessen = "Schlie\u00dfen";
+const char* const BerichtName = "Kampfrichtergestellung";
+const char* const BerichtNameAbschnitt = "Kampfrichtergestellung Abschnitt %1";
+const char* const EndungCsv = ".csv";
+const char* const EndungPdf = ".pdf";
+
+constexpr int SchriftFenster = 8;
+// Design size in pixels before the scaling: room for six columns and the settings beside them.
+constexpr int Breite = 900;
+constexpr int Hoehe = 560;
+constexpr int CentJeEuro = 100;
+
+const QColor FarbeVollstaendig(27, 124, 44);
+const QColor FarbeFehlend(192, 28, 40);
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QString qs(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString zahl(int wert) {
+    return QString::number(wert);
+}
+
+// The folder of a file named as the file system has it.
+QString ordnerVon(const std::string& pfad) {
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pfad))).absolutePath();
+}
+
+void zeigeFehler(std::u16string_view fehler) {
+    ZeigeHinweis(fehler, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
+                 TSchalterKind::Custom, hinweisArt::Fehler);
+}
+
+void zeigeFehler(const std::exception& fehler) {
+    zeigeFehler(QString::fromUtf8(messageForUser(fehler)).toStdU16String());
+}
+
+QTableWidget* tabelleMit(QWidget* eltern, const char* name, std::span<const char* const> spalten) {
+    auto* tabelle = new QTableWidget(0, static_cast<int>(spalten.size()), eltern);
+    tabelle->setObjectName(QString::fromLatin1(name));
+    QStringList ueberschriften;
+    for (const char* spalte : spalten) {
+        ueberschriften << text(spalte);
+    }
+    tabelle->setHorizontalHeaderLabels(ueberschriften);
+    tabelle->verticalHeader()->hide();
+    return tabelle;
+}
+
+QPushButton* knopf(QWidget* eltern, const char* name, const char* beschriftung) {
+    auto* schalter = new QPushButton(text(beschriftung), eltern);
+    schalter->setObjectName(QString::fromLatin1(name));
+    // Enter in the rule table ends the edit; it must not press a button.
+    schalter->setAutoDefault(false);
+    return schalter;
+}
+
+QTableWidgetItem* zelle(const QString& inhalt, bool zahlen) {
+    auto* eintrag = new QTableWidgetItem(inhalt);
+    eintrag->setFlags(Qt::ItemIsEnabled);
+    if (zahlen) {
+        eintrag->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return eintrag;
+}
+
+// A cell of the rule table as a number; one that is none gives a number the rule refuses, so
+// that the user reads the rule's own sentence.
+int zahlIn(const QTableWidgetItem* eintrag) {
+    bool gelesen = false;
+    const int wert = eintrag != nullptr ? eintrag->text().trimmed().toInt(&gelesen) : 0;
+    return gelesen ? wert : -1;
+}
+
+// The session as the entries know it, which name its date and name where the check-in window
+// may know only its number.
+QString abschnittTitel(const MeetSession& abschnitt, const std::optional<MeetEntries>& meldungen) {
+    const MeetSession* bekannt = &abschnitt;
+    if (meldungen) {
+        const auto gefunden =
+            std::find_if(meldungen->sessions.begin(), meldungen->sessions.end(),
+                         [&](const MeetSession& s) { return s.number == abschnitt.number; });
+        if (gefunden != meldungen->sessions.end()) {
+            bekannt = &*gefunden;
+        }
+    }
+    QStringList teile;
+    for (const std::u16string* teil : {&bekannt->date, &bekannt->startTime, &bekannt->name}) {
+        if (!teil->empty()) {
+            teile << qs(*teil);
+        }
+    }
+    QString titel = text(TextAbschnitt).arg(abschnitt.number);
+    if (!teile.isEmpty()) {
+        titel += QStringLiteral(" (") + teile.join(QStringLiteral(", ")) + u')';
+    }
+    return titel;
+}
+
+} // namespace
+
+TKampfrichtergestellung::TKampfrichtergestellung(const std::string& listenPfad, TextFiles& dateien,
+                                                 Gestellungsdialoge& dialoge, QWidget* parent)
+    : TKampfrichtergestellung(listenPfad, dateien, nullptr, &dialoge, parent) {}
+
+TKampfrichtergestellung::TKampfrichtergestellung(const std::string& listenPfad, TextFiles& dateien,
+                                                 QWidget* parent)
+    : TKampfrichtergestellung(listenPfad, dateien, std::make_unique<QtGestellungsdialoge>(),
+                              nullptr, parent) {}
+
+TKampfrichtergestellung::TKampfrichtergestellung(const std::string& listenPfad, TextFiles& dateien,
+                                                 std::unique_ptr<Gestellungsdialoge> eigene,
+                                                 Gestellungsdialoge* fremde, QWidget* parent)
+    : QDialog(parent), m_listenPfad(listenPfad), m_dateien(dateien),
+      m_eigeneDialoge(std::move(eigene)),
+      m_dialoge(fremde != nullptr ? *fremde : *m_eigeneDialoge) {
+    setObjectName(QStringLiteral("TKampfrichtergestellung"));
+    setWindowTitle(qs(Titel));
+    erstelleSteuerelemente();
+    skaliere();
+    zeigeEinstellungen();
+    zeigeHinweise();
+    zeigeKonto();
+}
+
+TKampfrichtergestellung::~TKampfrichtergestellung() = default;
+
+void TKampfrichtergestellung::erstelleSteuerelemente() {
+    m_meldungenText = new QLabel(this);
+    m_meldungenText->setObjectName(QStringLiteral("Meldungen"));
+    m_meldungenText->setWordWrap(true);
+    auto* meldungenOeffnen = knopf(this, "SchalterMeldungen", TextMeldungenOeffnen);
+    auto* meldungenZeile = new QHBoxLayout;
+    meldungenZeile->addWidget(m_meldungenText, 1);
+    meldungenZeile->addWidget(meldungenOeffnen);
+
+    m_hinweise = new QLabel(this);
+    m_hinweise->setObjectName(QStringLiteral("Hinweise"));
+    m_hinweise->setWordWrap(true);
+    m_hinweise->setTextFormat(Qt::PlainText);
+    QPalette warnfarbe = m_hinweise->palette();
+    warnfarbe.setColor(QPalette::WindowText, FarbeFehlend);
+    m_hinweise->setPalette(warnfarbe);
+    // Every warning whole, however many lines: the table gives way.
+    m_hinweise->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+
+    m_abschnittText = new QLabel(this);
+    m_abschnittText->setObjectName(QStringLiteral("Abschnitt"));
+    QFont fett = m_abschnittText->font();
+    fett.setBold(true);
+    m_abschnittText->setFont(fett);
+
+    m_konto = tabelleMit(this, "Konto", SpaltenKonto);
+    // The numbers as wide as they need, the club's name takes the rest.
+    m_konto->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_konto->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_konto->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_konto->setSelectionMode(QAbstractItemView::NoSelection);
+    m_summe = new QLabel(this);
+    m_summe->setObjectName(QStringLiteral("Summe"));
+    auto* kontoSpalte = new QVBoxLayout;
+    kontoSpalte->addWidget(m_abschnittText);
+    kontoSpalte->addWidget(m_konto, 1);
+    kontoSpalte->addWidget(m_summe);
+
+    auto* einstellungen = new QGroupBox(text(TextEinstellungen), this);
+    m_regel = tabelleMit(einstellungen, "Regel", SpaltenRegel);
+    m_regel->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_regel->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_regel->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* hinzufuegen = knopf(einstellungen, "SchalterZeileHinzufuegen", TextZeileHinzufuegen);
+    auto* entfernen = knopf(einstellungen, "SchalterZeileEntfernen", TextZeileEntfernen);
+    auto* regelSchalter = new QHBoxLayout;
+    regelSchalter->addWidget(hinzufuegen);
+    regelSchalter->addWidget(entfernen);
+    m_ausland = new QCheckBox(text(TextAusland), einstellungen);
+    m_ausland->setObjectName(QStringLiteral("Ausland"));
+    m_strafe = new QDoubleSpinBox(einstellungen);
+    m_strafe->setObjectName(QStringLiteral("Strafe"));
+    // German amounts, "25,00 €", whatever the system's language.
+    m_strafe->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    m_strafe->setDecimals(2);
+    m_strafe->setRange(0.0, static_cast<double>(MaxFineCents) / CentJeEuro);
+    m_strafe->setSuffix(text(TextEuro));
+    // At 0 the meet charges no fine.
+    m_strafe->setSpecialValueText(text(TextKeineStrafe));
+    // Taken when the user is done, not at each digit, so that no half-typed amount is saved.
+    m_strafe->setKeyboardTracking(false);
+    auto* strafeZeile = new QHBoxLayout;
+    strafeZeile->addWidget(new QLabel(text(TextStrafe), einstellungen));
+    strafeZeile->addWidget(m_strafe, 1);
+    auto* einstellungsSpalte = new QVBoxLayout(einstellungen);
+    einstellungsSpalte->addWidget(m_regel, 1);
+    einstellungsSpalte->addLayout(regelSchalter);
+    einstellungsSpalte->addWidget(m_ausland);
+    einstellungsSpalte->addLayout(strafeZeile);
+
+    auto* mitte = new QHBoxLayout;
+    mitte->addLayout(kontoSpalte, 3);
+    mitte->addWidget(einstellungen, 2);
+
+    m_alleAbschnitte = new QCheckBox(text(TextAlleAbschnitte), this);
+    m_alleAbschnitte->setObjectName(QStringLiteral("AlleAbschnitte"));
+    auto* bericht = knopf(this, "SchalterBericht", TextBericht);
+    auto* schliessen = knopf(this, "SchalterSchliessen", TextSchliessen);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch();
+    unten->addWidget(m_alleAbschnitte);
+    unten->addWidget(bericht);
+    unten->addWidget(schliessen);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(meldungenZeile);
+    spalte->addWidget(m_hinweise);
+    spalte->addLayout(mitte, 1);
+    spalte->addLayout(unten);
+
+    connect(meldungenOeffnen, &QPushButton::clicked, this, [this] { MeldungenClick(); });
+    // Queued: the answer to an edit may rebuild the table or show a message, which must not
+    // happen while the table is still handing the edit over.
+    connect(
+        m_regel, &QTableWidget::itemChanged, this, [this] { RegelChange(); }, Qt::QueuedConnection);
+    connect(hinzufuegen, &QPushButton::clicked, this, [this] { ZeileHinzufuegenClick(); });
+    connect(entfernen, &QPushButton::clicked, this, [this] { ZeileEntfernenClick(); });
+    connect(m_ausland, &QCheckBox::toggled, this, [this] { AuslandChange(); });
+    connect(m_strafe, &QDoubleSpinBox::valueChanged, this, [this] { StrafeChange(); });
+    connect(bericht, &QPushButton::clicked, this, [this] { BerichtClick(); });
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TKampfrichtergestellung::skaliere() {
+    // The main window's factor, as every dialog takes it.
+    QFont schrift = font();
+    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, windowScale()));
+    setFont(schrift);
+    int breite = scaleWindowLength(Breite, windowScale());
+    int hoehe = scaleWindowLength(Hoehe, windowScale());
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        breite = std::min(breite, frei.width() * 9 / 10);
+        hoehe = std::min(hoehe, frei.height() * 9 / 10);
+    }
+    resize(breite, hoehe);
+    const WindowPoint ort = centreWindowOn(dialogCentringArea(), width(), height());
+    move(ort.left, ort.top);
+}
+
+void TKampfrichtergestellung::liesGespeichertes() {
+    m_ladeHinweise.clear();
+    try {
+        const LoadedAccountSettings gelesen =
+            readAccountSettings(m_dateien, accountSettingsPathFor(m_listenPfad));
+        m_einstellungen = gelesen.settings;
+        if (!gelesen.warning.empty()) {
+            m_ladeHinweise.push_back(gelesen.warning);
+        }
+    } catch (const std::exception& fehler) {
+        zeigeFehler(fehler);
+    }
+    try {
+        LoadedMeetEntries gelesen = loadMeetEntries(m_dateien, meetEntriesPathFor(m_listenPfad));
+        m_meldungen = std::move(gelesen.entries);
+        if (!gelesen.warning.empty()) {
+            m_ladeHinweise.push_back(gelesen.warning);
+        }
+    } catch (const std::exception& fehler) {
+        zeigeFehler(fehler);
+    }
+    zeigeEinstellungen();
+    zeigeHinweise();
+    zeigeKonto();
+}
+
+void TKampfrichtergestellung::zeigeAnmeldungen(const std::optional<MeetSession>& abschnitt,
+                                               std::span<const JournalEntry> eintraege) {
+    m_abschnitt = abschnitt;
+    m_anwesende = presentJudges(eintraege);
+    zeigeKonto();
+}
+
+void TKampfrichtergestellung::MeldungenClick() {
+    const QStringList gewaehlt = m_dialoge.meldedateienOeffnen(this, ordnerVon(m_listenPfad));
+    if (gewaehlt.isEmpty()) {
+        return;
+    }
+    std::vector<std::string> pfade;
+    for (const QString& datei : gewaehlt) {
+        pfade.push_back(QFile::encodeName(datei).toStdString());
+    }
+    try {
+        // The entries counted before stay until the new files are read whole.
+        m_meldungen = readMeetEntries(m_dateien, pfade);
+    } catch (const std::exception& fehler) {
+        zeigeFehler(fehler);
+        return;
+    }
+    m_ladeHinweise.clear();
+    zeigeHinweise();
+    zeigeKonto();
+    try {
+        saveMeetEntries(m_dateien, meetEntriesPathFor(m_listenPfad), *m_meldungen);
+    } catch (const std::exception& fehler) {
+        zeigeFehler(fehler);
+    }
+}
+
+void TKampfrichtergestellung::RegelChange() {
+    AccountSettings neu = m_einstellungen;
+    neu.rule.steps.clear();
+    for (int zeile = 0; zeile < m_regel->rowCount(); ++zeile) {
+        neu.rule.steps.push_back(
+            {zahlIn(m_regel->item(zeile, 0)), zahlIn(m_regel->item(zeile, 1))});
+    }
+    // A step added at the end may belong further up: the table takes it in order.
+    std::stable_sort(
+        neu.rule.steps.begin(), neu.rule.steps.end(),
+        [](const OwedStep& a, const OwedStep& b) { return a.fromStarts < b.fromStarts; });
+    uebernimm(neu);
+}
+
+void TKampfrichtergestellung::ZeileHinzufuegenClick() {
+    // One step above the last, which the user then changes.
+    AccountSettings neu = m_einstellungen;
+    OwedStep schritt{1, 1};
+    if (!neu.rule.steps.empty()) {
+        const OwedStep& letzter = neu.rule.steps.back();
+        schritt = {letzter.fromStarts + 1, std::min(letzter.judges + 1, MaxStepJudges)};
+    }
+    neu.rule.steps.push_back(schritt);
+    uebernimm(neu);
+}
+
+void TKampfrichtergestellung::ZeileEntfernenClick() {
+    AccountSettings neu = m_einstellungen;
+    if (neu.rule.steps.empty()) {
+        return;
+    }
+    const int gewaehlt = m_regel->currentRow();
+    const auto zeile = gewaehlt >= 0 && gewaehlt < static_cast<int>(neu.rule.steps.size())
+                           ? static_cast<std::size_t>(gewaehlt)
+                           : neu.rule.steps.size() - 1;
+    neu.rule.steps.erase(neu.rule.steps.begin() + static_cast<std::ptrdiff_t>(zeile));
+    uebernimm(neu);
+}
+
+void TKampfrichtergestellung::AuslandChange() {
+    AccountSettings neu = m_einstellungen;
+    neu.foreignClubsOwe = !m_ausland->isChecked();
+    uebernimm(neu);
+}
+
+void TKampfrichtergestellung::StrafeChange() {
+    AccountSettings neu = m_einstellungen;
+    const auto cent = static_cast<int>(std::lround(m_strafe->value() * CentJeEuro));
+    neu.fineCentsPerMissing = cent > 0 ? std::optional(cent) : std::nullopt;
+    uebernimm(neu);
+}
+
+void TKampfrichtergestellung::uebernimm(const AccountSettings& neu) {
+    if (const std::optional<std::u16string> fehler = ruleProblem(neu.rule)) {
+        zeigeEinstellungen();
+        zeigeFehler(*fehler);
+        return;
+    }
+    const bool geaendert = neu != m_einstellungen;
+    m_einstellungen = neu;
+    zeigeEinstellungen();
+    if (!geaendert) {
+        return;
+    }
+    zeigeKonto();
+    try {
+        writeAccountSettings(m_dateien, accountSettingsPathFor(m_listenPfad), m_einstellungen);
+    } catch (const std::exception& fehler) {
+        zeigeFehler(fehler);
+    }
+}
+
+void TKampfrichtergestellung::zeigeEinstellungen() {
+    // Filled without answering itself: only the user's edits are changes.
+    const QSignalBlocker regelStill(m_regel);
+    const QSignalBlocker auslandStill(m_ausland);
+    const QSignalBlocker strafeStill(m_strafe);
+    const std::vector<OwedStep>& schritte = m_einstellungen.rule.steps;
+    m_regel->setRowCount(static_cast<int>(schritte.size()));
+    for (std::size_t i = 0; i < schritte.size(); ++i) {
+        const int zeile = static_cast<int>(i);
+        for (const auto& [spalte, wert] :
+             {std::pair(0, schritte[i].fromStarts), std::pair(1, schritte[i].judges)}) {
+            auto* eintrag = new QTableWidgetItem(zahl(wert));
+            eintrag->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_regel->setItem(zeile, spalte, eintrag);
+        }
+    }
+    m_ausland->setChecked(!m_einstellungen.foreignClubsOwe);
+    m_strafe->setValue(static_cast<double>(m_einstellungen.fineCentsPerMissing.value_or(0)) /
+                       CentJeEuro);
+}
+
+void TKampfrichtergestellung::zeigeHinweise() {
+    std::vector<std::u16string> hinweise = m_ladeHinweise;
+    if (!m_meldungen) {
+        hinweise.emplace_back(text(TextOhneMeldungen).toStdU16String());
+        m_meldungenText->clear();
+    } else {
+        hinweise.insert(hinweise.end(), m_meldungen->warnings.begin(), m_meldungen->warnings.end());
+        const std::size_t anzahl = m_meldungen->clubs.size();
+        const QString vereine = anzahl == 1
+                                    ? text(TextEinVerein)
+                                    : text(TextVereine).arg(static_cast<qulonglong>(anzahl));
+        m_meldungenText->setText(
+            m_meldungen->meetName.empty()
+                ? text(TextMeldungen).arg(vereine)
+                : text(TextMeldungenVon).arg(qs(m_meldungen->meetName), vereine));
+    }
+    QStringList zeilen;
+    for (const std::u16string& hinweis : hinweise) {
+        zeilen << qs(hinweis);
+    }
+    m_hinweise->setText(zeilen.join(u'\n'));
+    m_hinweise->setVisible(!zeilen.isEmpty());
+}
+
+void TKampfrichtergestellung::zeigeKonto() {
+    m_abschnittText->setText(m_abschnitt ? abschnittTitel(*m_abschnitt, m_meldungen)
+                                         : text(TextOhneAbschnitt));
+    std::vector<ClubAccountLine> zeilen;
+    if (m_meldungen && m_abschnitt) {
+        zeilen = clubAccount(*m_meldungen, m_anwesende, m_einstellungen, m_abschnitt->number);
+    }
+    m_konto->setRowCount(static_cast<int>(zeilen.size()));
+    int soll = 0;
+    int anwesend = 0;
+    int fehlend = 0;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const ClubAccountLine& z = zeilen[i];
+        QString verein = qs(z.clubName);
+        // Why its Soll is 0.
+        if (z.foreign && !m_einstellungen.foreignClubsOwe) {
+            verein += QStringLiteral(" (") + qs(z.nation) + u')';
+        }
+        const int zeile = static_cast<int>(i);
+        m_konto->setItem(zeile, 0, zelle(verein, false));
+        int spalte = 1;
+        for (const int wert : {z.starts, z.owed, z.promised, z.present, z.missing}) {
+            m_konto->setItem(zeile, spalte++, zelle(zahl(wert), true));
+        }
+        // Seen across the room: red while a judge is missing, green once the club is complete.
+        const QColor farbe = z.missing > 0 ? FarbeFehlend : FarbeVollstaendig;
+        for (int s = 0; s < m_konto->columnCount(); ++s) {
+            m_konto->item(zeile, s)->setBackground(farbe);
+            m_konto->item(zeile, s)->setForeground(Qt::white);
+        }
+        soll += z.owed;
+        anwesend += z.present;
+        fehlend += z.missing;
+    }
+    QString summe = m_einstellungen.fineCentsPerMissing
+                        ? text(TextSummeStrafe)
+                              .arg(soll)
+                              .arg(anwesend)
+                              .arg(fehlend)
+                              .arg(qs(euroText(static_cast<long long>(fehlend) *
+                                               *m_einstellungen.fineCentsPerMissing)))
+                        : text(TextSumme).arg(soll).arg(anwesend).arg(fehlend);
+    m_summe->setText(zeilen.empty() ? QString() : summe);
+}
+
+void TKampfrichtergestellung::BerichtClick() {
+    if (!m_meldungen) {
+        zeigeFehler(text(TextOhneMeldungen).toStdU16String());
+        return;
+    }
+    std::optional<int> abschnitt;
+    QString name = text(BerichtName);
+    if (!m_alleAbschnitte->isChecked() && m_abschnitt) {
+        abschnitt = m_abschnitt->number;
+        name = text(BerichtNameAbschnitt).arg(*abschnitt);
+    }
+    const std::optional<QString> datei =
+        m_dialoge.berichtSpeichern(this, ordnerVon(m_listenPfad) + u'/' + name + text(EndungCsv));
+    if (!datei) {
+        return;
+    }
+    const std::vector<ClubAccountLine> zeilen =
+        clubAccount(*m_meldungen, m_anwesende, m_einstellungen, abschnitt);
+    try {
+        if (datei->endsWith(text(EndungPdf), Qt::CaseInsensitive)) {
+            writeReportPdf(accountReport(*m_meldungen, zeilen, m_einstellungen, abschnitt),
+                           datei->toStdString());
+        } else {
+            // Through a replacement file: an older report stays whole until the new one is.
+            const std::unique_ptr<LineWriter> schreiber =
+                m_dateien.openForReplacing(QFile::encodeName(*datei).toStdString());
+            schreiber->write(reportCsv(accountCsvTable(zeilen)));
+            schreiber->commit();
+        }
+    } catch (const std::exception& fehler) {
+        zeigeFehler(fehler);
+    }
+}
+
+} // namespace jurix

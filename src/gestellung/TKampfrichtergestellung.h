@@ -1,0 +1,98 @@
+#pragma once
+
+#include "checkin/Attendance.h"
+#include "checkin/ClubAccount.h"
+#include "judgefiles/MeetEntries.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QTableWidget;
+
+namespace jurix {
+
+class Gestellungsdialoge;
+class TextFiles;
+
+// The window "Kampfrichtergestellung" beside the check-in window: for its current session one
+// line per club with starts, with the judges the club owes, promised and brought, and who is
+// still missing. It keeps the meet's counted entries and its settings beside the judge list,
+// and saves the report of a session or of the whole meet.
+class TKampfrichtergestellung final : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr std::u16string_view Titel = u"Kampfrichtergestellung";
+
+    // The settings and entries lie beside the list `listenPfad` (a file name as the file system
+    // has it).
+    TKampfrichtergestellung(const std::string& listenPfad, TextFiles& dateien,
+                            Gestellungsdialoge& dialoge, QWidget* parent = nullptr);
+    // With the system's file dialogs.
+    TKampfrichtergestellung(const std::string& listenPfad, TextFiles& dateien, QWidget* parent);
+    ~TKampfrichtergestellung() override;
+
+    // Reads the settings and the entries counted before, as the window was left; what could
+    // not be read is said.
+    void liesGespeichertes();
+
+    // What the check-in window shows now: its session (none until one is chosen) and every
+    // check-in its station knows. Called after each change there.
+    void zeigeAnmeldungen(const std::optional<MeetSession>& abschnitt,
+                          std::span<const JournalEntry> eintraege);
+
+    void MeldungenClick();
+    void RegelChange();
+    void ZeileHinzufuegenClick();
+    void ZeileEntfernenClick();
+    void AuslandChange();
+    void StrafeChange();
+    void BerichtClick();
+
+    const AccountSettings& einstellungen() const { return m_einstellungen; }
+    const std::optional<MeetEntries>& meldungen() const { return m_meldungen; }
+
+private:
+    TKampfrichtergestellung(const std::string& listenPfad, TextFiles& dateien,
+                            std::unique_ptr<Gestellungsdialoge> eigene, Gestellungsdialoge* fremde,
+                            QWidget* parent);
+    void erstelleSteuerelemente();
+    void skaliere();
+    // Takes the settings when they are sound, writes them and shows the account again; else
+    // says why and shows the ones in force.
+    void uebernimm(const AccountSettings& neu);
+    void zeigeEinstellungen();
+    void zeigeKonto();
+    void zeigeHinweise();
+
+    std::string m_listenPfad;
+    TextFiles& m_dateien;
+    std::unique_ptr<Gestellungsdialoge> m_eigeneDialoge;
+    Gestellungsdialoge& m_dialoge;
+    AccountSettings m_einstellungen;
+    std::optional<MeetEntries> m_meldungen;
+    // Why the kept settings or entries could not be read.
+    std::vector<std::u16string> m_ladeHinweise;
+    std::optional<MeetSession> m_abschnitt;
+    std::vector<Presence> m_anwesende;
+
+    QLabel* m_meldungenText = nullptr;
+    QLabel* m_hinweise = nullptr;
+    QLabel* m_abschnittText = nullptr;
+    QTableWidget* m_konto = nullptr;
+    QLabel* m_summe = nullptr;
+    QTableWidget* m_regel = nullptr;
+    QCheckBox* m_ausland = nullptr;
+    QDoubleSpinBox* m_strafe = nullptr;
+    QCheckBox* m_alleAbschnitte = nullptr;
+};
+
+} // namespace jurix

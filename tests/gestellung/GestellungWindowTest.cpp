@@ -1,0 +1,402 @@
+#include "attendance/Anwesenheitsdialoge.h"
+#include "attendance/TAnwesenheit.h"
+#include "checkin/AccountSettingsFile.h"
+#include "checkin/CheckInDesk.h"
+#include "checkin/ClubAccount.h"
+#include "gestellung/Gestellungsdialoge.h"
+#include "gestellung/TKampfrichtergestellung.h"
+#include "judgefiles/JudgeFile.h"
+#include "judgefiles/MeetEntries.h"
+#include "platform/LocalTextFiles.h"
+#include "printing/QrPayload.h"
+#include "table/TableEditor.h"
+
+#include "ModalDialog.h"
+#include "TempFolder.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+namespace jurix::test {
+namespace {
+
+// Judges of the three clubs of the Lenex fixture; the Dutch club's judge has no club ID and is
+// found by its name.
+const char* const Judges =
+    "Brandstätter;Jürgen;SV Blautal 1921;4711;KR-12;ja;ja;ja;ja;nein;M;\r\n"
+    "van den Berg;Greta;SV Blautal 1921;4711;KR-33;ja;ja;ja;nein;ja;W;\r\n"
+    "de Vries;Sanne;Zwemclub De Dolfijn;;KR-50;ja;nein;nein;nein;nein;W;\r\n"
+    "Lange;Eva;Schwimmfreunde Ostheim;6031;KR-45;ja;ja;nein;nein;nein;W;\r\n";
+constexpr int Brandstaetter = 1;
+constexpr int Berg = 2;
+constexpr int Lange = 4;
+
+const MeetSession Morning{1, u"07.06.2025", u"09:00", u"Samstag Vormittag"};
+const MeetSession Afternoon{2, u"07.06.2025", u"15:00", u"Samstag Nachmittag"};
+
+std::string meetFile(const char* name) {
+    return std::string(JURIX_FIXTURES) + "/meldungen/" + name;
+}
+
+class AnswerDialogs final : public Gestellungsdialoge {
+public:
+    QStringList meldedateienOeffnen(QWidget*, const QString&) override {
+        return std::exchange(files, {});
+    }
+    std::optional<QString> berichtSpeichern(QWidget*, const QString& vorschlag) override {
+        proposals.push_back(vorschlag);
+        return std::exchange(report, std::nullopt);
+    }
+    QStringList files;
+    std::optional<QString> report;
+    std::vector<QString> proposals;
+};
+
+class NoDialogs final : public Anwesenheitsdialoge {
+public:
+    std::optional<QString> meldedateiOeffnen(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> berichtSpeichern(QWidget*, const QString&) override { return {}; }
+};
+
+QStringList qFiles(std::initializer_list<const char*> names) {
+    QStringList files;
+    for (const char* name : names) {
+        files << QString::fromStdString(meetFile(name));
+    }
+    return files;
+}
+
+// "club | starts owed promised present missing | colour", one per line of the window.
+std::vector<std::string> linesOf(const TKampfrichtergestellung& window) {
+    const auto* table = window.findChild<QTableWidget*>("Konto");
+    std::vector<std::string> lines;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        std::string line = table->item(row, 0)->text().toStdString() + " |";
+        for (int column = 1; column < table->columnCount(); ++column) {
+            line += " " + table->item(row, column)->text().toStdString();
+        }
+        const QColor colour = table->item(row, 0)->background().color();
+        line += colour == QColor(192, 28, 40)   ? " | rot"
+                : colour == QColor(27, 124, 44) ? " | grün"
+                                                : " | " + colour.name().toStdString();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string firstLine(const std::string& bytes) {
+    return bytes.substr(0, bytes.find("\r\n"));
+}
+
+class GestellungWindowTest : public testing::Test {
+protected:
+    GestellungWindowTest() {
+        writeBytes(listPath(), Judges);
+        appendJudges(m_editor, readJudgeFile(m_files, listPath()));
+        m_desk.tableChanged();
+        m_desk.openJournal();
+        m_desk.setSession(Morning);
+    }
+
+    std::string listPath() const { return m_folder.file("liste.csv"); }
+
+    // The window over the list, with what it kept read, showing the desk's check-ins.
+    TKampfrichtergestellung& open() {
+        m_window = std::make_unique<TKampfrichtergestellung>(listPath(), m_files, m_dialogs);
+        m_window->liesGespeichertes();
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        refresh();
+        return *m_window;
+    }
+
+    void refresh() { m_window->zeigeAnmeldungen(m_desk.session(), m_desk.entries()); }
+
+    void checkIn(int row) {
+        ASSERT_EQ(m_desk.scan(qrPayload(m_editor.table().row(row))).outcome,
+                  CheckInOutcome::CheckedIn);
+        refresh();
+    }
+
+    void openEntries(QStringList files) {
+        m_dialogs.files = std::move(files);
+        QTest::mouseClick(child<QPushButton>("SchalterMeldungen"), Qt::LeftButton);
+    }
+
+    template <typename T> T* child(const char* name) {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // A cell of the rule table as the user types it; the window answers once the table has
+    // handed the edit over.
+    void editRule(int row, int column, const char* value) {
+        child<QTableWidget>("Regel")->item(row, column)->setText(QString::fromUtf8(value));
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<std::string> ruleCells() {
+        auto* table = child<QTableWidget>("Regel");
+        std::vector<std::string> cells;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            cells.push_back(table->item(row, 0)->text().toStdString() + ":" +
+                            table->item(row, 1)->text().toStdString());
+        }
+        return cells;
+    }
+
+    TempFolder m_folder;
+    LocalTextFiles m_files;
+    TableEditor m_editor;
+    CheckInDesk m_desk{m_editor.table(), journalPathFor(listPath())};
+    AnswerDialogs m_dialogs;
+    std::unique_ptr<TKampfrichtergestellung> m_window;
+};
+
+TEST_F(GestellungWindowTest, ShowsEachClubOfTheSessionRedWhileAJudgeIsMissing) {
+    open();
+    EXPECT_TRUE(child<QLabel>("Hinweise")->text().startsWith("Noch keine Meldungen"));
+    openEntries(qFiles({"meldungen.lef"}));
+    EXPECT_EQ(child<QLabel>("Meldungen")->text(),
+              QString::fromUtf8("Meldungen: Internationales Pfingstschwimmen, 3 Vereine"));
+    EXPECT_FALSE(child<QLabel>("Hinweise")->isVisibleTo(m_window.get()));
+    EXPECT_EQ(child<QLabel>("Abschnitt")->text(),
+              "Abschnitt 1 (07.06.2025, 09:00, Samstag Vormittag)");
+    // Verein | Starts Soll Zugesagt Anwesend Fehlend; the Dutch club owes none.
+    EXPECT_EQ(linesOf(*m_window), (std::vector<std::string>{
+                                      "Schwimmfreunde Ostheim | 1 1 0 0 1 | rot",
+                                      "SV Blautal 1921 | 4 1 2 0 1 | rot",
+                                      "Zwemclub De Dolfijn (NED) | 1 0 1 0 0 | grün",
+                                  }));
+    EXPECT_EQ(child<QLabel>("Summe")->text(), "Soll 2, anwesend 0, fehlend 2");
+
+    checkIn(Brandstaetter);
+    checkIn(Berg);
+    EXPECT_EQ(linesOf(*m_window)[1], "SV Blautal 1921 | 4 1 2 2 0 | grün");
+    EXPECT_EQ(child<QLabel>("Summe")->text(), "Soll 2, anwesend 2, fehlend 1");
+
+    // The counted entries lie beside the list, and the window opened again shows them.
+    EXPECT_TRUE(std::filesystem::exists(pathFromUtf8(meetEntriesPathFor(listPath()))));
+    const std::vector<std::string> before = linesOf(*m_window);
+    open();
+    EXPECT_EQ(linesOf(*m_window), before);
+}
+
+TEST_F(GestellungWindowTest, TheEntriesComeFromLenexOrTheClubsDsvListsWithTheirWarnings) {
+    struct Case {
+        QStringList files;
+        const char* meet;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {qFiles({"verein_blautal.dsv7", "verein_ostheim.dsv7", "wettkampfdefinition.dsv7"}),
+         "Meldungen: Herbstmeeting Grünwiesen, 2 Vereine", ""},
+        {qFiles({"verein_ostheim.dsv7"}), "Meldungen: Herbstmeeting Grünwiesen, 1 Verein",
+         "Die Datei \"verein_ostheim.dsv7\" nennt keine Abschnitte"},
+        {qFiles({"ergebnisse.lef"}), nullptr, ""},
+    };
+    open();
+    for (const Case& c : cases) {
+        openEntries(c.files);
+        if (c.meet != nullptr) {
+            EXPECT_EQ(child<QLabel>("Meldungen")->text(), QString::fromUtf8(c.meet));
+        }
+        const std::string warnings = child<QLabel>("Hinweise")->text().toStdString();
+        EXPECT_TRUE(warnings.starts_with(c.warning)) << warnings;
+        EXPECT_EQ(child<QLabel>("Hinweise")->isVisibleTo(m_window.get()), *c.warning != '\0');
+    }
+
+    // A file that holds no entries is refused with its name; what was counted stays.
+    const MeetEntries before = *m_window->meldungen();
+    QString message;
+    whileShown([&] { openEntries({QString::fromStdString(listPath())}); },
+               [&](THinweis& dialog) {
+                   message = dialog.findChild<QTextEdit*>()->toPlainText().trimmed();
+                   press(dialog, Qt::Key_Return);
+               });
+    EXPECT_TRUE(message.startsWith("Datei \"liste.csv\": ")) << message.toStdString();
+    EXPECT_EQ(m_window->meldungen()->clubs, before.clubs);
+    EXPECT_EQ(m_window->meldungen()->starts, before.starts);
+}
+
+TEST_F(GestellungWindowTest, TheSettingsChangeTheSollAndAreThereWhenTheWindowOpensAgain) {
+    open();
+    openEntries(qFiles({"meldungen.lef"}));
+    EXPECT_EQ(ruleCells(), (std::vector<std::string>{"1:1", "16:2", "61:3", "91:4"}));
+
+    // Every club owes two.
+    editRule(0, 1, "2");
+    EXPECT_EQ(linesOf(*m_window)[0], "Schwimmfreunde Ostheim | 1 2 0 0 2 | rot");
+    // A row added at the end and given fewer starts goes to its place.
+    QTest::mouseClick(child<QPushButton>("SchalterZeileHinzufuegen"), Qt::LeftButton);
+    EXPECT_EQ(ruleCells().back(), "92:5");
+    editRule(4, 0, "4");
+    EXPECT_EQ(ruleCells(), (std::vector<std::string>{"1:2", "4:5", "16:2", "61:3", "91:4"}));
+    editRule(1, 1, "3");
+    EXPECT_EQ(linesOf(*m_window)[1], "SV Blautal 1921 | 4 3 2 0 3 | rot");
+
+    // Foreign clubs owe like the others.
+    child<QCheckBox>("Ausland")->setChecked(false);
+    EXPECT_EQ(linesOf(*m_window)[2], "Zwemclub De Dolfijn | 1 2 1 0 2 | rot");
+    child<QDoubleSpinBox>("Strafe")->setValue(25.0);
+    EXPECT_EQ(child<QLabel>("Summe")->text(), "Soll 7, anwesend 0, fehlend 7, Strafe 175,00 €");
+
+    AccountSettings expected;
+    expected.rule.steps = {{1, 2}, {4, 3}, {16, 2}, {61, 3}, {91, 4}};
+    expected.foreignClubsOwe = true;
+    expected.fineCentsPerMissing = 2500;
+    EXPECT_EQ(m_window->einstellungen(), expected);
+    EXPECT_EQ(readAccountSettings(m_files, accountSettingsPathFor(listPath())).settings, expected);
+    const std::vector<std::string> lines = linesOf(*m_window);
+
+    open();
+    EXPECT_EQ(m_window->einstellungen(), expected);
+    EXPECT_EQ(ruleCells(), (std::vector<std::string>{"1:2", "4:3", "16:2", "61:3", "91:4"}));
+    EXPECT_FALSE(child<QCheckBox>("Ausland")->isChecked());
+    EXPECT_EQ(child<QDoubleSpinBox>("Strafe")->text(), "25,00 €");
+    EXPECT_EQ(linesOf(*m_window), lines);
+
+    // The selected row goes; no fine is none.
+    child<QTableWidget>("Regel")->setCurrentCell(1, 0);
+    QTest::mouseClick(child<QPushButton>("SchalterZeileEntfernen"), Qt::LeftButton);
+    child<QDoubleSpinBox>("Strafe")->setValue(0.0);
+    expected.rule.steps.erase(expected.rule.steps.begin() + 1);
+    expected.fineCentsPerMissing.reset();
+    EXPECT_EQ(readAccountSettings(m_files, accountSettingsPathFor(listPath())).settings, expected);
+    EXPECT_EQ(child<QDoubleSpinBox>("Strafe")->text(), "keine");
+}
+
+TEST_F(GestellungWindowTest, AWrongRuleIsRefusedWithItsReason) {
+    open();
+    const AccountSettings defaults;
+    const std::u16string startsProblem = *ruleProblem(OwedRule{{{0, 1}}});
+    const std::u16string judgesProblem = *ruleProblem(OwedRule{{{1, 100}}});
+    struct Case {
+        int row;
+        int column;
+        const char* value;
+        const std::u16string& problem;
+    };
+    const Case cases[] = {
+        {0, 0, "0", startsProblem},   {1, 0, "1", startsProblem}, {3, 0, "viele", startsProblem},
+        {2, 1, "100", judgesProblem}, {1, 1, "", judgesProblem},
+    };
+    for (const Case& c : cases) {
+        QString message;
+        whileShown([&] { editRule(c.row, c.column, c.value); },
+                   [&](THinweis& dialog) {
+                       message = dialog.findChild<QTextEdit*>()->toPlainText().trimmed();
+                       press(dialog, Qt::Key_Return);
+                   });
+        EXPECT_EQ(message.toStdU16String(), c.problem) << c.value;
+        // The rule in force stays, in the table too.
+        EXPECT_EQ(ruleCells(), (std::vector<std::string>{"1:1", "16:2", "61:3", "91:4"}));
+        EXPECT_EQ(m_window->einstellungen(), defaults);
+    }
+    EXPECT_FALSE(std::filesystem::exists(pathFromUtf8(accountSettingsPathFor(listPath()))));
+}
+
+TEST_F(GestellungWindowTest, TheReportIsSavedForTheSessionOrTheWholeMeet) {
+    open();
+    openEntries(qFiles({"meldungen.lef"}));
+    checkIn(Lange);
+    m_desk.setSession(Afternoon);
+    checkIn(Brandstaetter);
+    const MeetEntries entries = *m_window->meldungen();
+    const std::vector<Presence> present = presentJudges(m_desk.entries());
+
+    struct Case {
+        bool allSessions;
+        std::optional<int> session;
+        const char* proposal;
+    };
+    const Case cases[] = {{false, 2, "Kampfrichtergestellung Abschnitt 2.csv"},
+                          {true, std::nullopt, "Kampfrichtergestellung.csv"}};
+    for (const Case& c : cases) {
+        const std::string file = m_folder.file("gestellung.csv");
+        m_dialogs.report = QString::fromStdString(file);
+        child<QCheckBox>("AlleAbschnitte")->setChecked(c.allSessions);
+        QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton);
+        const std::string csv = readBytes(file);
+        EXPECT_EQ(firstLine(csv),
+                  "Abschnitt;Verein;Vereins-ID;Starts;Soll;Zugesagt;Anwesend;Fehlend");
+        EXPECT_EQ(csv, reportCsv(accountCsvTable(
+                           clubAccount(entries, present, AccountSettings{}, c.session))));
+        EXPECT_EQ(m_dialogs.proposals.back(),
+                  QString::fromStdString(m_folder.path().string()) + "/" + c.proposal);
+    }
+    EXPECT_NE(
+        readBytes(m_folder.file("gestellung.csv")).find("1;Schwimmfreunde Ostheim;6031;1;1;0;1;0"),
+        std::string::npos);
+
+    const std::string pdf = m_folder.file("gestellung.pdf");
+    m_dialogs.report = QString::fromStdString(pdf);
+    QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton);
+    EXPECT_EQ(readBytes(pdf).substr(0, 5), "%PDF-");
+}
+
+// The check-in window's button opens the account beside it, and each check-in there shows.
+class OpenedFromTheCheckInWindow : public GestellungWindowTest {};
+
+TEST_F(OpenedFromTheCheckInWindow, TheCountsFollowEachCheckInAndTakingBack) {
+    saveMeetEntries(m_files, meetEntriesPathFor(listPath()),
+                    readMeetEntries(m_files, {meetFile("meldungen.lef")}));
+    NoDialogs dialogs;
+    TAnwesenheit checkIn(
+        m_editor.table(), listPath(), m_files, [](const TableRow&) { return 0; }, dialogs);
+    checkIn.liesJournal();
+    checkIn.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&checkIn));
+    checkIn.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&checkIn));
+    checkIn.waehleAbschnitt(Morning);
+
+    auto* button = checkIn.findChild<QPushButton*>("SchalterGestellung");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Kampfrichtergestellung");
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* window = checkIn.findChild<TKampfrichtergestellung*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->windowTitle(), "Kampfrichtergestellung");
+    EXPECT_EQ(linesOf(*window)[0], "Schwimmfreunde Ostheim | 1 1 0 0 1 | rot");
+    // The scanner's next code still goes to the check-in window.
+    auto* input = checkIn.findChild<QLineEdit*>("Eingabe");
+    EXPECT_TRUE(input->hasFocus());
+
+    QTest::keyClicks(input, QString::fromStdU16String(qrPayload(m_editor.table().row(Lange))));
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_EQ(linesOf(*window)[0], "Schwimmfreunde Ostheim | 1 1 0 1 0 | grün");
+
+    QTest::mouseClick(checkIn.findChild<QPushButton*>("SchalterZuruecknehmen"), Qt::LeftButton);
+    EXPECT_EQ(linesOf(*window)[0], "Schwimmfreunde Ostheim | 1 1 0 0 1 | rot");
+
+    checkIn.waehleAbschnitt(Afternoon);
+    EXPECT_EQ(window->findChild<QLabel*>("Abschnitt")->text(),
+              "Abschnitt 2 (07.06.2025, 15:00, Samstag Nachmittag)");
+    EXPECT_EQ(linesOf(*window)[1], "SV Blautal 1921 | 1 1 1 0 1 | rot");
+
+    // Closed, it is gone; the button opens it again.
+    window->close();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(checkIn.findChild<TKampfrichtergestellung*>(), nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_NE(checkIn.findChild<TKampfrichtergestellung*>(), nullptr);
+}
+
+} // namespace
+} // namespace jurix::test
