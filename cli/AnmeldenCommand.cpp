@@ -158,6 +158,11 @@ int runAnmeldenCommand(std::span<char* const> args) {
             result = desk.admit(0, *result.code);
             result.layout = layout;
         }
+        if (result.version != 0) {
+            // The answer line keeps its fields; the other version is worth a word beside it.
+            std::cerr << "Code der Version " << result.version
+                      << ": gelesen, soweit seine Felder reichen.\n";
+        }
         if (result.outcome == CheckInOutcome::NotSaved) {
             std::cerr << toUtf8(result.failure) << "\n";
         }

@@ -75,11 +75,17 @@ answer=$(printf '%s\n' "$stranger" | station 1 --aufnehmen)
 [[ "$answer" == angemeldet\;Neumann\;* ]] || fail "stranger admitted: [$answer]"
 tail -1 "$journal" | grep -q ';Aufgenommen;' || fail "admitted: $(tail -1 "$journal")"
 
+# A code of another version is read by its fields' places, and named beside the answer.
+older=$(head -1 "$work/tabelle.csv" | awk -F';' '{ print "KAMPFRICHTER;2;" $1 ";" $2 ";" $3 ";" $5 ";" $4 ";WKR;M;#;" }')
+answer=$(printf '%s\n' "$older" | station 11 2>"$work/err")
+[[ "$answer" =~ ^angemeldet\;"$(judge_of 1)"\;$time_re$ ]] || fail "version 2: [$answer]"
+grep -q "Version 2" "$work/err" || fail "version 2 not named: $(cat "$work/err")"
+
 # Anything else is no judge's code, and leaves no line; the answer shows no field of it.
 answer=$(printf '%s\n' '4006381333931' '=HYPERLINK("http://x")' | station 1)
 [[ "$answer" =~ ^kein\ Kampfrichter-Code\;\;\;\;\;\;$time_re$'\n'kein\ Kampfrichter-Code ]] ||
     fail "garbage: [$answer]"
-expect_eq "garbage not recorded" "$(wc -l <"$journal")" "$((lines_before + 1))"
+expect_eq "garbage not recorded" "$(wc -l <"$journal")" "$((lines_before + 2))"
 
 # Killed after N confirmed check-ins, the station leaves N records: each answer comes only
 # after its line is on the disk.
