@@ -88,14 +88,12 @@ void TAbschnittseingabe::accept() {
     // The reports sort and name the sessions by date and time: a wrong form would stay in
     // the journal for good.
     if (!istDatum(eingegeben.date)) {
-        ZeigeHinweis(FalschesDatum, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
-                     TSchalterKind::Custom, TSchalterKind::Custom, hinweisArt::Fehler);
+        ZeigeFehler(FalschesDatum);
         m_datum->setFocus();
         return;
     }
     if (!istUhrzeit(eingegeben.startTime)) {
-        ZeigeHinweis(FalscheUhrzeit, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
-                     TSchalterKind::Custom, TSchalterKind::Custom, hinweisArt::Fehler);
+        ZeigeFehler(FalscheUhrzeit);
         m_beginn->setFocus();
         return;
     }

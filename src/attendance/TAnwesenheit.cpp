@@ -103,15 +103,6 @@ QString ordnerVon(const std::string& pfad) {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pfad))).absolutePath();
 }
 
-void zeigeFehler(std::u16string_view fehler) {
-    ZeigeHinweis(fehler, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
-                 TSchalterKind::Custom, hinweisArt::Fehler);
-}
-
-void zeigeFehler(const std::exception& fehler) {
-    zeigeFehler(QString::fromUtf8(messageForUser(fehler)).toStdU16String());
-}
-
 // The sessions and the chosen one of each journal, kept while the program runs, so that the
 // window opened again goes on where it was closed, also before the first check-in.
 struct Abschnittsstand {
@@ -339,7 +330,7 @@ void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, 
     try {
         fenster.liesJournal();
     } catch (const std::exception& fehler) {
-        zeigeFehler(fehler);
+        ZeigeFehler(fehler);
         return;
     }
     fenster.exec();
@@ -445,9 +436,9 @@ void TAnwesenheit::AbschnitteLesenClick() {
             }
             zeigeAbschnitte();
         } catch (const JudgeFileRefused& abgelehnt) {
-            zeigeFehler(QString::fromUtf8(abgelehnt.what()).toStdU16String());
+            ZeigeFehler(QString::fromUtf8(abgelehnt.what()).toStdU16String());
         } catch (const std::exception& fehler) {
-            zeigeFehler(fehler);
+            ZeigeFehler(fehler);
         }
     }
     zurEingabe();
@@ -703,7 +694,7 @@ void TAnwesenheit::speichereBericht(const ReportTable& bericht, const QString& n
                 schreiber->commit();
             }
         } catch (const std::exception& fehler) {
-            zeigeFehler(fehler);
+            ZeigeFehler(fehler);
         }
     }
     zurEingabe();

@@ -86,15 +86,6 @@ QString ordnerVon(const std::string& pfad) {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pfad))).absolutePath();
 }
 
-void zeigeFehler(std::u16string_view fehler) {
-    ZeigeHinweis(fehler, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
-                 TSchalterKind::Custom, hinweisArt::Fehler);
-}
-
-void zeigeFehler(const std::exception& fehler) {
-    zeigeFehler(QString::fromUtf8(messageForUser(fehler)).toStdU16String());
-}
-
 QTableWidget* tabelleMit(QWidget* eltern, const char* name, std::span<const char* const> spalten) {
     auto* tabelle = new QTableWidget(0, static_cast<int>(spalten.size()), eltern);
     tabelle->setObjectName(QString::fromLatin1(name));
@@ -315,7 +306,7 @@ void TKampfrichtergestellung::liesGespeichertes() {
             m_ladeHinweise.push_back(gelesen.warning);
         }
     } catch (const std::exception& fehler) {
-        zeigeFehler(fehler);
+        ZeigeFehler(fehler);
     }
     try {
         LoadedMeetEntries gelesen = loadMeetEntries(m_dateien, meetEntriesPathFor(m_listenPfad));
@@ -324,7 +315,7 @@ void TKampfrichtergestellung::liesGespeichertes() {
             m_ladeHinweise.push_back(gelesen.warning);
         }
     } catch (const std::exception& fehler) {
-        zeigeFehler(fehler);
+        ZeigeFehler(fehler);
     }
     zeigeEinstellungen();
     zeigeHinweise();
@@ -351,7 +342,7 @@ void TKampfrichtergestellung::MeldungenClick() {
         // The entries counted before stay until the new files are read whole.
         m_meldungen = readMeetEntries(m_dateien, pfade);
     } catch (const std::exception& fehler) {
-        zeigeFehler(fehler);
+        ZeigeFehler(fehler);
         return;
     }
     m_ladeHinweise.clear();
@@ -360,7 +351,7 @@ void TKampfrichtergestellung::MeldungenClick() {
     try {
         saveMeetEntries(m_dateien, meetEntriesPathFor(m_listenPfad), *m_meldungen);
     } catch (const std::exception& fehler) {
-        zeigeFehler(fehler);
+        ZeigeFehler(fehler);
     }
 }
 
@@ -419,7 +410,7 @@ void TKampfrichtergestellung::StrafeChange() {
 void TKampfrichtergestellung::uebernimm(const AccountSettings& neu) {
     if (const std::optional<std::u16string> fehler = ruleProblem(neu.rule)) {
         zeigeEinstellungen();
-        zeigeFehler(*fehler);
+        ZeigeFehler(*fehler);
         return;
     }
     const bool geaendert = neu != m_einstellungen;
@@ -432,7 +423,7 @@ void TKampfrichtergestellung::uebernimm(const AccountSettings& neu) {
     try {
         writeAccountSettings(m_dateien, accountSettingsPathFor(m_listenPfad), m_einstellungen);
     } catch (const std::exception& fehler) {
-        zeigeFehler(fehler);
+        ZeigeFehler(fehler);
     }
 }
 
@@ -528,7 +519,7 @@ void TKampfrichtergestellung::zeigeKonto() {
 
 void TKampfrichtergestellung::BerichtClick() {
     if (!m_meldungen) {
-        zeigeFehler(text(TextOhneMeldungen).toStdU16String());
+        ZeigeFehler(text(TextOhneMeldungen).toStdU16String());
         return;
     }
     std::optional<int> abschnitt;
@@ -556,7 +547,7 @@ void TKampfrichtergestellung::BerichtClick() {
             schreiber->commit();
         }
     } catch (const std::exception& fehler) {
-        zeigeFehler(fehler);
+        ZeigeFehler(fehler);
     }
 }
 

@@ -1,10 +1,13 @@
 #include "messages/THinweis.h"
 
+#include "messages/HinweisArt.h"
 #include "messages/HinweisBilder.h"
 #include "messages/ZeigeHinweis.h"
 #include "scaling/DialogPlacement.h"
 #include "scaling/WindowScaling.h"
 #include "shared/AnsiText.h"
+#include "shared/FileError.h"
+#include "shared/Utf8.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -315,6 +318,15 @@ std::uint16_t ZeigeHinweis(std::u16string_view hinweistext, std::uint8_t anzahlS
                            TSchalterKind schalterKind4, char hinweisArt) {
     return ZeigeHinweis(toAnsi(hinweistext), anzahlSchalter, defaultSchalter, schalterKind1,
                         schalterKind2, schalterKind3, schalterKind4, hinweisArt);
+}
+
+void ZeigeFehler(std::u16string_view fehlertext) {
+    ZeigeHinweis(fehlertext, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
+                 TSchalterKind::Custom, hinweisArt::Fehler);
+}
+
+void ZeigeFehler(const std::exception& fehler) {
+    ZeigeFehler(decodeUtf8(messageForUser(fehler)));
 }
 
 } // namespace jurix

@@ -3,6 +3,7 @@
 #include "messages/SchalterKind.h"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,10 @@ std::uint16_t ZeigeHinweis(std::u16string_view hinweistext, std::uint8_t anzahlS
                            std::uint8_t defaultSchalter, TSchalterKind schalterKind1,
                            TSchalterKind schalterKind2, TSchalterKind schalterKind3,
                            TSchalterKind schalterKind4, char hinweisArt);
+
+// The usual error report for wide text: one "OK" and the error's picture.
+void ZeigeFehler(std::u16string_view fehlertext);
+// The same for a caught error, in the words the user reads for it (messageForUser).
+void ZeigeFehler(const std::exception& fehler);
 
 } // namespace jurix
