@@ -4,7 +4,8 @@
 # every judge's label "scanned": his real payload typed key by key with a scanner's pace and
 # Enter, plainly and in the ways a scanner garbles it (the byte-order mark read as Windows-1252,
 # UTF-8 read as Windows-1252, and a scanner set to a US keyboard on a German one and the other
-# way round). Every judge must then stand once in the journal beside the list. Exits 77
+# way round), then a second scan, a stranger's code and a shop's bar code. Every judge must then
+# stand once in the journal beside the list, and nothing else. Exits 77
 # (skipped) where no virtual X server or no xdotool is to be had.
 #   xvfb_scanner.sh JURIX-QR JURIX-QR-CLI
 set -euo pipefail
@@ -19,7 +20,24 @@ if [ "${1:-}" != --inside ]; then
     # The X libraries keep a little memory to the end of the process, which is theirs to keep.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     export QT_QPA_PLATFORM=xcb
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$@"
+    # The X server here takes no change of its key map once it runs, so that xdotool cannot
+    # bind a character the keyboard lacks to a spare key. The server starts instead with a key
+    # map of its own: the US keyboard plus spare keys for every character the scanner's
+    # distortions bring (a copy of the system's XKB files with those keys in "us").
+    xkb=$(mktemp -d)
+    trap 'rm -rf "$xkb"' EXIT
+    cp -r /usr/share/X11/xkb/. "$xkb"
+    perl -0pi -e 's/(xkb_symbols "basic" \{)/$1
+    key <I120> { [ odiaeresis, Odiaeresis ] };
+    key <I149> { [ adiaeresis, Adiaeresis ] };
+    key <I154> { [ udiaeresis, Udiaeresis ] };
+    key <I168> { [ ssharp, section ] };
+    key <I178> { [ idiaeresis, guillemotright ] };
+    key <I183> { [ questiondown, Atilde ] };
+    key <I184> { [ currency, onequarter ] };
+    key <I217> { [ paragraph, copyright ] };/' "$xkb/symbols/us"
+    xvfb-run -a -s "-screen 0 1280x800x24 -xkbdir $xkb" "$0" --inside "$@"
+    exit $?
 fi
 shift
 app=$1
@@ -72,20 +90,11 @@ wait_for() {
     timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1
 }
 
-# xdotool types a character the keyboard lacks by binding it to a spare key for a moment, and
-# the program may read the key after the binding is gone. The scanner's characters get keys of
-# their own before the program starts, as a German keyboard and the code page's input have them.
-# Some virtual X servers take no new key bindings at all: there only the lines of plain ASCII
-# can be typed, and the others are left out and the test counts as skipped.
+# Where the server did not take the key map above, only the lines of plain ASCII can be typed:
+# the others are left out and the test counts as skipped.
 all_typable=0
-if command -v xmodmap >/dev/null; then
-    xmodmap -e "keycode 191 = odiaeresis Odiaeresis" -e "keycode 192 = adiaeresis Adiaeresis" \
-        -e "keycode 193 = udiaeresis Udiaeresis" -e "keycode 194 = ssharp section" \
-        -e "keycode 195 = Atilde currency" -e "keycode 196 = idiaeresis guillemotright" \
-        -e "keycode 197 = questiondown questiondown" || true
-    if xmodmap -pke | grep -q questiondown; then
-        all_typable=1
-    fi
+if command -v xkbcomp >/dev/null && xkbcomp -w 0 "$DISPLAY" - 2>/dev/null | grep -q questiondown; then
+    all_typable=1
 fi
 
 "$app" "$list" &
@@ -114,6 +123,14 @@ for i in "${!ways[@]}"; do
     xdotool type --delay 2 -- "$line"
     xdotool key Return
     typed+=("$i")
+    sleep 0.3
+done
+# A second scan of the first label, a valid code of a judge not in the list and a shop's bar
+# code: none of them adds a line to the journal.
+for line in "${payloads[0]}" 'KAMPFRICHTER;3;Neumann;Nina;SV Anderswo;KR-99;5555;ST;W;#;' \
+    '4006381333931'; do
+    xdotool type --delay 2 -- "$line"
+    xdotool key Return
     sleep 0.3
 done
 sleep 0.5
