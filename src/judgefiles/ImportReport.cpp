@@ -34,22 +34,6 @@ constexpr std::u16string_view WarningZeroClubId =
 constexpr std::u16string_view WarningRepeated = u"Diese Kampfrichter stehen schon in der Liste: ";
 constexpr std::u16string_view WarningExtraFields = u"\nZeilen mit mehr als 11 Feldern: ";
 
-// Every list of rows of a report.
-template <typename Report> auto rowListsOf(Report& report) {
-    return std::array{&report.cutRows,
-                      &report.replacedRows,
-                      &report.extraFieldRows,
-                      &report.missingFamilyNameRows,
-                      &report.missingGivenNameRows,
-                      &report.missingClubRows,
-                      &report.missingClubIdRows,
-                      &report.missingLicenceRows,
-                      &report.noQualificationRows,
-                      &report.missingGenderRows,
-                      &report.zeroClubIdRows,
-                      &report.repeatedRows};
-}
-
 // One line of the warning, when it names any row.
 void appendRows(std::u16string& text, std::u16string_view line, const std::vector<int>& rows) {
     if (!rows.empty()) {
@@ -67,14 +51,42 @@ void startParagraph(std::u16string& text) {
 
 } // namespace
 
+namespace {
+
+// Every list of rows of a report.
+template <typename Report> auto rowListsOf(Report& report) {
+    return std::array{&report.cutRows,
+                      &report.replacedRows,
+                      &report.extraFieldRows,
+                      &report.missingFamilyNameRows,
+                      &report.missingGivenNameRows,
+                      &report.missingClubRows,
+                      &report.missingClubIdRows,
+                      &report.missingLicenceRows,
+                      &report.noQualificationRows,
+                      &report.missingGenderRows,
+                      &report.zeroClubIdRows,
+                      &report.repeatedRows};
+}
+
+} // namespace
+
+std::array<const std::vector<int>*, 12> ImportReport::rowLists() const {
+    return rowListsOf(*this);
+}
+
+std::array<std::vector<int>*, 12> ImportReport::rowLists() {
+    return rowListsOf(*this);
+}
+
 bool ImportReport::empty() const {
-    const auto lists = rowListsOf(*this);
+    const auto lists = rowLists();
     return incompleteAfterLine == 0 &&
            std::all_of(lists.begin(), lists.end(), [](const auto* rows) { return rows->empty(); });
 }
 
 void ImportReport::shiftRows(int offset) {
-    for (std::vector<int>* rows : rowListsOf(*this)) {
+    for (std::vector<int>* rows : rowLists()) {
         for (int& row : *rows) {
             row += offset;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct ImportReport {
     std::vector<int> missingGenderRows;
     std::vector<int> zeroClubIdRows;
     std::vector<int> repeatedRows;
+
+    // Every list of row numbers above, so that a new one cannot be forgotten where all count.
+    std::array<const std::vector<int>*, 12> rowLists() const;
+    std::array<std::vector<int>*, 12> rowLists();
 
     bool empty() const;
     // Moves every row number by `offset`, as the file's rows become the table's.

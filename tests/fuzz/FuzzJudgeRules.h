@@ -43,21 +43,7 @@ inline void checkTableRules(const JudgeTable& table) {
 
 // Every row a report names is one of the rows it speaks of, 1 to `lastRow`.
 inline void checkReportRows(const ImportReport& report, int lastRow) {
-    const std::vector<int>* lists[] = {
-        &report.cutRows,
-        &report.replacedRows,
-        &report.extraFieldRows,
-        &report.missingFamilyNameRows,
-        &report.missingGivenNameRows,
-        &report.missingClubRows,
-        &report.missingClubIdRows,
-        &report.missingLicenceRows,
-        &report.noQualificationRows,
-        &report.missingGenderRows,
-        &report.zeroClubIdRows,
-        &report.repeatedRows,
-    };
-    for (const std::vector<int>* list : lists) {
+    for (const std::vector<int>* list : report.rowLists()) {
         for (const int row : *list) {
             JURIX_FUZZ_CHECK(row >= 1 && row <= lastRow);
         }
