@@ -4,6 +4,7 @@
 #include "JournalTime.h"
 
 #include "platform/AppendFile.h"
+#include "platform/LocalTextFiles.h"
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
 #include "shared/Utf8.h"
@@ -146,38 +147,6 @@ std::optional<JournalEntry> entryOf(std::vector<std::u16string>& cells) {
     return entry;
 }
 
-std::string readWholeFile(const std::string& path, bool& exists) {
-    errno = 0;
-    const File file(openFile(path, "rb"));
-    exists = file != nullptr;
-    if (!file) {
-        if (errno == ENOENT) {
-            return {};
-        }
-        throw FileError(lastError(), path);
-    }
-    std::string content;
-    // A journal grows to tens of megabytes at a large meet: read it into room made at once.
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        if (const long size = std::ftell(file.get()); size > 0) {
-            content.reserve(static_cast<std::size_t>(size));
-        }
-        std::rewind(file.get());
-    }
-    std::array<char, 65536> buffer{};
-    for (;;) {
-        errno = 0;
-        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
-        content.append(buffer.data(), got);
-        if (got < buffer.size()) {
-            if (std::ferror(file.get()) != 0) {
-                throw FileError(lastError(), path);
-            }
-            return content;
-        }
-    }
-}
-
 enum class FileEnd { Empty, Newline, Torn };
 
 // How the file ends, so that an append starts a line of its own and a new file gets its header.
@@ -227,10 +196,9 @@ std::string journalPathFor(const std::string& listPath) {
 }
 
 JournalContents readJournal(const std::string& path) {
-    bool exists = false;
-    std::string_view content;
-    const std::string bytes = readWholeFile(path, exists);
-    content = bytes;
+    LocalTextFiles files;
+    const std::string bytes = readIfExists(files, path).value_or(std::string());
+    std::string_view content = bytes;
     if (content.starts_with(ByteOrderMark)) {
         content.remove_prefix(ByteOrderMark.size());
     }

@@ -2,10 +2,6 @@
 
 #include "CsvCell.h"
 
-#include "shared/FileError.h"
-
-#include <cerrno>
-
 namespace jurix {
 
 namespace {
@@ -15,34 +11,11 @@ constexpr std::size_t StoredFileLimit = 16u * 1024u * 1024u;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// The whole file, or nothing when it does not exist; one byte beyond the limit at most.
-std::optional<std::string> readAtMost(TextFiles& files, const std::string& path) {
-    std::unique_ptr<ByteStream> stream;
-    try {
-        stream = files.openForReading(path);
-    } catch (const FileError& error) {
-        if (error.errorNumber() == ENOENT) {
-            return std::nullopt;
-        }
-        throw;
-    }
-    std::string bytes;
-    char buffer[65536];
-    while (bytes.size() <= StoredFileLimit) {
-        const std::size_t got = stream->read(buffer, sizeof buffer);
-        if (got == 0) {
-            break;
-        }
-        bytes.append(buffer, got);
-    }
-    return bytes;
-}
-
 } // namespace
 
 StoredRows readStoredRows(TextFiles& files, const std::string& path) {
     StoredRows stored;
-    const std::optional<std::string> bytes = readAtMost(files, path);
+    const std::optional<std::string> bytes = readIfExists(files, path, StoredFileLimit);
     if (!bytes) {
         return stored;
     }

@@ -23,6 +23,18 @@ public:
     virtual std::size_t read(char* buffer, std::size_t size) = 0;
 };
 
+// Every byte of a stream, but never more than maxBytes + 1: a caller that gets more than
+// maxBytes knows the stream is too long without holding all of it. Makes room at once where
+// the stream declares its size.
+std::string readAtMost(ByteStream& stream, std::size_t maxBytes = std::string::npos - 1);
+
+class TextFiles;
+
+// A file's bytes as readAtMost reads them, or nothing when the file does not exist; any other
+// failure raises FileError.
+std::optional<std::string> readIfExists(TextFiles& files, const std::string& path,
+                                        std::size_t maxBytes = std::string::npos - 1);
+
 // Takes bytes in memory line by line, as the lists are read. A line ends at a line feed; a
 // carriage return before it belongs to the line end, and one anywhere else is dropped, so no
 // line holds one. The last line needs no line end.
