@@ -36,7 +36,8 @@ if [ "${1:-}" != --inside ]; then
     key <I183> { [ questiondown, Atilde ] };
     key <I184> { [ currency, onequarter ] };
     key <I217> { [ paragraph, copyright ] };/' "$xkb/symbols/us"
-    xvfb-run -a -s "-screen 0 1280x800x24 -xkbdir $xkb" "$0" --inside "$@"
+    # Its own range of display numbers: other tests start theirs at the same moment from 99.
+    xvfb-run -a -n $((200 + $$ % 300)) -s "-screen 0 1280x800x24 -xkbdir $xkb" "$0" --inside "$@"
     exit $?
 fi
 shift
