@@ -1,5 +1,6 @@
 // Appending with POSIX calls: O_APPEND, so that every write lands at the end whatever else
-// happened to the file, and fsync before the file is closed.
+// happened to the file, and fsync before the file is closed. O_NONBLOCK, so that a FIFO put in
+// the file's place fails at once instead of waiting for a reader.
 #include "AppendFile.h"
 
 #include "shared/FileError.h"
@@ -42,7 +43,8 @@ private:
 void appendAndSync(const std::string& path, std::string_view bytes) {
     int fd = -1;
     do {
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                    0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         throw FileError(errno, path);
