@@ -1,35 +1,28 @@
 #include "Journal.h"
 
 #include "CsvCell.h"
+#include "JournalFormat.h"
 #include "JournalTime.h"
 
-#include "platform/AppendFile.h"
 #include "platform/LocalTextFiles.h"
-#include "shared/FileError.h"
 #include "shared/FilePath.h"
 #include "shared/Utf8.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <memory>
+#include <filesystem>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace jurix {
 
 namespace {
 
-constexpr std::string_view JournalSuffix = ".anwesenheit.csv";
+using journal::Columns;
 
-// The journal's columns, in their order. The header line names them so that a spreadsheet shows
-// what each column holds.
-constexpr std::array<std::u16string_view, 13> JournalColumns = {
-    u"Zeit",    u"Abschnitt", u"Datum",     u"Abschnittsname", u"Familienname",
-    u"Vorname", u"Verein",    u"Lizenz-Nr", u"Vereins-ID",     u"Qualifikationen",
-    u"MWD",     u"Art",       u"Gescannt"};
+constexpr std::string_view JournalSuffix = ".anwesenheit.csv";
 
 constexpr std::array<CheckInWay, 4> Ways = {CheckInWay::Scan, CheckInWay::Hand,
                                             CheckInWay::Aufgenommen, CheckInWay::Zurueckgenommen};
@@ -38,40 +31,64 @@ constexpr std::u16string_view WarningStart = u"Im Anwesenheitsjournal ";
 constexpr std::u16string_view WarningSkipped =
     u" wurden Zeilen übergangen, die nicht gelesen werden konnten: ";
 constexpr std::u16string_view WarningLine = u"Zeile ";
+constexpr std::u16string_view WarningLines = u"Zeilen ";
 constexpr std::u16string_view WarningTorn =
     u"\nDie letzte Zeile ist unvollständig, wohl weil das Programm beim Schreiben beendet "
     u"wurde. Diese Anmeldung zählt nicht.";
+constexpr std::u16string_view WarningMarkedOne =
+    u" wurde nicht vollständig gespeichert, weil das Schreiben scheiterte oder das Programm dabei "
+    u"beendet wurde. Diese Anmeldung zählt nicht.";
+constexpr std::u16string_view WarningMarkedMany =
+    u" wurden nicht vollständig gespeichert, weil das Schreiben scheiterte oder das Programm "
+    u"dabei beendet wurde. Diese Anmeldungen zählen nicht.";
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::u16string_view RefusedStart = u"Das Anwesenheitsjournal ";
+constexpr std::u16string_view RefusedNotAFile = u" ist keine gewöhnliche Datei, sondern ";
+constexpr std::u16string_view RefusedNotAFileEnd =
+    u". Es wird nicht geöffnet: Ein Journal ist eine Datei, an die jede Anmeldung angehängt wird.";
+constexpr std::u16string_view KindFifo = u"eine benannte Pipe (FIFO)";
+constexpr std::u16string_view KindDevice = u"ein Gerät";
+constexpr std::u16string_view KindSocket = u"ein Socket";
+constexpr std::u16string_view KindOther = u"eine besondere Datei";
+constexpr std::u16string_view RefusedColumns = u" hat andere Spalten als die der Anmeldestation: ";
+constexpr std::u16string_view RefusedMostlyStart = u"Im Anwesenheitsjournal ";
+constexpr std::u16string_view RefusedMostlyOf = u" von ";
+constexpr std::u16string_view RefusedMostlyLines = u" Zeilen nicht gelesen werden (";
+constexpr std::u16string_view RefusedMostlyWhy =
+    u"), wohl weil ein anderes Programm die Datei umgeschrieben hat. ";
+constexpr std::u16string_view RefusedMostlyCan = u" können ";
+constexpr std::u16string_view RefusedEnd =
+    u" Das Journal wird weder gezählt noch fortgeschrieben, damit keine Anmeldung verloren geht "
+    u"oder doppelt zählt.";
+constexpr std::u16string_view RefusedHeaderIs = u"\nSeine erste Zeile muss lauten:\n";
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+constexpr std::u16string_view ColumnMissing = u"es fehlt die Spalte ";
+constexpr std::u16string_view ColumnsMissing = u"es fehlen die Spalten ";
+constexpr std::u16string_view ColumnExtra = u"die Spalte ";
+constexpr std::u16string_view ColumnExtraEnd = u" ist zu viel";
+constexpr std::u16string_view ColumnsExtra = u"die Spalten ";
+constexpr std::u16string_view ColumnsExtraEnd = u" sind zu viel";
+constexpr std::u16string_view ColumnsOrder = u"die Spalten stehen in anderer Reihenfolge";
+constexpr std::u16string_view NoHeader = u"die erste Zeile nennt keine Spalten, sondern lautet ";
+constexpr std::u16string_view NoCells = u"die Spalten lassen sich nicht trennen";
+constexpr std::u16string_view WrongCountEnd = u" statt 13 Spalten";
+constexpr std::u16string_view WrongTime = u"die Zeit ";
+constexpr std::u16string_view WrongTimeEnd = u" hat nicht die Form 2026-12-17T09:15:02+01:00";
+constexpr std::u16string_view WrongSession = u"der Abschnitt ";
+constexpr std::u16string_view WrongSessionEnd = u" ist keine Zahl";
+constexpr std::u16string_view WrongWay = u"die Art ";
+constexpr std::u16string_view WrongWayEnd = u" kennt das Programm nicht";
 
-int lastError() {
-    return errno != 0 ? errno : EIO;
-}
-
-std::string lineOf(std::span<const std::u16string> cells) {
-    std::string line;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0) {
-            line += ';';
-        }
-        line += encodeCsvCell(cells[i]);
-    }
-    line += '\n';
-    return line;
-}
-
-std::string headerLine() {
-    std::vector<std::u16string> cells(JournalColumns.begin(), JournalColumns.end());
-    return lineOf(cells);
-}
+// Refusals name at most this many lines and show at most this much of a line.
+constexpr std::size_t MostLinesNamed = 10;
+constexpr std::size_t MostCharactersShown = 80;
 
 std::u16string ascii(std::string_view text) {
     return std::u16string(text.begin(), text.end());
+}
+
+std::u16string number(std::size_t value) {
+    return ascii(std::to_string(value));
 }
 
 std::string narrow(std::u16string_view text) {
@@ -85,18 +102,42 @@ std::string narrow(std::u16string_view text) {
     return out;
 }
 
-std::string entryLine(const JournalEntry& entry) {
-    const JudgeFields& judge = entry.judge;
-    const std::array<std::u16string, JournalColumns.size()> cells = {
-        ascii(entry.time),  ascii(std::to_string(entry.session.number)),
-        entry.session.date, entry.session.name,
-        judge.familienname, judge.vorname,
-        judge.verein,       judge.lizenzNr,
-        judge.vereinsId,    judge.qualifikationen,
-        judge.mwd,          std::u16string(wayName(entry.way)),
-        entry.arrived,
-    };
-    return lineOf(cells);
+std::u16string inQuotes(std::u16string_view text) {
+    std::u16string shown(text.substr(0, MostCharactersShown));
+    if (text.size() > MostCharactersShown) {
+        shown += u'…';
+    }
+    return u"„" + shown + u"“";
+}
+
+std::u16string inQuotesList(const std::vector<std::u16string>& names) {
+    std::u16string text;
+    for (const std::u16string& name : names) {
+        text += text.empty() ? u"" : u", ";
+        text += inQuotes(name);
+    }
+    return text;
+}
+
+std::u16string lineNumbers(std::span<const int> lines) {
+    std::u16string text;
+    for (std::size_t i = 0; i < lines.size() && i < MostLinesNamed; ++i) {
+        text += i == 0 ? u"" : u", ";
+        text += number(static_cast<std::size_t>(lines[i]));
+    }
+    if (lines.size() > MostLinesNamed) {
+        text += u" …";
+    }
+    return text;
+}
+
+std::u16string headerText() {
+    std::u16string text;
+    for (const std::u16string_view column : Columns) {
+        text += text.empty() ? u"" : u";";
+        text += column;
+    }
+    return text;
 }
 
 std::optional<CheckInWay> wayOf(std::u16string_view name) {
@@ -120,60 +161,253 @@ std::optional<int> sessionNumberOf(std::u16string_view text) {
 }
 
 bool isHeader(const std::vector<std::u16string>& cells) {
-    return std::equal(cells.begin(), cells.end(), JournalColumns.begin(), JournalColumns.end());
+    return std::equal(cells.begin(), cells.end(), Columns.begin(), Columns.end());
 }
 
-// What one line holds; nothing when it is not a journal line.
-std::optional<JournalEntry> entryOf(std::vector<std::u16string>& cells) {
-    if (cells.size() != JournalColumns.size()) {
-        return std::nullopt;
-    }
-    JournalEntry entry;
-    entry.time = narrow(cells[0]);
-    const std::optional<int> number = sessionNumberOf(cells[1]);
-    const std::optional<CheckInWay> way = wayOf(cells[11]);
-    if (!utcSecondsOf(entry.time) || !number || !way) {
-        return std::nullopt;
-    }
-    entry.session.number = *number;
-    // The cells are the line's own: their texts move into the entry.
-    entry.session.date = std::move(cells[2]);
-    entry.session.name = std::move(cells[3]);
-    entry.judge = JudgeFields{std::move(cells[4]), std::move(cells[5]), std::move(cells[6]),
-                              std::move(cells[7]), std::move(cells[8]), std::move(cells[9]),
-                              std::move(cells[10])};
-    entry.way = *way;
-    entry.arrived = std::move(cells[12]);
-    return entry;
+// "die Art „Handy“ kennt das Programm nicht": a cell's text between two parts of a sentence.
+std::u16string problem(std::u16string_view start, std::u16string_view cell,
+                       std::u16string_view end) {
+    std::u16string text(start);
+    text += inQuotes(cell);
+    text += end;
+    return text;
 }
 
-enum class FileEnd { Empty, Newline, Torn };
-
-// How the file ends, so that an append starts a line of its own and a new file gets its header.
-FileEnd fileEndOf(const std::string& path) {
-    errno = 0;
-    const File file(openFile(path, "rb"));
-    if (!file) {
-        if (errno == ENOENT) {
-            return FileEnd::Empty;
+// What differs between a first line and the header, in words.
+std::u16string headerDifference(const std::optional<std::vector<std::u16string>>& cells,
+                                std::string_view line) {
+    if (!cells) {
+        return problem(NoHeader, decodeUtf8(line), {});
+    }
+    std::vector<std::u16string> missing;
+    for (const std::u16string_view column : Columns) {
+        if (std::find(cells->begin(), cells->end(), column) == cells->end()) {
+            missing.emplace_back(column);
         }
-        throw FileError(lastError(), path);
     }
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) {
-        throw FileError(lastError(), path);
+    std::vector<std::u16string> extra;
+    for (const std::u16string& cell : *cells) {
+        if (std::find(Columns.begin(), Columns.end(), cell) == Columns.end()) {
+            extra.push_back(cell);
+        }
     }
-    if (std::ftell(file.get()) <= 0) {
-        return FileEnd::Empty;
+    if (missing.size() == Columns.size()) {
+        return problem(NoHeader, decodeUtf8(line), {});
     }
-    if (std::fseek(file.get(), -1, SEEK_END) != 0) {
-        throw FileError(lastError(), path);
+    std::u16string text;
+    if (!missing.empty()) {
+        text += missing.size() == 1 ? ColumnMissing : ColumnsMissing;
+        text += inQuotesList(missing);
     }
-    const int last = std::fgetc(file.get());
-    if (last == EOF) {
-        throw FileError(lastError(), path);
+    if (!extra.empty()) {
+        text += text.empty() ? u"" : u"; ";
+        text += extra.size() == 1 ? ColumnExtra : ColumnsExtra;
+        text += inQuotesList(extra);
+        text += extra.size() == 1 ? ColumnExtraEnd : ColumnsExtraEnd;
     }
-    return last == '\n' ? FileEnd::Newline : FileEnd::Torn;
+    return text.empty() ? std::u16string(ColumnsOrder) : text;
 }
+
+[[noreturn]] void refuseColumns(const std::string& path,
+                                const std::optional<std::vector<std::u16string>>& cells,
+                                std::string_view line) {
+    std::u16string text(RefusedStart);
+    text += decodeUtf8(path);
+    text += RefusedColumns;
+    text += headerDifference(cells, line);
+    text += u'.';
+    text += RefusedEnd;
+    text += RefusedHeaderIs;
+    text += headerText();
+    throw JournalRefused(toUtf8(text));
+}
+
+// A line meant as a record: a check-in, a session's change, or why it is neither.
+struct LineReading {
+    std::optional<JournalEntry> entry;
+    std::optional<SessionChange> change;
+    std::u16string problem;
+};
+
+LineReading readLine(std::optional<std::vector<std::u16string>> cells) {
+    LineReading reading;
+    if (!cells) {
+        reading.problem = NoCells;
+        return reading;
+    }
+    if (cells->size() != Columns.size()) {
+        reading.problem = number(cells->size());
+        reading.problem += WrongCountEnd;
+        return reading;
+    }
+    std::vector<std::u16string>& c = *cells;
+    const std::string time = narrow(c[0]);
+    const std::optional<int> session = sessionNumberOf(c[1]);
+    const std::optional<CheckInWay> way = wayOf(c[11]);
+    const bool isChange = c[11] == journal::SessionChangeWay;
+    if (!utcSecondsOf(time)) {
+        reading.problem = problem(WrongTime, c[0], WrongTimeEnd);
+    } else if (!session) {
+        reading.problem = problem(WrongSession, c[1], WrongSessionEnd);
+    } else if (!way && !isChange) {
+        reading.problem = problem(WrongWay, c[11], WrongWayEnd);
+    } else if (isChange) {
+        reading.change = SessionChange{
+            time, MeetSession{*session, std::move(c[2]), {}, std::move(c[3])}, std::move(c[12])};
+    } else {
+        // The cells are the line's own: their texts move into the entry.
+        reading.entry = JournalEntry{
+            time, MeetSession{*session, std::move(c[2]), {}, std::move(c[3])},
+            JudgeFields{std::move(c[4]), std::move(c[5]), std::move(c[6]), std::move(c[7]),
+                        std::move(c[8]), std::move(c[9]), std::move(c[10])},
+            *way, std::move(c[12])};
+    }
+    return reading;
+}
+
+// Reads a journal's lines in order. Lines a failed write left are taken out as the marks after
+// them say, and the first line must name the station's columns.
+class JournalReader {
+public:
+    explicit JournalReader(std::string path) : m_path(std::move(path)) {}
+
+    JournalContents read(std::string_view content) {
+        if (content.starts_with(journal::ByteOrderMark)) {
+            content.remove_prefix(journal::ByteOrderMark.size());
+        }
+        m_contents.entries.reserve(
+            static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')));
+        int lineNumber = 0;
+        while (!content.empty()) {
+            ++lineNumber;
+            const std::size_t end = content.find('\n');
+            std::string_view line = content.substr(0, end);
+            content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
+            // Line ends CR LF after a spreadsheet saved the file; a carriage return in a cell is
+            // always escaped.
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1);
+            }
+            takeLine(lineNumber, line, end != std::string_view::npos);
+        }
+        refuseIfMostlyUnreadable();
+        return std::move(m_contents);
+    }
+
+private:
+    enum class Kind { None, Entry, Change, Unreadable };
+
+    void takeLine(int lineNumber, std::string_view line, bool complete) {
+        const Kind before = std::exchange(m_last, Kind::None);
+        if (line.starts_with(journal::TornMark)) {
+            // The station's own mark: the line before it reached the file whole, but its write
+            // failed, and the check-in was answered "nicht gespeichert".
+            takeBack(before, lineNumber - 1);
+            return;
+        }
+        if (!complete) {
+            // A crash while writing, or a file saved without its last line end: the record may
+            // be cut anywhere, and a record the station confirmed always has its line end.
+            m_contents.unreadableLines.push_back(lineNumber);
+            m_contents.lastLineTorn = true;
+            return;
+        }
+        if (line.ends_with(journal::TornMark)) {
+            m_contents.unreadableLines.push_back(lineNumber);
+            m_contents.tornLines.push_back(lineNumber);
+            return;
+        }
+        if (line.empty()) {
+            return;
+        }
+        std::optional<std::vector<std::u16string>> cells = decodeCsvLine(line);
+        if (!m_headerSeen) {
+            // Other columns make another program's file, whose lines this one would skip one by
+            // one while it wrote its own beside them.
+            if (!cells || !isHeader(*cells)) {
+                refuseColumns(m_path, cells, line);
+            }
+            m_headerSeen = true;
+            return;
+        }
+        if (cells && isHeader(*cells)) {
+            return;
+        }
+        ++m_records;
+        LineReading reading = readLine(std::move(cells));
+        if (reading.entry) {
+            m_contents.entries.push_back(std::move(*reading.entry));
+            m_last = Kind::Entry;
+        } else if (reading.change) {
+            m_contents.sessionChanges.push_back(std::move(*reading.change));
+            m_last = Kind::Change;
+        } else {
+            m_contents.unreadableLines.push_back(lineNumber);
+            m_problems.emplace_back(lineNumber, std::move(reading.problem));
+            m_last = Kind::Unreadable;
+        }
+    }
+
+    void takeBack(Kind kind, int lineNumber) {
+        if (kind == Kind::None) {
+            return;
+        }
+        --m_records;
+        switch (kind) {
+        case Kind::Entry:
+            m_contents.entries.pop_back();
+            m_contents.unreadableLines.push_back(lineNumber);
+            break;
+        case Kind::Change:
+            m_contents.sessionChanges.pop_back();
+            m_contents.unreadableLines.push_back(lineNumber);
+            break;
+        case Kind::Unreadable:
+            m_problems.pop_back();
+            break;
+        case Kind::None:
+            break;
+        }
+        m_contents.tornLines.push_back(lineNumber);
+    }
+
+    // Lines that were written whole and still cannot be read are not a crash's trace: most of
+    // them unreadable means the file is no longer the station's.
+    void refuseIfMostlyUnreadable() const {
+        if (m_problems.empty() || 2 * m_problems.size() <= m_records) {
+            return;
+        }
+        std::vector<int> lines;
+        for (const auto& [line, problem] : m_problems) {
+            lines.push_back(line);
+        }
+        std::u16string text(RefusedMostlyStart);
+        text += decodeUtf8(m_path);
+        text += RefusedMostlyCan;
+        text += number(m_problems.size());
+        text += RefusedMostlyOf;
+        text += number(m_records);
+        text += RefusedMostlyLines;
+        text += lines.size() == 1 ? WarningLine : WarningLines;
+        text += lineNumbers(lines);
+        text += RefusedMostlyWhy;
+        text += WarningLine;
+        text += number(static_cast<std::size_t>(m_problems.front().first));
+        text += u": ";
+        text += m_problems.front().second;
+        text += u'.';
+        text += RefusedEnd;
+        throw JournalRefused(toUtf8(text));
+    }
+
+    std::string m_path;
+    JournalContents m_contents;
+    bool m_headerSeen = false;
+    Kind m_last = Kind::None;
+    // Lines meant as records, and why each unreadable one could not be read.
+    std::size_t m_records = 0;
+    std::vector<std::pair<int, std::u16string>> m_problems;
+};
 
 } // namespace
 
@@ -195,48 +429,32 @@ std::string journalPathFor(const std::string& listPath) {
     return listPath + std::string(JournalSuffix);
 }
 
+void refuseUnlessRegularFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // The status alone, which opens nothing: opening a FIFO waits for its other end.
+    const fs::file_status status = fs::status(pathFromUtf8(path), error);
+    if (error || !fs::exists(status) || fs::is_regular_file(status) || fs::is_directory(status)) {
+        return;
+    }
+    std::u16string_view kind = KindOther;
+    if (fs::is_fifo(status)) {
+        kind = KindFifo;
+    } else if (fs::is_character_file(status) || fs::is_block_file(status)) {
+        kind = KindDevice;
+    } else if (fs::is_socket(status)) {
+        kind = KindSocket;
+    }
+    throw JournalRefused(toUtf8(std::u16string(RefusedStart) + decodeUtf8(path) +
+                                std::u16string(RefusedNotAFile) + std::u16string(kind) +
+                                std::u16string(RefusedNotAFileEnd)));
+}
+
 JournalContents readJournal(const std::string& path) {
+    refuseUnlessRegularFile(path);
     LocalTextFiles files;
     const std::string bytes = readIfExists(files, path).value_or(std::string());
-    std::string_view content = bytes;
-    if (content.starts_with(ByteOrderMark)) {
-        content.remove_prefix(ByteOrderMark.size());
-    }
-    JournalContents contents;
-    contents.entries.reserve(
-        static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')));
-    int lineNumber = 0;
-    while (!content.empty()) {
-        ++lineNumber;
-        const std::size_t end = content.find('\n');
-        if (end == std::string_view::npos) {
-            // A crash while writing: the record may be cut anywhere, so it does not count.
-            contents.unreadableLines.push_back(lineNumber);
-            contents.lastLineTorn = true;
-            break;
-        }
-        std::string_view line = content.substr(0, end);
-        content.remove_prefix(end + 1);
-        // Line ends CR LF after a spreadsheet saved the file; a carriage return in a cell is
-        // always escaped.
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        if (line.empty()) {
-            continue;
-        }
-        auto cells = decodeCsvLine(line);
-        if (cells && isHeader(*cells)) {
-            continue;
-        }
-        std::optional<JournalEntry> entry = cells ? entryOf(*cells) : std::nullopt;
-        if (entry) {
-            contents.entries.push_back(std::move(*entry));
-        } else {
-            contents.unreadableLines.push_back(lineNumber);
-        }
-    }
-    return contents;
+    return JournalReader(path).read(bytes);
 }
 
 std::u16string journalWarning(const JournalContents& contents, const std::string& path) {
@@ -246,35 +464,26 @@ std::u16string journalWarning(const JournalContents& contents, const std::string
     std::u16string text(WarningStart);
     text += decodeUtf8(path);
     text += WarningSkipped;
+    text += WarningLine;
     for (std::size_t i = 0; i < contents.unreadableLines.size(); ++i) {
-        text += i == 0 ? std::u16string(WarningLine) : u", ";
-        text += ascii(std::to_string(contents.unreadableLines[i]));
+        text += i == 0 ? u"" : u", ";
+        text += number(static_cast<std::size_t>(contents.unreadableLines[i]));
     }
     text += u'.';
+    if (!contents.tornLines.empty()) {
+        const bool one = contents.tornLines.size() == 1;
+        text += u'\n';
+        text += one ? WarningLine : WarningLines;
+        for (std::size_t i = 0; i < contents.tornLines.size(); ++i) {
+            text += i == 0 ? u"" : u", ";
+            text += number(static_cast<std::size_t>(contents.tornLines[i]));
+        }
+        text += one ? WarningMarkedOne : WarningMarkedMany;
+    }
     if (contents.lastLineTorn) {
         text += WarningTorn;
     }
     return text;
-}
-
-JournalWriter::JournalWriter(std::string path) : m_path(std::move(path)) {}
-
-void JournalWriter::append(const JournalEntry& entry) {
-    std::string bytes;
-    switch (fileEndOf(m_path)) {
-    case FileEnd::Empty:
-        bytes = headerLine();
-        break;
-    case FileEnd::Torn:
-        // The fragment of a crash keeps its own line, and stays unreadable, instead of
-        // spoiling this record.
-        bytes = "\n";
-        break;
-    case FileEnd::Newline:
-        break;
-    }
-    bytes += entryLine(entry);
-    appendAndSync(m_path, bytes);
 }
 
 } // namespace jurix

@@ -3,12 +3,17 @@
 
 #include "TempFolder.h"
 #include "shared/FileError.h"
+#include "shared/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -130,8 +135,86 @@ TEST(JournalTest, TornLastLineIsSkippedAndTheNextAppendStartsANewLine) {
     ASSERT_EQ(contents.entries.size(), 2u);
     EXPECT_EQ(contents.entries[1], next);
     EXPECT_EQ(contents.unreadableLines, std::vector<int>{3});
+    EXPECT_EQ(contents.tornLines, std::vector<int>{3});
     EXPECT_FALSE(contents.lastLineTorn);
-    EXPECT_EQ(journalWarning(contents, path).find(u"unvollständig"), std::u16string::npos);
+    EXPECT_NE(journalWarning(contents, path)
+                  .find(u"\nZeile 3 wurde nicht vollständig gespeichert, weil das Schreiben "
+                        u"scheiterte oder das Programm dabei beendet wurde. Diese Anmeldung zählt "
+                        u"nicht."),
+              std::u16string::npos);
+}
+
+// Appends as a filling disk does: the first `landing` bytes reach the file, then the write fails.
+// Without a landing every byte arrives. No sync: the marks must not depend on one.
+class FillingDisk {
+public:
+    JournalWriter::Append append() {
+        return [this](const std::string& path, std::string_view bytes) {
+            const std::size_t landed = std::min(landing.value_or(bytes.size()), bytes.size());
+            std::ofstream out(pathFromUtf8(path), std::ios::binary | std::ios::app);
+            out.write(bytes.data(), static_cast<std::streamsize>(landed));
+            out.close();
+            wholeLanded = landed == bytes.size();
+            if (landing) {
+                throw FileError(ENOSPC, path);
+            }
+        };
+    }
+    std::optional<std::size_t> landing;
+    bool wholeLanded = false;
+};
+
+// A check-in answered "nicht gespeichert" never counts: cut off anywhere, or whole in the file
+// with only the sync failed; neither after the next check-in nor after a restart. A journal that
+// ended without its line end before keeps that line uncounted too: a confirmed line always has
+// its line end.
+TEST(JournalTest, ARefusedCheckInNeverComesBack) {
+    const JournalEntry first = entry("2026-12-17T09:00:00+01:00", 1, judge(u"Acar"));
+    const JournalEntry refused = entry("2026-12-17T09:01:00+01:00", 1, judge(u"Brandstätter"));
+    const JournalEntry next = entry("2026-12-17T09:02:00+01:00", 1, judge(u"Öztürk"));
+    test::TempFolder folder;
+    const std::string path = folder.file("j.csv");
+    JournalWriter(path).append(first);
+    const std::string firstBytes = test::readBytes(path);
+    struct Start {
+        const char* name;
+        std::string bytes;
+        std::vector<JournalEntry> counted;
+    };
+    const Start starts[] = {
+        {"a new file", "", {}},
+        {"one check-in", firstBytes, {first}},
+        {"torn by a crash", firstBytes + "2026-12-17T09:00:30+01:00;1;17.12.", {first}},
+        {"saved without its last line end", firstBytes.substr(0, firstBytes.size() - 1), {}},
+    };
+    for (const Start& start : starts) {
+        bool allLanded = false;
+        for (std::size_t landing = 0; !allLanded; ++landing) {
+            for (const bool restarted : {false, true}) {
+                // A new file each time: writing over one makes the file system sync it.
+                std::filesystem::remove(pathFromUtf8(path));
+                test::writeBytes(path, start.bytes);
+                FillingDisk disk;
+                auto writer = std::make_unique<JournalWriter>(path, disk.append());
+                disk.landing = landing;
+                EXPECT_THROW(writer->append(refused), FileError);
+                disk.landing.reset();
+                allLanded = disk.wholeLanded;
+                // A station started again knows nothing of the failure but what the file shows:
+                // a line cut off. All of it there with the sync failed is beyond what it can see.
+                if (restarted && !disk.wholeLanded) {
+                    writer = std::make_unique<JournalWriter>(path, disk.append());
+                }
+                writer->append(next);
+                std::vector<JournalEntry> expected = start.counted;
+                expected.push_back(next);
+                const JournalContents contents = readJournal(path);
+                EXPECT_EQ(contents.entries, expected)
+                    << start.name << ", " << landing << " bytes landed, restarted " << restarted;
+                EXPECT_FALSE(contents.lastLineTorn) << start.name << ", " << landing;
+            }
+        }
+    }
 }
 
 TEST(JournalTest, LinesThatAreNoRecordsAreNamed) {
@@ -149,9 +232,11 @@ TEST(JournalTest, LinesThatAreNoRecordsAreNamed) {
                          "2026-12-17T09:15:02Z;1;;;A;\"B;C;;;WKR;W;Hand;\n"    // open quote
                          "2026-12-17T09:15:02Z;1;;;A\\q;B;C;;;WKR;W;Hand;\n" + // bad escape
                          "\n" +
-                         good);
+                         // As many lines read as left out: a journal mostly unreadable is
+                         // refused.
+                         good + good + good + good + good);
     const JournalContents contents = readJournal(path);
-    EXPECT_EQ(contents.entries.size(), 2u);
+    EXPECT_EQ(contents.entries.size(), 6u);
     EXPECT_EQ(contents.unreadableLines, (std::vector<int>{3, 4, 5, 6, 7, 8}));
     EXPECT_FALSE(contents.lastLineTorn);
     EXPECT_EQ(journalWarning(contents, path),
@@ -161,7 +246,85 @@ TEST(JournalTest, LinesThatAreNoRecordsAreNamed) {
     EXPECT_TRUE(journalWarning(JournalContents{}, path).empty());
 }
 
+constexpr std::string_view Header =
+    "Zeit;Abschnitt;Datum;Abschnittsname;Familienname;Vorname;"
+    "Verein;Lizenz-Nr;Vereins-ID;Qualifikationen;MWD;Art;Gescannt\n";
+
+// A journal of other columns, or of lines mostly unreadable, is another program's file: read line
+// by line it would count nobody while the station wrote its own lines beside. It is refused, and
+// the sentence names the file and what differs.
+TEST(JournalTest, AJournalOfOtherColumnsIsRefusedWithWhatDiffers) {
+    const std::string line =
+        "2026-12-17T09:15:02+01:00;1;17.12.2026;Vorlauf;Acar;Deniz;SC;KR-1;6031;ST;D;Scan;\n";
+    const std::string withoutDate =
+        "2026-12-17T09:15:02+01:00;1;Vorlauf;Acar;Deniz;SC;KR-1;6031;ST;D;Scan;\n";
+    // As a spreadsheet writes the time back.
+    const std::string reformatted =
+        "17.12.2026 09:15;1;17.12.2026;Vorlauf;Acar;Deniz;SC;KR-1;6031;ST;D;Scan;\n";
+    std::string header(Header);
+    const std::string noDate = "Zeit;Abschnitt;Abschnittsname" + header.substr(header.find(";Fam"));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::u16string_view says;
+    };
+    const Case cases[] = {
+        {"a column removed", noDate + withoutDate + withoutDate,
+         u" hat andere Spalten als die der Anmeldestation: es fehlt die Spalte „Datum“. Das "
+         u"Journal wird weder gezählt noch fortgeschrieben, damit keine Anmeldung verloren geht "
+         u"oder doppelt zählt.\nSeine erste Zeile muss lauten:\nZeit;Abschnitt;Datum;"},
+        {"two columns removed, one added",
+         "Zeit;Abschnitt;Abschnittsname;Familienname;Vorname;Verein;Lizenz-Nr;Vereins-ID;"
+         "Qualifikationen;Art;Gescannt;Bemerkung\n",
+         u": es fehlen die Spalten „Datum“, „MWD“; die Spalte „Bemerkung“ ist zu viel."},
+        {"two columns swapped", "Abschnitt;Zeit" + header.substr(header.find(";Datum")) + line,
+         u": die Spalten stehen in anderer Reihenfolge."},
+        {"no header", line + line,
+         u": die erste Zeile nennt keine Spalten, sondern lautet „2026-12-17T09:15:02+01:00;1;"},
+        {"the time reformatted", header + reformatted + reformatted + reformatted,
+         u" können 3 von 3 Zeilen nicht gelesen werden (Zeilen 2, 3, 4), wohl weil ein anderes "
+         u"Programm die Datei umgeschrieben hat. Zeile 2: die Zeit „17.12.2026 09:15“ hat nicht "
+         u"die Form 2026-12-17T09:15:02+01:00. Das Journal wird weder"},
+        {"more lines unreadable than read", header + line + withoutDate + withoutDate,
+         u" können 2 von 3 Zeilen nicht gelesen werden (Zeilen 3, 4), wohl weil ein anderes "
+         u"Programm die Datei umgeschrieben hat. Zeile 3: 12 statt 13 Spalten."},
+    };
+    test::TempFolder folder;
+    const std::string path = folder.file("liste.csv.anwesenheit.csv");
+    for (const Case& c : cases) {
+        test::writeBytes(path, c.bytes);
+        try {
+            readJournal(path);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const JournalRefused& refused) {
+            const std::u16string message = decodeUtf8(refused.what());
+            EXPECT_NE(message.find(decodeUtf8(path)), std::u16string::npos) << c.name;
+            EXPECT_NE(message.find(c.says), std::u16string::npos) << c.name << ":\n"
+                                                                  << refused.what();
+        }
+    }
+}
+
 #ifndef _WIN32
+// A FIFO is opened by no one: opening it would wait for a writer that never comes.
+TEST(JournalTest, AFifoIsRefusedAtOnce) {
+    test::TempFolder folder;
+    const std::string path = folder.file("j.csv");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    try {
+        readJournal(path);
+        FAIL() << "read";
+    } catch (const JournalRefused& refused) {
+        EXPECT_EQ(std::string(refused.what()),
+                  "Das Anwesenheitsjournal " + path +
+                      " ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO). Es wird "
+                      "nicht geöffnet: Ein Journal ist eine Datei, an die jede Anmeldung "
+                      "angehängt wird.");
+    }
+    EXPECT_THROW(refuseUnlessRegularFile("/dev/null"), JournalRefused);
+    EXPECT_NO_THROW(refuseUnlessRegularFile(folder.file("fehlt.csv")));
+}
+
 TEST(JournalTest, FullDiskIsAFileError) {
     if (::access("/dev/full", W_OK) != 0) {
         GTEST_SKIP() << "no /dev/full";
