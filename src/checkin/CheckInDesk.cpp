@@ -1,5 +1,6 @@
 #include "CheckInDesk.h"
 
+#include "platform/FileLock.h"
 #include "shared/FileError.h"
 #include "shared/Utf8.h"
 
@@ -14,6 +15,14 @@ constexpr std::u16string_view TextAlreadyCheckedIn = u"schon angemeldet";
 constexpr std::u16string_view TextNotInList = u"nicht in der Liste";
 constexpr std::u16string_view TextNotAJudgeCode = u"kein Kampfrichter-Code";
 constexpr std::u16string_view TextNotSaved = u"nicht gespeichert";
+
+constexpr std::u16string_view HeldStart = u"Das Anwesenheitsjournal ";
+constexpr std::u16string_view HeldEnd =
+    u" ist schon an einer anderen Anmeldestation geöffnet. Jeder Eingang führt sein eigenes "
+    u"Journal (etwa neben einer eigenen Kopie der Liste); die Berichte führen die Journale der "
+    u"Eingänge zusammen (jurix-qr-cli anwesenheit, einsaetze und gestellung).";
+constexpr std::u16string_view BeforeStart = u"vorher: ";
+constexpr std::u16string_view BeforeDash = u" – ";
 
 bool isCheckIn(const JournalEntry& entry) {
     return entry.way != CheckInWay::Zurueckgenommen;
@@ -38,13 +47,32 @@ std::u16string_view outcomeText(CheckInOutcome outcome) {
 }
 
 CheckInDesk::CheckInDesk(const JudgeTable& table, std::string journalPath, Clock clock)
-    : m_table(table), m_index(table), m_journal(std::move(journalPath)), m_clock(std::move(clock)) {
-}
+    : CheckInDesk(table, JournalWriter(std::move(journalPath)), std::move(clock)) {}
+
+CheckInDesk::CheckInDesk(const JudgeTable& table, JournalWriter journal, Clock clock)
+    : m_table(table), m_index(table), m_journal(std::move(journal)), m_clock(std::move(clock)) {}
+
+CheckInDesk::~CheckInDesk() = default;
 
 JournalContents CheckInDesk::openJournal() {
-    JournalContents contents = readJournal(m_journal.path());
+    try {
+        claimJournal();
+    } catch (const FileError&) {
+        // A journal that cannot be written (a read-only folder) is still read: the station knows
+        // who is in, and each check-in says "nicht gespeichert".
+    }
+    JournalContents contents;
+    try {
+        contents = readJournal(m_journal.path());
+    } catch (const JournalRefused& refused) {
+        m_refused = refused.what();
+        m_claim.reset();
+        throw;
+    }
     m_entries = std::move(contents.entries);
     contents.entries.clear();
+    m_sessionChanges = std::move(contents.sessionChanges);
+    contents.sessionChanges.clear();
     m_standing.clear();
     for (const JournalEntry& entry : m_entries) {
         count(entry);
@@ -52,16 +80,85 @@ JournalContents CheckInDesk::openJournal() {
     return contents;
 }
 
+void CheckInDesk::claimJournal() {
+    if (m_refused) {
+        throw JournalRefused(*m_refused);
+    }
+    if (m_claim || !m_claimable) {
+        return;
+    }
+    const std::string& path = m_journal.path();
+    try {
+        refuseUnlessRegularFile(path);
+    } catch (const JournalRefused& refused) {
+        m_refused = refused.what();
+        throw;
+    }
+    auto claim = std::make_unique<FileLock>(path);
+    switch (claim->state()) {
+    case FileLock::State::Held:
+        m_claim = std::move(claim);
+        break;
+    case FileLock::State::Unsupported:
+        // A share that keeps no claims: the station works as it did before claims.
+        m_claimable = false;
+        break;
+    case FileLock::State::HeldElsewhere:
+        // Two stations on one file would each confirm the same judge: the second one waits
+        // until the first has let go of it.
+        throw JournalRefused(
+            toUtf8(std::u16string(HeldStart) + decodeUtf8(path) + std::u16string(HeldEnd)));
+    }
+}
+
 std::vector<MeetSession> CheckInDesk::journalSessions() const {
     std::map<int, MeetSession> sessions;
     for (const JournalEntry& entry : m_entries) {
         sessions.try_emplace(entry.session.number, entry.session);
+    }
+    // A change names the session as the check-ins after it have it.
+    for (const SessionChange& change : m_sessionChanges) {
+        sessions.insert_or_assign(change.session.number, change.session);
     }
     std::vector<MeetSession> list;
     for (const auto& [number, session] : sessions) {
         list.push_back(session);
     }
     return list;
+}
+
+std::set<int> CheckInDesk::sessionsWithCheckIns() const {
+    std::set<int> numbers;
+    for (const JournalEntry& entry : m_entries) {
+        numbers.insert(entry.session.number);
+    }
+    return numbers;
+}
+
+std::optional<std::u16string> CheckInDesk::changeSession(const MeetSession& before,
+                                                         const MeetSession& after) {
+    SessionChange change;
+    change.time = m_clock();
+    change.session = MeetSession{before.number, after.date, {}, after.name};
+    change.before = std::u16string(BeforeStart);
+    change.before += before.date;
+    if (!before.date.empty() && !before.name.empty()) {
+        change.before += BeforeDash;
+    }
+    change.before += before.name;
+    try {
+        claimJournal();
+        m_journal.append(change);
+    } catch (const FileError& error) {
+        return decodeUtf8(messageForUser(error));
+    } catch (const JournalRefused& refused) {
+        return decodeUtf8(refused.what());
+    }
+    m_sessionChanges.push_back(change);
+    if (m_session.number == before.number) {
+        m_session = after;
+    }
+    return std::nullopt;
 }
 
 CheckInResult CheckInDesk::scan(std::u16string_view line) {
@@ -176,12 +273,17 @@ CheckInResult CheckInDesk::record(CheckInResult result, CheckInWay way) {
 
 bool CheckInDesk::append(const JournalEntry& entry, CheckInResult& result) {
     try {
+        claimJournal();
         m_journal.append(entry);
     } catch (const FileError& error) {
         // Only what is on the disk counts: a check-in the journal lacks would be gone after a
         // crash, so the station must not show it as done.
         result.outcome = CheckInOutcome::NotSaved;
         result.failure = decodeUtf8(messageForUser(error));
+        return false;
+    } catch (const JournalRefused& refused) {
+        result.outcome = CheckInOutcome::NotSaved;
+        result.failure = decodeUtf8(refused.what());
         return false;
     }
     m_entries.push_back(entry);

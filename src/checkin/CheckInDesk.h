@@ -9,12 +9,16 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace jurix {
+
+class FileLock;
 
 enum class CheckInOutcome {
     // "angemeldet"
@@ -59,16 +63,30 @@ public:
     using Clock = std::function<std::string()>;
 
     CheckInDesk(const JudgeTable& table, std::string journalPath, Clock clock = journalTimeNow);
+    CheckInDesk(const JudgeTable& table, JournalWriter journal, Clock clock = journalTimeNow);
+    ~CheckInDesk();
+    CheckInDesk(const CheckInDesk&) = delete;
+    CheckInDesk& operator=(const CheckInDesk&) = delete;
 
-    // Reads the journal so that a restarted station knows who is already in (entries()).
-    // Returns what else the reading found, for journalWarning: its entries have moved to the
-    // desk. FileError when the journal cannot be read.
+    // Claims the journal for this station until the desk is gone, then reads it so that a
+    // restarted station knows who is already in (entries()). Returns what else the reading
+    // found, for journalWarning: its entries have moved to the desk. FileError when the journal
+    // cannot be read; JournalRefused when another station has it, or it is not this station's
+    // (journal.h), and then nothing is ever written to it.
     JournalContents openJournal();
 
     void setSession(const MeetSession& session) { m_session = session; }
     const MeetSession& session() const { return m_session; }
-    // The sessions the journal has seen, by number.
+    // The sessions the journal has seen, by number, with the date and name each has now.
     std::vector<MeetSession> journalSessions() const;
+    // The numbers of the sessions the journal holds lines of: their number, date and name are
+    // what those check-ins were recorded under.
+    std::set<int> sessionsWithCheckIns() const;
+    // Records that a session with check-ins now has another date or name: the check-ins before
+    // keep the session as it was. The current session follows when it is that one. Nothing when
+    // the journal holds the line, else why not (the file error's German text).
+    std::optional<std::u16string> changeSession(const MeetSession& before,
+                                                const MeetSession& after);
 
     // A line from the scanner (without its Enter).
     CheckInResult scan(std::u16string_view line);
@@ -102,6 +120,8 @@ private:
     // Writes the entry to the journal and, once it is on the disk, counts it; else marks the
     // result NotSaved.
     bool append(const JournalEntry& entry, CheckInResult& result);
+    // Holds the journal before anything is written to it; raises FileError or JournalRefused.
+    void claimJournal();
     void count(const JournalEntry& entry);
     std::optional<std::string> checkedInAt(const JudgeFields& judge) const;
 
@@ -109,8 +129,15 @@ private:
     JudgeIndex m_index;
     JournalWriter m_journal;
     Clock m_clock;
+    // Held from the first reading or writing of the journal on; none where the file system
+    // keeps no claims.
+    std::unique_ptr<FileLock> m_claim;
+    bool m_claimable = true;
+    // A journal that is not this station's is never written to.
+    std::optional<std::string> m_refused;
     MeetSession m_session;
     std::vector<JournalEntry> m_entries;
+    std::vector<SessionChange> m_sessionChanges;
     std::map<int, std::unordered_map<std::u16string, Standing>> m_standing;
 };
 

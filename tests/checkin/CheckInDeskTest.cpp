@@ -143,6 +143,77 @@ TEST_F(CheckInDeskTest, NothingCountsThatTheJournalDidNotTake) {
     EXPECT_EQ(desk.scan(MuellerCode).outcome, CheckInOutcome::NotSaved);
 }
 
+// Two stations on one journal would each confirm the same judge. The second is told what to do
+// instead, writes nothing while the first has the journal, and may take it once it is free.
+TEST_F(CheckInDeskTest, ASecondStationOnTheSameJournalIsRefused) {
+    auto first = std::make_unique<CheckInDesk>(table, journal, minuteClock());
+    first->openJournal();
+    first->setSession(session(1));
+    CheckInDesk second(table, journal, minuteClock());
+    second.setSession(session(1));
+    try {
+        second.openJournal();
+        FAIL() << "opened";
+    } catch (const JournalRefused& refused) {
+        EXPECT_EQ(std::string(refused.what()),
+                  "Das Anwesenheitsjournal " + journal +
+                      " ist schon an einer anderen Anmeldestation geöffnet. Jeder Eingang führt "
+                      "sein eigenes Journal (etwa neben einer eigenen Kopie der Liste); die "
+                      "Berichte führen die Journale der Eingänge zusammen (jurix-qr-cli "
+                      "anwesenheit, einsaetze und gestellung).");
+    }
+    const CheckInResult refused = second.scan(MuellerCode);
+    EXPECT_EQ(refused.outcome, CheckInOutcome::NotSaved);
+    EXPECT_NE(refused.failure.find(u"anderen Anmeldestation"), std::u16string::npos);
+    EXPECT_EQ(test::readBytes(journal), "");
+
+    EXPECT_EQ(first->scan(MuellerCode).outcome, CheckInOutcome::CheckedIn);
+    first.reset();
+    second.openJournal();
+    EXPECT_EQ(second.scan(MuellerCode).outcome, CheckInOutcome::AlreadyCheckedIn);
+}
+
+// Stations that have not read their journal yet claim it before their first line: one header,
+// one check-in, and the other station says so.
+TEST_F(CheckInDeskTest, TwoStationsStartingOnANewJournalWriteOneHeader) {
+    CheckInDesk north(table, journal, minuteClock());
+    CheckInDesk south(table, journal, minuteClock());
+    north.setSession(session(1));
+    south.setSession(session(1));
+    EXPECT_EQ(north.scan(MuellerCode).outcome, CheckInOutcome::CheckedIn);
+    EXPECT_EQ(south.checkInRow(2).outcome, CheckInOutcome::NotSaved);
+    const std::string bytes = test::readBytes(journal);
+    EXPECT_EQ(bytes.find("Zeit;Abschnitt;"), 0u);
+    EXPECT_EQ(bytes.find("Zeit;Abschnitt;", 1), std::string::npos);
+    EXPECT_EQ(readJournal(journal).entries.size(), 1u);
+}
+
+// A journal that is not the station's is neither counted from nor written to, not even by a
+// scan after the refusal: its bytes stay as they were.
+TEST_F(CheckInDeskTest, AJournalOfOtherColumnsIsNeverWritten) {
+    const std::string reformatted =
+        "17.12.2026 09:15;1;17.12.2026;Vorlauf;Müller;Jürgen;SV Nord;45;123;WKR;M;Scan;\n";
+    const std::string header = "Zeit;Abschnitt;Datum;Abschnittsname;Familienname;Vorname;Verein;"
+                               "Lizenz-Nr;Vereins-ID;Qualifikationen;MWD;Art;Gescannt\n";
+    const std::string cases[] = {
+        // A spreadsheet left a column out.
+        "Zeit;Abschnitt;Abschnittsname" + header.substr(header.find(";Fam")) +
+            "2026-12-17T09:15:02+01:00;1;Vorlauf;Müller;Jürgen;SV Nord;45;123;WKR;M;Scan;\n",
+        // A spreadsheet wrote the times its own way.
+        header + reformatted + reformatted,
+    };
+    for (const std::string& bytes : cases) {
+        test::writeBytes(journal, bytes);
+        CheckInDesk desk(table, journal, minuteClock());
+        EXPECT_THROW(desk.openJournal(), JournalRefused);
+        desk.setSession(session(1));
+        const CheckInResult result = desk.scan(MuellerCode);
+        EXPECT_EQ(result.outcome, CheckInOutcome::NotSaved);
+        EXPECT_NE(result.failure.find(decodeUtf8(journal)), std::u16string::npos);
+        EXPECT_EQ(test::readBytes(journal), bytes);
+    }
+}
+
 TEST_F(CheckInDeskTest, ANewRowIsFoundOnceTheTableHasChanged) {
     CheckInDesk desk(table, journal, minuteClock());
     desk.setSession(session(1));
