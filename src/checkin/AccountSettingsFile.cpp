@@ -50,8 +50,10 @@ bool hasHeader(const StoredRows& stored, const StoredRow& header) {
     return !stored.broken && !stored.rows.empty() && stored.rows.front() == header;
 }
 
-// The settings a file's rows name; nothing when a row is not one of them or the rule is wrong.
-std::optional<AccountSettings> settingsOf(const std::vector<StoredRow>& rows) {
+// The settings a file's rows name; nothing when a row is not one of them or the rule is wrong,
+// and then what is wrong with the rule in `ruleFault`.
+std::optional<AccountSettings> settingsOf(const std::vector<StoredRow>& rows,
+                                          std::u16string& ruleFault) {
     AccountSettings settings;
     settings.rule.steps.clear();
     bool foreignRead = false;
@@ -81,7 +83,11 @@ std::optional<AccountSettings> settingsOf(const std::vector<StoredRow>& rows) {
             return std::nullopt;
         }
     }
-    if (ruleProblem(settings.rule) || !foreignRead || !fineRead) {
+    if (!foreignRead || !fineRead) {
+        return std::nullopt;
+    }
+    if (std::optional<std::u16string> problem = ruleProblem(settings.rule)) {
+        ruleFault = std::move(*problem);
         return std::nullopt;
     }
     return settings;
@@ -161,11 +167,18 @@ LoadedAccountSettings readAccountSettings(TextFiles& files, const std::string& p
         return {};
     }
     std::optional<AccountSettings> settings;
+    std::u16string ruleFault;
     if (hasHeader(stored, SettingsHeader)) {
-        settings = settingsOf(stored.rows);
+        settings = settingsOf(stored.rows, ruleFault);
     }
     if (!settings) {
-        return {AccountSettings{}, fileWarning(SettingsWarningStart, path, SettingsWarningEnd)};
+        std::u16string warning = fileWarning(SettingsWarningStart, path, SettingsWarningEnd);
+        // The rule's own sentence names the rows, so that the user knows what to set again.
+        if (!ruleFault.empty()) {
+            warning += u' ';
+            warning += ruleFault;
+        }
+        return {AccountSettings{}, std::move(warning)};
     }
     return {std::move(*settings), {}};
 }

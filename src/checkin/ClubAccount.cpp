@@ -48,6 +48,13 @@ constexpr std::u16string_view ProblemStarts =
     u"Zeile steigen.";
 constexpr std::u16string_view ProblemJudges =
     u"Die Zahl der Kampfrichter muss in jeder Zeile zwischen 0 und 99 liegen.";
+constexpr std::u16string_view ProblemFalling =
+    u"Mit mehr Starts darf ein Verein nicht weniger Kampfrichter stellen müssen: ";
+constexpr std::u16string_view ProblemRow = u"Zeile ";
+constexpr std::u16string_view ProblemFrom = u" (ab ";
+constexpr std::u16string_view ProblemStepStarts = u" Starts ";
+constexpr std::u16string_view ProblemJudgesOwed = u" Kampfrichter)";
+constexpr std::u16string_view ProblemFewer = u" verlangt weniger als ";
 
 constexpr std::u16string_view EuroSign = u" €";
 
@@ -59,6 +66,18 @@ std::u16string number(long long value) {
 // Club IDs and names as the meet's files and the judges' codes may write them differently.
 std::u16string matchKey(std::u16string_view text) {
     return lowerCase(trim(text));
+}
+
+// "Zeile 3 (ab 16 Starts 2 Kampfrichter)", counted from 1 as the window shows the rows.
+std::u16string stepText(std::size_t index, const OwedStep& step) {
+    std::u16string text(ProblemRow);
+    text += number(static_cast<long long>(index + 1));
+    text += ProblemFrom;
+    text += number(step.fromStarts);
+    text += ProblemStepStarts;
+    text += number(step.judges);
+    text += ProblemJudgesOwed;
+    return text;
 }
 
 std::vector<OwedStep> sortedSteps(const OwedRule& rule) {
@@ -230,6 +249,14 @@ std::optional<std::u16string> ruleProblem(const OwedRule& rule) {
             return std::u16string(ProblemJudges);
         }
         previous = step.fromStarts;
+    }
+    // A club that enters more would owe fewer judges: a mistyped row, which would fine the
+    // wrong clubs.
+    for (std::size_t i = 1; i < rule.steps.size(); ++i) {
+        if (rule.steps[i].judges < rule.steps[i - 1].judges) {
+            return std::u16string(ProblemFalling) + stepText(i, rule.steps[i]) +
+                   std::u16string(ProblemFewer) + stepText(i - 1, rule.steps[i - 1]) + u".";
+        }
     }
     return std::nullopt;
 }

@@ -37,7 +37,7 @@ inline constexpr int MaxStepStarts = 100000;
 inline constexpr int MaxStepJudges = 99;
 
 // What is wrong with the rule as a German sentence, or nothing: the steps must begin at 1 start
-// or more, rise in their starts, and name 0 to 99 judges.
+// or more, rise in their starts, name 0 to 99 judges, and never fewer than the step before.
 std::optional<std::u16string> ruleProblem(const OwedRule& rule);
 
 // The rule in German words, as the report prints it: "1–15 Starts: 1, 16–60 Starts: 2, …, ab 91

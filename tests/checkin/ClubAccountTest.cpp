@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace jurix {
 namespace {
 
@@ -33,12 +35,21 @@ TEST(ClubAccount, AChangedRuleTakesItsStepsInAnyOrder) {
     }
     EXPECT_EQ(text(ruleText(rule)),
               "bis 4 Starts: 0, 5 Starts: 1, 6–39 Starts: 2, ab 40 Starts: 3 Kampfrichter");
+    // Equal counts on rising starts are a rule; fewer judges for more starts are not.
     EXPECT_EQ(ruleProblem(OwedRule{{{1, 1}, {16, 2}}}), std::nullopt);
+    EXPECT_EQ(ruleProblem(OwedRule{{{1, 0}, {16, 2}, {30, 2}}}), std::nullopt);
     for (const OwedRule& wrong :
          {OwedRule{{}}, OwedRule{{{0, 1}}}, OwedRule{{{16, 2}, {1, 1}}}, OwedRule{{{1, 1}, {1, 2}}},
-          OwedRule{{{1, 100}}}, OwedRule{{{1, -1}}}, OwedRule{{{100001, 1}}}}) {
+          OwedRule{{{1, 100}}}, OwedRule{{{1, -1}}}, OwedRule{{{100001, 1}}},
+          OwedRule{{{1, 1}, {5, 3}, {16, 2}, {91, 4}}}, OwedRule{{{1, 2}, {16, 1}}}}) {
         EXPECT_NE(ruleProblem(wrong), std::nullopt) << text(ruleText(wrong));
     }
+    // The rows as the window shows them, counted from 1: the one that asks fewer, and the one
+    // before it.
+    EXPECT_EQ(text(*ruleProblem(OwedRule{{{1, 1}, {5, 3}, {16, 2}, {91, 4}}})),
+              "Mit mehr Starts darf ein Verein nicht weniger Kampfrichter stellen müssen: Zeile 3 "
+              "(ab 16 Starts 2 Kampfrichter) verlangt weniger als Zeile 2 (ab 5 Starts 3 "
+              "Kampfrichter).");
 }
 
 TEST(ClubAccount, AClubIsForeignOnlyWhenBothNationsAreKnownAndDiffer) {
@@ -240,27 +251,38 @@ TEST(AccountSettingsFile, ABrokenFileGivesTheDefaultsAndSaysSo) {
     const std::string rest = "Gastvereine aus dem Ausland stellen Kampfrichter;ja\n"
                              "Strafe je fehlendem Kampfrichter in Cent;\n";
     const std::string step = "Kampfrichter ab Starts;1;1\n";
-    const std::pair<std::string, std::string> cases[] = {
-        {"empty", ""},
-        {"another file", "Zeit;Abschnitt\n" + step + rest},
-        {"no step", header + rest},
-        {"steps not rising", header + "Kampfrichter ab Starts;16;2\n" + step + rest},
-        {"a word for a number", header + "Kampfrichter ab Starts;eins;1\n" + rest},
-        {"a fine below zero", header + step +
-                                  "Gastvereine aus dem Ausland stellen Kampfrichter;ja\n"
-                                  "Strafe je fehlendem Kampfrichter in Cent;-5\n"},
-        {"a setting twice", header + step + rest + rest},
-        {"an unknown setting", header + step + rest + "Farbe;blau\n"},
-        {"a torn quote", header + step + rest + "\"Kampfrichter ab Starts;90;3\n"},
-        {"a setting left out", header + step + "Strafe je fehlendem Kampfrichter in Cent;\n"},
+    // A wrong rule adds the rule's own sentence, which names what to set again.
+    const std::string noStep = " Die Tabelle der Kampfrichter nennt keine Zeile.";
+    const std::string notRising = " Die Zahl der Starts muss in jeder Zeile zwischen 1 und 100000 "
+                                  "liegen und von Zeile zu Zeile steigen.";
+    const std::string falling = " Mit mehr Starts darf ein Verein nicht weniger Kampfrichter "
+                                "stellen müssen: Zeile 2 (ab 5 Starts 3 Kampfrichter) verlangt "
+                                "weniger als Zeile 1 (ab 1 Starts 4 Kampfrichter).";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"empty", "", ""},
+        {"another file", "Zeit;Abschnitt\n" + step + rest, ""},
+        {"no step", header + rest, noStep},
+        {"steps not rising", header + "Kampfrichter ab Starts;16;2\n" + step + rest, notRising},
+        {"judges falling",
+         header + "Kampfrichter ab Starts;1;4\nKampfrichter ab Starts;5;3\n" + rest, falling},
+        {"a word for a number", header + "Kampfrichter ab Starts;eins;1\n" + rest, ""},
+        {"a fine below zero",
+         header + step +
+             "Gastvereine aus dem Ausland stellen Kampfrichter;ja\n"
+             "Strafe je fehlendem Kampfrichter in Cent;-5\n",
+         ""},
+        {"a setting twice", header + step + rest + rest, ""},
+        {"an unknown setting", header + step + rest + "Farbe;blau\n", ""},
+        {"a torn quote", header + step + rest + "\"Kampfrichter ab Starts;90;3\n", ""},
+        {"a setting left out", header + step + "Strafe je fehlendem Kampfrichter in Cent;\n", ""},
     };
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes, reason] : cases) {
         test::writeBytes(path, bytes);
         const LoadedAccountSettings read = readAccountSettings(files, path);
         EXPECT_EQ(read.settings, AccountSettings{}) << name;
         EXPECT_EQ(text(read.warning),
                   "Die Einstellungen der Kampfrichtergestellung in \"" + path +
-                      "\" konnten nicht gelesen werden; es gelten die Vorgaben.")
+                      "\" konnten nicht gelesen werden; es gelten die Vorgaben." + reason)
             << name;
     }
     test::writeBytes(path, header + step + rest);
