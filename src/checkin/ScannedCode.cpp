@@ -1,6 +1,7 @@
 #include "ScannedCode.h"
 
 #include "KeyboardLayouts.h"
+#include "ShownText.h"
 #include "shared/AnsiText.h"
 #include "shared/Utf8.h"
 
@@ -173,7 +174,7 @@ std::u16string_view layoutMismatchText(LayoutMismatch mismatch) {
 
 ScannedCode readScannedLine(std::u16string_view line) {
     ScannedCode code;
-    code.arrived = line.substr(0, LongestCode);
+    code.arrived = leadingUnits(line, LongestCode);
     if (line.size() > LongestCode) {
         return code;
     }

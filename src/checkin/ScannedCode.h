@@ -39,7 +39,7 @@ struct ScannedCode {
     // Characters the scanner could not type are missing from the fields: matching must not
     // ask for them.
     bool lettersLost = false;
-    // What arrived, at most LongestCode characters.
+    // What arrived, at most LongestCode characters, cut at a character's end.
     std::u16string arrived;
 };
 

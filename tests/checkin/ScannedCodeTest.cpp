@@ -1,6 +1,7 @@
 #include "checkin/ScannedCode.h"
 #include "checkin/JudgeFields.h"
 #include "checkin/KeyboardLayouts.h"
+#include "checkin/ShownText.h"
 #include "shared/AnsiText.h"
 #include "shared/Utf8.h"
 
@@ -136,6 +137,45 @@ TEST(ScannedCode, LineLongerThanAnyCodeIsNone) {
     EXPECT_FALSE(code.isJudgeCode);
     EXPECT_EQ(code.version, 0);
     EXPECT_EQ(code.arrived, longest);
+}
+
+// A line cut at the longest code keeps whole characters: an emoji is two code units, and its
+// first half alone would reach the journal as U+FFFD instead of what arrived.
+TEST(ScannedCode, ALongLineIsCutAtACharactersEnd) {
+    const std::u16string emoji = u"\U0001F3CA";
+    const std::pair<std::size_t, std::u16string> cases[] = {
+        // a's before the emoji, and what is kept of the line
+        {LongestCode - 1, std::u16string(LongestCode - 1, u'a')},
+        {LongestCode - 2, std::u16string(LongestCode - 2, u'a') + emoji},
+    };
+    for (const auto& [letters, kept] : cases) {
+        const ScannedCode code = readScannedLine(std::u16string(letters, u'a') + emoji + u"b");
+        EXPECT_FALSE(code.isJudgeCode);
+        EXPECT_EQ(code.arrived, kept) << letters;
+        EXPECT_EQ(decodeUtf8(toUtf8(code.arrived)), kept) << letters;
+    }
+    EXPECT_EQ(leadingUnits(u"ab", 5), u"ab");
+    EXPECT_EQ(leadingUnits(emoji, 1), u"");
+}
+
+// What a code brings is shown, on a terminal as in the window, with its control characters
+// written out: a carriage return and an escape sequence must not overwrite the answer, nor a
+// line break split it. A backslash stays as it was.
+TEST(ScannedCode, ControlCharactersAreShownWrittenOut) {
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {u"\r\x1B[2Kangemeldet", u"\\r\\x1B[2Kangemeldet"},
+        {u"zwei\nZeilen\t", u"zwei\\nZeilen\\t"},
+        {u"C1\x85 DEL\x7F NUL", u"C1\\x85 DEL\\x7F NUL"},
+        {std::u16string(u"\0", 1), u"\\x00"},
+        {u"Absatz\u2029Zeile\u2028", u"Absatz\\u2029Zeile\\u2028"},
+        {u"Müller\\Meier – Öztürk €", u"Müller\\Meier – Öztürk €"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(shownText(text), shown);
+    }
+    JudgeFields judge{u"A\rB", u"C", u"\x1B", u"", u"", u"", u""};
+    EXPECT_EQ(shownFields(judge).familienname, u"A\\rB");
+    EXPECT_EQ(shownFields(judge).verein, u"\\x1B");
 }
 
 TEST(ScannedCode, TellsWhichWayTheLayoutsDiffer) {
