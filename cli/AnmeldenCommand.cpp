@@ -7,14 +7,22 @@
 #include "TableLoading.h"
 
 #include "checkin/CheckInDesk.h"
+#include "checkin/ShownText.h"
 #include "shared/Utf8.h"
 
 #include <ctime>
 #include <iostream>
+#include <limits>
 #include <string>
 
 namespace jurix::cli {
 namespace {
+
+// The most bytes of a line that are kept: the longest code in characters of four bytes each,
+// and one character more, so that a longer line is still known as too long. What a broken
+// scanner or a pasted file sends beyond it is skipped unread, and the station's memory does not
+// grow with it.
+constexpr std::size_t MostBytesKept = 4 * (LongestCode + 1);
 
 struct AnmeldenOptions {
     std::string list;
@@ -111,12 +119,13 @@ MeetSession sessionOf(const AnmeldenOptions& options, const CheckInDesk& desk) {
     return session;
 }
 
-// outcome;Familienname;Vorname;Verein;Lizenz-Nr;Vereins-ID;HH:MM:SS[;layout mismatch]
+// outcome;Familienname;Vorname;Verein;Lizenz-Nr;Vereins-ID;HH:MM:SS[;layout mismatch]. A
+// code's control characters are written out: one line per scan, which no terminal acts on.
 std::string answerLine(const CheckInResult& result) {
     std::u16string line(outcomeText(result.outcome));
+    const JudgeFields judge = shownFields(result.judge);
     for (const std::u16string* field :
-         {&result.judge.familienname, &result.judge.vorname, &result.judge.verein,
-          &result.judge.lizenzNr, &result.judge.vereinsId}) {
+         {&judge.familienname, &judge.vorname, &judge.verein, &judge.lizenzNr, &judge.vereinsId}) {
         line += u';';
         line += *field;
     }
@@ -129,10 +138,31 @@ std::string answerLine(const CheckInResult& result) {
     return toUtf8(line);
 }
 
-std::u16string scannedLine(std::string line) {
+// The next line of `in` without its line end, at most MostBytesKept bytes of it; false at the
+// end of the input.
+bool readScan(std::istream& in, std::string& line) {
+    line.resize(MostBytesKept + 1);
+    in.getline(line.data(), static_cast<std::streamsize>(line.size()));
+    const auto count = static_cast<std::size_t>(in.gcount());
+    if (in.bad() || (count == 0 && in.fail())) {
+        return false;
+    }
+    if (in.fail()) {
+        // Longer than any code: the rest of it is passed over to its line end.
+        in.clear();
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        line.resize(count);
+    } else {
+        // The line end is counted when it was read.
+        line.resize(in.eof() ? count : count - 1);
+    }
+    return true;
+}
+
+std::u16string scannedLine(std::string_view line) {
     // A scanner on a terminal may end its line with CR LF.
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
     }
     return decodeUtf8(line);
 }
@@ -151,8 +181,8 @@ int runAnmeldenCommand(std::span<char* const> args) {
     desk.setSession(sessionOf(options, desk));
 
     std::string line;
-    while (std::getline(std::cin, line)) {
-        CheckInResult result = desk.scan(scannedLine(std::move(line)));
+    while (readScan(std::cin, line)) {
+        CheckInResult result = desk.scan(scannedLine(line));
         if (result.outcome == CheckInOutcome::NotInList && options.admit && result.code) {
             const LayoutMismatch layout = result.layout;
             result = desk.admit(0, *result.code);

@@ -17,6 +17,7 @@ packages=(
     shared-mime-info xdg-utils libfile-mimeinfo-perl
     xvfb xauth xdotool
     xkb-data
+    time
 )
 for arg in "$@"; do
     case "$arg" in

@@ -2,7 +2,9 @@
 # Runs `jurix-qr-cli anmelden` as a station at the pool entrance: real payloads from `payload`,
 # typed in the plain form and in every way a scanner distorts them, a second scan, a judge not
 # in the list, garbage; a station killed after N confirmed check-ins; a journal that cannot be
-# written; a journal with a torn last line.
+# written; a journal with a torn last line; what a station refuses: a code with control
+# characters in its answer, a FIFO, a journal of other columns, a second station on one journal,
+# a line of 100 MB.
 set -uo pipefail
 cli=$1
 list=$2
@@ -124,6 +126,103 @@ answer=$(printf '%s\n' "${payloads[0]}" "${payloads[0]}" |
 [[ "$answer" =~ ^nicht\ gespeichert\;"$(judge_of 1)"\;$time_re$'\n'nicht\ gespeichert ]] ||
     fail "read-only journal: [$answer]"
 [ -s "$work/err" ] || fail "read-only journal: no reason on standard error"
+
+# A line that lost its line end stays uncounted: the next check-in does not complete it, and the
+# report leaves it out. A confirmed line always has its line end.
+journal_before=$journal
+journal=$work/ohne-zeilenende.csv
+printf '%s\n' "${payloads[0]}" | station 12 >/dev/null 2>&1
+truncate -s -1 "$journal"
+answer=$(printf '%s\n' "${payloads[1]}" | station 12 2>"$work/err")
+[[ "$answer" == "angemeldet;"* ]] || fail "after a line without its end: [$answer]"
+grep -q "unvollständig" "$work/err" || fail "line without its end: no warning: $(cat "$work/err")"
+report=$("$cli" anwesenheit "$journal" -o - 2>/dev/null | grep -v -e "Anzahl im Verein" -e "^Abschnitt;")
+expect_eq "report after a line without its end" "$(cut -d';' -f4,5 <<<"$report")" \
+    "$(judge_of 2 | cut -d';' -f1,2)"
+answer=$(printf '%s\n' "${payloads[0]}" | station 12 2>/dev/null)
+[[ "$answer" == "angemeldet;"* ]] || fail "the uncounted judge again: [$answer]"
+journal=$journal_before
+
+# A code with a carriage return and an escape sequence: one answer line, which shows them
+# written out instead of letting them overwrite the answer.
+answer=$(printf 'KAMPFRICHTER;3;\r\033[2Kangemeldet;Eva;SV X;KR-1;99;ST;W;#;\n' | station 1 2>/dev/null)
+expect_eq "control characters: answer lines" "$(printf '%s\n' "$answer" | wc -l)" 1
+[[ "$answer" =~ ^nicht\ in\ der\ Liste\;\\r\\x1B\[2Kangemeldet\;Eva\;SV\ X\;KR-1\;99\;$time_re$ ]] ||
+    fail "control characters: [$answer]"
+LC_ALL=C grep -q '[[:cntrl:]]' <<<"$answer" && fail "control characters: a control character answered"
+
+# A FIFO is refused at once, by the station and by the report, instead of waiting for ever.
+mkfifo "$work/fifo.csv"
+timeout 10 "$cli" anmelden --liste "$list" --journal "$work/fifo.csv" --abschnitt 1 </dev/null \
+    >/dev/null 2>"$work/err"
+expect_eq "station on a FIFO exit" "$?" 2
+grep -q "keine gewöhnliche Datei, sondern eine benannte Pipe" "$work/err" ||
+    fail "station on a FIFO: $(cat "$work/err")"
+timeout 10 "$cli" anwesenheit "$work/fifo.csv" -o - >/dev/null 2>"$work/err"
+expect_eq "report of a FIFO exit" "$?" 2
+grep -q "benannte Pipe" "$work/err" || fail "report of a FIFO: $(cat "$work/err")"
+
+# A journal of other columns, or whose times a spreadsheet rewrote, is refused and left as it was.
+header=$(head -1 "$journal")
+sed '1s/;Datum;/;/; 2,$s/;17\.12\.2026;/;/' "$journal" >"$work/ohne-datum.csv"
+sed '2,$s/^\([0-9]*\)-\([0-9]*\)-\([0-9]*\)T\([0-9:]*\)[^;]*;/\3.\2.\1 \4;/' "$journal" >"$work/zeiten.csv"
+[ "$(head -1 "$work/zeiten.csv")" == "$header" ] || fail "reformatted journal lost its header"
+for refused in ohne-datum zeiten; do
+    cp "$work/$refused.csv" "$work/$refused.vorher"
+    answer=$(printf '%s\n' "${payloads[0]}" |
+        "$cli" anmelden --liste "$list" --journal "$work/$refused.csv" --abschnitt 1 \
+            2>"$work/$refused.err")
+    expect_eq "$refused exit" "$?" 2
+    expect_eq "$refused answers" "$answer" ""
+    grep -q "$refused.csv" "$work/$refused.err" || fail "$refused: file not named"
+    cmp -s "$work/$refused.csv" "$work/$refused.vorher" || fail "$refused: journal changed"
+done
+grep -q 'es fehlt die Spalte „Datum“' "$work/ohne-datum.err" ||
+    fail "column removed: $(cat "$work/ohne-datum.err")"
+grep -q 'Zeile 2: die Zeit „17.12.2026 ' "$work/zeiten.err" ||
+    fail "times rewritten: $(cat "$work/zeiten.err")"
+
+# A second station on a journal that a first one holds is refused; the first goes on.
+coproc FIRST { station 13 2>/dev/null; }
+first_pid=$FIRST_PID
+printf '%s\n' "${payloads[0]}" >&"${FIRST[1]}"
+IFS= read -r -t 10 answer <&"${FIRST[0]}" || fail "first station: no answer"
+lines_before=$(wc -l <"$journal")
+answer=$(printf '%s\n' "${payloads[1]}" | station 13 2>"$work/err")
+expect_eq "second station exit" "$?" 2
+grep -q "schon an einer anderen Anmeldestation geöffnet. Jeder Eingang führt sein eigenes Journal" \
+    "$work/err" || fail "second station: $(cat "$work/err")"
+expect_eq "second station wrote nothing" "$(wc -l <"$journal")" "$lines_before"
+printf '%s\n' "${payloads[1]}" >&"${FIRST[1]}"
+IFS= read -r -t 10 answer <&"${FIRST[0]}" || fail "first station: no second answer"
+[[ "$answer" == "angemeldet;"* ]] || fail "first station after the second: [$answer]"
+kill "$first_pid" 2>/dev/null
+wait "$first_pid" 2>/dev/null
+
+# Two stations started on a new journal at once: one takes it, one header is written.
+fresh=$work/neu.csv
+for side in nord sued; do
+    printf '%s\n' "${payloads[0]}" |
+        "$cli" anmelden --liste "$list" --journal "$fresh" --abschnitt 1 >"$work/$side.out" \
+            2>"$work/$side.err" &
+done
+wait
+expect_eq "one header" "$(grep -c '^Zeit;Abschnitt;' "$fresh")" 1
+expect_eq "one check-in" "$(cat "$work/nord.out" "$work/sued.out" | grep -c '^angemeldet;')" 1
+
+# A line of 100 MB, then a real code: the long line is no code, the code is checked in, and the
+# station's memory does not grow with the line.
+if [ -x /usr/bin/time ]; then
+    { head -c 100000000 /dev/zero | tr '\0' 'a'; printf '\n%s\n' "${payloads[4]}"; } |
+        /usr/bin/time -f %M -o "$work/peak" "$cli" anmelden --liste "$list" \
+            --journal "$work/lang.csv" --abschnitt 1 >"$work/lang.out" 2>/dev/null
+    expect_eq "long line answers" "$(cut -d';' -f1 "$work/lang.out" | tr '\n' '|')" \
+        "kein Kampfrichter-Code|angemeldet|"
+    peak=$(tail -1 "$work/peak")
+    [ "$peak" -lt 100000 ] || fail "long line: the station grew to $peak kB"
+else
+    echo "Hinweis: ohne /usr/bin/time wird der Speicher bei langen Zeilen nicht gemessen."
+fi
 
 # Bad calls.
 "$cli" anmelden --liste "$list" --journal "$journal" </dev/null >/dev/null 2>&1
