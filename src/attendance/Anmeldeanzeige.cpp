@@ -1,6 +1,8 @@
 #include "Anmeldeanzeige.h"
 
 #include "checkin/ScannedCode.h"
+#include "checkin/SessionList.h"
+#include "checkin/ShownText.h"
 
 #include <string_view>
 
@@ -16,11 +18,9 @@ constexpr std::u16string_view AbschnittWaehlen =
     u"W\u00e4hlen Sie zuerst den Abschnitt, zu dem die Anmeldungen geh\u00f6ren.";
 constexpr std::u16string_view ZaehltNicht = u"Die Anmeldung z\u00e4hlt nicht.";
 constexpr std::u16string_view UmText = u" um ";
-constexpr std::u16string_view AbschnittText = u"Abschnitt ";
 constexpr std::u16string_view VersionText = u"Code der Version ";
 constexpr std::u16string_view AngekommenText = u"Gelesen: ";
 constexpr std::u16string_view Auslassung = u"\u2026";
-constexpr std::u16string_view Strich = u" \u2013 ";
 // What arrived is shown up to here: a long line of garbage would only push the rest away.
 constexpr std::size_t GezeigtHoechstens = 120;
 
@@ -42,20 +42,21 @@ void fuegeZeileAn(std::u16string& text, std::u16string_view zeile) {
     text += zeile;
 }
 
-// Name and club, as the person at the entrance greets the judge.
+// Name and club, as the person at the entrance greets the judge; what a code brought with its
+// control characters written out, so that none breaks or moves the panel's lines.
 std::u16string nameUndVerein(const JudgeFields& kampfrichter) {
-    std::u16string text = kampfrichterName(kampfrichter);
-    fuegeZeileAn(text, kampfrichter.verein);
+    const JudgeFields gezeigt = shownFields(kampfrichter);
+    std::u16string text = kampfrichterName(gezeigt);
+    fuegeZeileAn(text, gezeigt.verein);
     return text;
 }
 
 std::u16string angekommen(const std::u16string& zeile) {
     std::u16string text(AngekommenText);
-    if (zeile.size() > GezeigtHoechstens) {
-        text += std::u16string_view(zeile).substr(0, GezeigtHoechstens);
+    const std::u16string_view anfang = leadingUnits(zeile, GezeigtHoechstens);
+    text += shownText(anfang);
+    if (anfang.size() < zeile.size()) {
         text += Auslassung;
-    } else {
-        text += zeile;
     }
     return text;
 }
@@ -74,22 +75,7 @@ std::u16string kampfrichterName(const JudgeFields& kampfrichter) {
 }
 
 std::u16string abschnittText(const MeetSession& abschnitt) {
-    std::u16string text(AbschnittText);
-    text += zahl(abschnitt.number);
-    std::u16string zeit = abschnitt.date;
-    if (!abschnitt.startTime.empty()) {
-        if (!zeit.empty()) {
-            zeit += u' ';
-        }
-        zeit += abschnitt.startTime;
-    }
-    for (const std::u16string& teil : {zeit, abschnitt.name}) {
-        if (!teil.empty()) {
-            text += Strich;
-            text += teil;
-        }
-    }
-    return text;
+    return sessionText(abschnitt);
 }
 
 Anzeige anzeigeFuer(const CheckInResult& ergebnis) {

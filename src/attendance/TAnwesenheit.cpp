@@ -7,6 +7,8 @@
 #include "checkin/Attendance.h"
 #include "checkin/JudgeFields.h"
 #include "checkin/JudgeMatching.h"
+#include "checkin/SessionList.h"
+#include "checkin/ShownText.h"
 #include "checkin/qt/ReportPdf.h"
 #include "gestellung/TKampfrichtergestellung.h"
 #include "judgefiles/JudgeFileRefused.h"
@@ -103,20 +105,9 @@ QString ordnerVon(const std::string& pfad) {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pfad))).absolutePath();
 }
 
-// The sessions and the chosen one of each journal, kept while the program runs, so that the
-// window opened again goes on where it was closed, also before the first check-in.
-struct Abschnittsstand {
-    std::vector<MeetSession> abschnitte;
-    std::optional<MeetSession> gewaehlt;
-};
-
-std::map<std::string, Abschnittsstand>& abschnittsstaende() {
-    static std::map<std::string, Abschnittsstand> staende;
-    return staende;
-}
-
+// What a code brought is shown with its control characters written out.
 QTableWidgetItem* zelle(const std::u16string& inhalt) {
-    auto* eintrag = new QTableWidgetItem(qs(inhalt));
+    auto* eintrag = new QTableWidgetItem(qs(shownText(inhalt)));
     eintrag->setFlags(Qt::ItemIsEnabled);
     return eintrag;
 }
@@ -184,11 +175,7 @@ TAnwesenheit::TAnwesenheit(const JudgeTable& tabelle, const std::string& listenP
     zeigeAnwesende();
 }
 
-TAnwesenheit::~TAnwesenheit() {
-    Abschnittsstand& stand = abschnittsstaende()[m_listenPfad];
-    stand.abschnitte = m_abschnitte;
-    stand.gewaehlt = m_abschnittGewaehlt ? std::optional(m_desk->session()) : std::nullopt;
-}
+TAnwesenheit::~TAnwesenheit() = default;
 
 void TAnwesenheit::erstelleSteuerelemente() {
     m_abschnittListe = new QComboBox(this);
@@ -207,6 +194,9 @@ void TAnwesenheit::erstelleSteuerelemente() {
 
     m_eingabe = new QLineEdit(this);
     m_eingabe->setObjectName(QStringLiteral("Eingabe"));
+    // One character more than any code: a longer line is still known as none, and what a broken
+    // scanner sends beyond it costs nothing.
+    m_eingabe->setMaxLength(static_cast<int>(LongestCode) + 1);
     m_eingabe->installEventFilter(this);
     m_vorschlaege = new QListWidget(this);
     m_vorschlaege->setObjectName(QStringLiteral("Vorschlaege"));
@@ -338,61 +328,68 @@ void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, 
 
 void TAnwesenheit::liesJournal() {
     const JournalContents gelesen = m_desk->openJournal();
-    const std::u16string warnung = journalWarning(gelesen, journalPathFor(m_listenPfad));
+    // The sessions as the window was left, with their start times, and the one chosen.
+    const StationSessions stand = restoreSessions(m_dateien, m_listenPfad, *m_desk);
+    std::u16string warnung = journalWarning(gelesen, journalPathFor(m_listenPfad));
+    if (!stand.warning.empty()) {
+        warnung += warnung.empty() ? stand.warning : u"\n" + stand.warning;
+    }
     m_journalHinweis->setText(qs(warnung));
     m_journalHinweis->setVisible(!warnung.empty());
-
-    for (const MeetSession& abschnitt : m_desk->journalSessions()) {
-        nimmAbschnittAuf(abschnitt);
-    }
-    std::optional<MeetSession> gewaehlt;
-    const auto stand = abschnittsstaende().find(m_listenPfad);
-    if (stand != abschnittsstaende().end()) {
-        for (const MeetSession& abschnitt : stand->second.abschnitte) {
-            nimmAbschnittAuf(abschnitt);
-        }
-        gewaehlt = stand->second.gewaehlt;
-    }
-    // A station started again goes on with the session it checked in last.
-    if (!gewaehlt && !m_desk->entries().empty()) {
-        gewaehlt = m_desk->entries().back().session;
-    }
-    if (gewaehlt) {
-        waehleAbschnitt(*gewaehlt);
+    m_abschnitte = stand.sessions;
+    m_gemerkt = {m_abschnitte, stand.chosen ? std::optional(stand.chosen->number) : std::nullopt};
+    if (stand.chosen) {
+        waehleAbschnitt(*stand.chosen);
     } else {
         zeigeAbschnitte();
     }
 }
 
-void TAnwesenheit::nimmAbschnittAuf(const MeetSession& abschnitt) {
-    // A number names one session of the meet. The journal keeps no start time, and the meet
-    // file may know more than a hand entry: what is known later fills in and corrects.
-    const auto stelle = std::lower_bound(
-        m_abschnitte.begin(), m_abschnitte.end(), abschnitt.number,
-        [](const MeetSession& bekannt, int nummer) { return bekannt.number < nummer; });
-    if (stelle == m_abschnitte.end() || stelle->number != abschnitt.number) {
-        m_abschnitte.insert(stelle, abschnitt);
-        return;
-    }
-    for (auto feld : {&MeetSession::date, &MeetSession::startTime, &MeetSession::name}) {
-        if (!(abschnitt.*feld).empty()) {
-            (*stelle).*feld = abschnitt.*feld;
+SessionMerge TAnwesenheit::nimmAbschnitteAuf(const std::vector<MeetSession>& neue) {
+    SessionMerge ergebnis = mergeSessions(m_abschnitte, m_desk->sessionsWithCheckIns(), neue);
+    if (!ergebnis.differing.empty() &&
+        ZeigeHinweis(sessionQuestion(ergebnis.differing), 2, 2, TSchalterKind::Yes,
+                     TSchalterKind::No, TSchalterKind::Custom, TSchalterKind::Custom,
+                     hinweisArt::Frage) == ergebnis::Yes) {
+        if (const std::u16string fehler = takeOverSessions(*m_desk, ergebnis); !fehler.empty()) {
+            ZeigeFehler(fehler);
         }
     }
+    m_abschnitte = ergebnis.sessions;
+    // The next check-in is recorded under the session as the list now names it.
+    if (m_abschnittGewaehlt) {
+        for (const MeetSession& abschnitt : m_abschnitte) {
+            if (abschnitt.number == m_desk->session().number) {
+                m_desk->setSession(abschnitt);
+            }
+        }
+    }
+    return ergebnis;
 }
 
-const MeetSession& TAnwesenheit::abschnittNummer(int nummer) const {
-    return *std::find_if(m_abschnitte.begin(), m_abschnitte.end(),
-                         [nummer](const MeetSession& a) { return a.number == nummer; });
+void TAnwesenheit::merkeAbschnitte() {
+    const Gemerkt jetzt{m_abschnitte, m_abschnittGewaehlt ? std::optional(m_desk->session().number)
+                                                          : std::nullopt};
+    if (jetzt == m_gemerkt) {
+        return;
+    }
+    try {
+        keepSessions(m_dateien, m_listenPfad, jetzt.abschnitte, jetzt.gewaehlt);
+        m_gemerkt = jetzt;
+    } catch (const std::exception& fehler) {
+        ZeigeFehler(fehler);
+    }
 }
 
 void TAnwesenheit::waehleAbschnitt(const MeetSession& abschnitt) {
-    nimmAbschnittAuf(abschnitt);
-    m_desk->setSession(abschnitt);
     m_abschnittGewaehlt = true;
+    m_desk->setSession(abschnitt);
+    // Taken as the list has it: a session with check-ins keeps its name unless the user says.
+    nimmAbschnitteAuf({abschnitt});
+    merkeAbschnitte();
     zeigeAbschnitte();
     zeigeAnzeige({Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(),
-                  abschnittText(abschnitt), false});
+                  abschnittText(m_desk->session()), false});
     zeigeAnwesende();
     zurEingabe();
 }
@@ -429,12 +426,13 @@ void TAnwesenheit::AbschnitteLesenClick() {
     const std::optional<QString> datei = m_dialoge.meldedateiOeffnen(this, ordnerVon(m_listenPfad));
     if (datei) {
         try {
-            const std::vector<MeetSession> gelesen =
-                readMeetSessions(m_dateien, QFile::encodeName(*datei).toStdString());
-            for (const MeetSession& abschnitt : gelesen) {
-                nimmAbschnittAuf(abschnitt);
-            }
+            const SessionMerge ergebnis = nimmAbschnitteAuf(
+                readMeetSessions(m_dateien, QFile::encodeName(*datei).toStdString()));
+            merkeAbschnitte();
             zeigeAbschnitte();
+            ZeigeHinweis(sessionMergeReport(ergebnis), 1, 1, TSchalterKind::OK,
+                         TSchalterKind::Custom, TSchalterKind::Custom, TSchalterKind::Custom,
+                         hinweisArt::Hinweis);
         } catch (const JudgeFileRefused& abgelehnt) {
             ZeigeFehler(QString::fromUtf8(abgelehnt.what()).toStdU16String());
         } catch (const std::exception& fehler) {
@@ -542,7 +540,7 @@ void TAnwesenheit::zeigeAnwesende() {
         m_anwesende->setItem(zeile, 1, zelle(kampfrichterName(p->judge)));
         m_anwesende->setItem(zeile, 2, zelle(p->judge.verein));
         m_anwesende->setItem(zeile, 3, zelle(p->judge.qualifikationen));
-        ++jeVerein[qs(p->judge.verein)];
+        ++jeVerein[qs(shownText(p->judge.verein))];
     }
     std::vector<std::pair<QString, int>> vereine(jeVerein.begin(), jeVerein.end());
     QCollator alphabet(QLocale(QLocale::German, QLocale::Germany));
@@ -612,9 +610,10 @@ void TAnwesenheit::vorschlagen(const QString& eingegeben) {
             continue;
         }
         const TableRow& z = m_tabelle.row(zeile);
-        QString eintrag = qs(z[col::Familienname]) + QStringLiteral(", ") + qs(z[col::Vorname]);
+        QString eintrag = qs(shownText(z[col::Familienname])) + QStringLiteral(", ") +
+                          qs(shownText(z[col::Vorname]));
         if (!z[col::Verein].empty()) {
-            eintrag += QStringLiteral(" \u2013 ") + qs(z[col::Verein]);
+            eintrag += QStringLiteral(" \u2013 ") + qs(shownText(z[col::Verein]));
         }
         auto* vorschlag = new QListWidgetItem(eintrag, m_vorschlaege);
         vorschlag->setData(ZeilenRolle, zeile);

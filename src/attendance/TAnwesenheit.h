@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checkin/CheckInDesk.h"
+#include "checkin/SessionList.h"
 #include "table/JudgeTable.h"
 
 #include <QDialog>
@@ -69,7 +70,8 @@ public:
     // Opens the window "Kampfrichtergestellung" beside this one, or brings it forward.
     void GestellungClick();
 
-    // Makes a session known and current, as the list or the hand entry does.
+    // Makes a session known and current, as the list or the hand entry does; a session with
+    // check-ins that it names otherwise changes only on the user's word.
     void waehleAbschnitt(const MeetSession& abschnitt);
     const std::vector<MeetSession>& abschnitte() const { return m_abschnitte; }
     const CheckInDesk& anmeldung() const { return *m_desk; }
@@ -85,8 +87,11 @@ private:
     void zeigeAnzeige(const Anzeige& anzeige);
     void zeigeAnwesende();
     void zeigeAbschnitte();
-    void nimmAbschnittAuf(const MeetSession& abschnitt);
-    const MeetSession& abschnittNummer(int nummer) const;
+    // Sets sessions from the meet file or the hand entry against the known ones, asking before
+    // a session with check-ins takes other data.
+    SessionMerge nimmAbschnitteAuf(const std::vector<MeetSession>& neue);
+    // Keeps the sessions and the chosen one beside the list, when they changed.
+    void merkeAbschnitte();
     void vorschlagen(const QString& text);
     void waehleVorschlag(int schritt);
     void merkeNamen();
@@ -102,6 +107,13 @@ private:
     std::unique_ptr<CheckInDesk> m_desk;
     std::vector<MeetSession> m_abschnitte;
     bool m_abschnittGewaehlt = false;
+    // What the file of sessions holds, so that it is written only when something changed.
+    struct Gemerkt {
+        std::vector<MeetSession> abschnitte;
+        std::optional<int> gewaehlt;
+        bool operator==(const Gemerkt&) const = default;
+    };
+    Gemerkt m_gemerkt;
     // The code of the judge "in die Liste aufnehmen" would add.
     std::optional<ScannedCode> m_aufzunehmen;
     // Per data row the names a typed name is looked for in, without letter case and accents;

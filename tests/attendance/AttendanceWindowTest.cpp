@@ -1,7 +1,9 @@
 #include "attendance/Anwesenheitsdialoge.h"
 #include "attendance/TAnwesenheit.h"
 #include "checkin/Attendance.h"
+#include "checkin/CheckInDesk.h"
 #include "checkin/Journal.h"
+#include "checkin/ScannedCode.h"
 #include "judgefiles/JudgeFile.h"
 #include "platform/LocalTextFiles.h"
 #include "printing/QrPayload.h"
@@ -24,12 +26,14 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTime>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 namespace jurix::test {
@@ -389,7 +393,8 @@ TEST_F(AttendanceWindowTest, WithoutASessionNothingIsRecorded) {
     EXPECT_EQ(child<QComboBox>("Abschnitt")->currentIndex(), -1);
     scan(qrPayload(m_editor.table().row(1)));
     EXPECT_EQ(headline(), QString::fromUtf8("kein Abschnitt gewählt"));
-    EXPECT_FALSE(std::filesystem::exists(pathFromUtf8(journal())));
+    // The station holds its journal from the start, and writes nothing to it.
+    EXPECT_EQ(readBytes(journal()), "");
     expectReadyForTheNext();
 }
 
@@ -471,13 +476,22 @@ TEST_F(AttendanceWindowTest, TheSessionsComeFromTheMeetFile) {
     open(std::nullopt);
     auto* sessions = child<QComboBox>("Abschnitt");
     m_dialogs.answers = {QStringLiteral(JURIX_FIXTURES "/kampfgericht.dsv7")};
-    QTest::mouseClick(child<QPushButton>("SchalterAbschnitteLesen"), Qt::LeftButton);
+    QString message;
+    whileShown(
+        [&] { QTest::mouseClick(child<QPushButton>("SchalterAbschnitteLesen"), Qt::LeftButton); },
+        [&](THinweis& dialog) {
+            message = dialog.findChild<QTextEdit*>()->toPlainText().trimmed();
+            press(dialog, Qt::Key_Return);
+        });
+    EXPECT_EQ(message, QString::fromUtf8("Aus der Meldedatei wurden 2 Abschnitte gelesen: 2 "
+                                         "hinzugefügt, 0 geändert, 0 belassen."));
     ASSERT_EQ(sessions->count(), 2);
     EXPECT_TRUE(sessions->itemText(1).contains("10.05.2025 14:00"))
         << sessions->itemText(1).toStdString();
     // Read, not yet chosen: the user picks the one that begins.
     EXPECT_EQ(sessions->currentIndex(), -1);
-    EXPECT_TRUE(input()->hasFocus());
+    // Once the window is active again after the message.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return input()->hasFocus(); }));
 
     sessions->setCurrentIndex(1);
     emit sessions->activated(1);
@@ -502,6 +516,205 @@ TEST_F(AttendanceWindowTest, ASessionAddedByHandBecomesTheCurrentOne) {
     EXPECT_EQ(child<QComboBox>("Abschnitt")->currentIndex(), 0);
     // Once the window is active again.
     EXPECT_TRUE(QTest::qWaitFor([&] { return input()->hasFocus(); }));
+}
+
+QString messageText(THinweis& dialog) {
+    return dialog.findChild<QTextEdit*>()->toPlainText().trimmed();
+}
+
+// Answers the messages that `show` brings up one after the other, each by its own act.
+void whileShownInTurn(const std::function<void()>& show,
+                      const std::vector<std::function<void(THinweis&)>>& acts) {
+    std::size_t next = 0;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<THinweis*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || next == acts.size()) {
+            return;
+        }
+        acts[next++](*dialog);
+        if (dialog->isVisible()) {
+            dialog->done(999);
+        }
+    });
+    poll.start();
+    show();
+    poll.stop();
+    EXPECT_EQ(next, acts.size());
+}
+
+// A session made by hand has check-ins; the meet file names it otherwise. Nothing moves
+// without the user's word: the question shows the session as it is and as the file has it,
+// "Nein" (the default) keeps it, "Ja" takes the file's and the journal says so in a line of its
+// own, while the check-ins before keep the session they were made in.
+TEST_F(AttendanceWindowTest, AMeetFileMovesNoCheckInWithoutTheUsersWord) {
+    const MeetSession byHand{1, u"17.12.2026", u"07:00", u"Vormittag"};
+    open(byHand);
+    scan(qrPayload(m_editor.table().row(1)));
+    scan(qrPayload(m_editor.table().row(2)));
+    const std::string journalBefore = readBytes(journal());
+    auto* sessions = child<QComboBox>("Abschnitt");
+
+    struct Case {
+        const char* answer;
+        const char* message;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"Nein", "2 Abschnitte gelesen: 1 hinzugefügt, 0 geändert, 1 belassen.",
+         "Abschnitt 1 – 17.12.2026 07:00 – Vormittag"},
+        {"Ja", "2 Abschnitte gelesen: 0 hinzugefügt, 1 geändert, 1 belassen.",
+         "Abschnitt 1 – 10.05.2025 09:00 – Vormittag"},
+    };
+    for (const Case& c : cases) {
+        m_dialogs.answers = {QStringLiteral(JURIX_FIXTURES "/kampfgericht.dsv7")};
+        QString question;
+        QString message;
+        whileShownInTurn(
+            [&] {
+                QTest::mouseClick(child<QPushButton>("SchalterAbschnitteLesen"), Qt::LeftButton);
+            },
+            {[&](THinweis& dialog) {
+                 question = messageText(dialog);
+                 for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                     if (button->text() == QString::fromUtf8(c.answer)) {
+                         QTest::mouseClick(button, Qt::LeftButton);
+                     }
+                 }
+             },
+             [&](THinweis& report) {
+                 message = messageText(report);
+                 press(report, Qt::Key_Return);
+             }});
+        EXPECT_TRUE(question.contains(QString::fromUtf8(
+            "bisher: Abschnitt 1 – 17.12.2026 07:00 – Vormittag\n  neu:    Abschnitt 1 – "
+            "10.05.2025 09:00 – Vormittag")))
+            << question.toStdString();
+        EXPECT_TRUE(message.endsWith(QString::fromUtf8(c.message))) << message.toStdString();
+        EXPECT_EQ(sessions->itemText(0), QString::fromUtf8(c.first)) << c.answer;
+        EXPECT_EQ(sessions->currentIndex(), 0);
+        EXPECT_EQ(present(), 2);
+    }
+    // The journal keeps every check-in as it was, and the change as a line of its own.
+    const std::string after = readBytes(journal());
+    EXPECT_EQ(after.substr(0, journalBefore.size()), journalBefore);
+    const JournalContents contents = readJournal(journal());
+    ASSERT_EQ(contents.entries.size(), 2u);
+    EXPECT_EQ(contents.entries[1].session.date, u"17.12.2026");
+    ASSERT_EQ(contents.sessionChanges.size(), 1u);
+    EXPECT_EQ(contents.sessionChanges[0].session.date, u"10.05.2025");
+    // The next check-in is made under the session's new name.
+    scan(qrPayload(m_editor.table().row(3)));
+    EXPECT_EQ(readJournal(journal()).entries.back().session.date, u"10.05.2025");
+}
+
+// Seven sessions, two with check-ins: closed and opened again, the window offers every one with
+// its start time, and the one chosen last.
+TEST_F(AttendanceWindowTest, ARestartRestoresEverySessionAndTheOneChosen) {
+    open(std::nullopt);
+    for (int number = 1; number <= 7; ++number) {
+        m_window->waehleAbschnitt(MeetSession{number, u"17.12.2026",
+                                              decodeUtf8(std::to_string(7 + number) + ":30"),
+                                              u"Lauf " + decodeUtf8(std::to_string(number))});
+        if (number == 2 || number == 5) {
+            scan(qrPayload(m_editor.table().row(1)));
+        }
+    }
+    m_window->waehleAbschnitt(MeetSession{4, u"", u"", u""});
+    auto* sessions = child<QComboBox>("Abschnitt");
+    QStringList before;
+    for (int i = 0; i < sessions->count(); ++i) {
+        before << sessions->itemText(i);
+    }
+    ASSERT_EQ(before.size(), 7);
+    m_window.reset();
+
+    open(std::nullopt);
+    sessions = child<QComboBox>("Abschnitt");
+    QStringList after;
+    for (int i = 0; i < sessions->count(); ++i) {
+        after << sessions->itemText(i);
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(after[3], QString::fromUtf8("Abschnitt 4 – 17.12.2026 11:30 – Lauf 4"));
+    EXPECT_EQ(sessions->currentIndex(), 3);
+    EXPECT_EQ(m_window->anmeldung().session().startTime, u"11:30");
+}
+
+// What a code brings is shown with its control characters written out: a carriage return and
+// an escape sequence neither break the panel's lines nor reach the list.
+TEST_F(AttendanceWindowTest, ControlCharactersOfACodeAreShownWrittenOut) {
+    const QString code = QString::fromUtf8(
+        "KAMPFRICHTER;3;\r\x1B[2Kangemeldet;Tom;SC Nordheide;5120;KR-77;WKR;M;#;");
+    {
+        // Admitted from his code alone, as the command-line station does.
+        CheckInDesk station(m_editor.table(), journal());
+        station.openJournal();
+        station.setSession(Morning);
+        const CheckInResult stranger = station.scan(code.toStdU16String());
+        ASSERT_TRUE(stranger.code.has_value());
+        ASSERT_EQ(station.admit(0, *stranger.code).outcome, CheckInOutcome::CheckedIn);
+    }
+    open();
+    const QString listed = child<QTableWidget>("Anwesende")->item(0, 1)->text();
+    EXPECT_EQ(listed, "\\r\\x1B[2Kangemeldet, Tom");
+    // As pasted: typed keys bring no control characters.
+    input()->setText(code);
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_TRUE(headline().startsWith("schon angemeldet"));
+    EXPECT_TRUE(details().startsWith("\\r\\x1B[2Kangemeldet, Tom\nSC Nordheide"))
+        << details().toStdString();
+    for (const QString& shown : {details(), listed}) {
+        EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](QChar c) {
+            return c.category() == QChar::Other_Control && c != u'\n';
+        })) << shown.toStdString();
+    }
+
+    // A line longer than any code is none, however long it is.
+    input()->setText(QString(100000, u'a'));
+    EXPECT_EQ(input()->text().size(), static_cast<qsizetype>(LongestCode) + 1);
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_EQ(headline(), "kein Kampfrichter-Code");
+}
+
+// A journal that is not the station's, or that another station holds, keeps the window shut
+// with a sentence that names it, and stays as it was.
+TEST_F(AttendanceWindowTest, AJournalNotTheStationsKeepsTheWindowShut) {
+    const std::string header = "Zeit;Abschnitt;Abschnittsname;Familienname;Vorname;Verein;"
+                               "Lizenz-Nr;Vereins-ID;Qualifikationen;MWD;Art;Gescannt\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool otherStation;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a column removed", header, false, "es fehlt die Spalte"},
+        {"another station", "", true, "ist schon an einer anderen Anmeldestation"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(pathFromUtf8(journal()));
+        writeBytes(journal(), c.bytes);
+        std::unique_ptr<CheckInDesk> other;
+        if (c.otherStation) {
+            other = std::make_unique<CheckInDesk>(m_editor.table(), journal());
+            other->openJournal();
+        }
+        QString message;
+        whileShown(
+            [&] {
+                TAnwesenheit::zeige(
+                    m_editor.table(), QString::fromStdString(listPath()), m_files,
+                    [](const TableRow&) { return 0; }, nullptr);
+            },
+            [&](THinweis& dialog) {
+                message = messageText(dialog);
+                press(dialog, Qt::Key_Return);
+            });
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
+        EXPECT_EQ(readBytes(journal()), c.bytes) << c.name;
+    }
 }
 
 TEST_F(AttendanceWindowTest, WithoutASavedListTheWindowSaysWhy) {
