@@ -101,12 +101,16 @@ std::string firstLine(const std::string& bytes) {
 
 class GestellungWindowTest : public testing::Test {
 protected:
-    GestellungWindowTest() {
+    // A station of the fixture's own feeds the window its check-ins; without it the journal is
+    // free for the check-in window's station.
+    explicit GestellungWindowTest(bool ownStation = true) {
         writeBytes(listPath(), Judges);
         appendJudges(m_editor, readJudgeFile(m_files, listPath()));
         m_desk.tableChanged();
-        m_desk.openJournal();
-        m_desk.setSession(Morning);
+        if (ownStation) {
+            m_desk.openJournal();
+            m_desk.setSession(Morning);
+        }
     }
 
     std::string listPath() const { return m_folder.file("liste.csv"); }
@@ -239,12 +243,15 @@ TEST_F(GestellungWindowTest, TheSettingsChangeTheSollAndAreThereWhenTheWindowOpe
     // Every club owes two.
     editRule(0, 1, "2");
     EXPECT_EQ(linesOf(*m_window)[0], "Schwimmfreunde Ostheim | 1 2 0 0 2 | rot");
-    // A row added at the end and given fewer starts goes to its place.
     QTest::mouseClick(child<QPushButton>("SchalterZeileHinzufuegen"), Qt::LeftButton);
     EXPECT_EQ(ruleCells().back(), "92:5");
-    editRule(4, 0, "4");
-    EXPECT_EQ(ruleCells(), (std::vector<std::string>{"1:2", "4:5", "16:2", "61:3", "91:4"}));
+    // A row given more starts than the next goes to its place.
+    editRule(0, 0, "20");
+    EXPECT_EQ(ruleCells(), (std::vector<std::string>{"16:2", "20:2", "61:3", "91:4", "92:5"}));
+    editRule(0, 0, "1");
+    editRule(1, 0, "4");
     editRule(1, 1, "3");
+    EXPECT_EQ(ruleCells(), (std::vector<std::string>{"1:2", "4:3", "61:3", "91:4", "92:5"}));
     EXPECT_EQ(linesOf(*m_window)[1], "SV Blautal 1921 | 4 3 2 0 3 | rot");
 
     // Foreign clubs owe like the others.
@@ -254,7 +261,7 @@ TEST_F(GestellungWindowTest, TheSettingsChangeTheSollAndAreThereWhenTheWindowOpe
     EXPECT_EQ(child<QLabel>("Summe")->text(), "Soll 7, anwesend 0, fehlend 7, Strafe 175,00 €");
 
     AccountSettings expected;
-    expected.rule.steps = {{1, 2}, {4, 3}, {16, 2}, {61, 3}, {91, 4}};
+    expected.rule.steps = {{1, 2}, {4, 3}, {61, 3}, {91, 4}, {92, 5}};
     expected.foreignClubsOwe = true;
     expected.fineCentsPerMissing = 2500;
     EXPECT_EQ(m_window->einstellungen(), expected);
@@ -263,7 +270,7 @@ TEST_F(GestellungWindowTest, TheSettingsChangeTheSollAndAreThereWhenTheWindowOpe
 
     open();
     EXPECT_EQ(m_window->einstellungen(), expected);
-    EXPECT_EQ(ruleCells(), (std::vector<std::string>{"1:2", "4:3", "16:2", "61:3", "91:4"}));
+    EXPECT_EQ(ruleCells(), (std::vector<std::string>{"1:2", "4:3", "61:3", "91:4", "92:5"}));
     EXPECT_FALSE(child<QCheckBox>("Ausland")->isChecked());
     EXPECT_EQ(child<QDoubleSpinBox>("Strafe")->text(), "25,00 €");
     EXPECT_EQ(linesOf(*m_window), lines);
@@ -283,6 +290,10 @@ TEST_F(GestellungWindowTest, AWrongRuleIsRefusedWithItsReason) {
     const AccountSettings defaults;
     const std::u16string startsProblem = *ruleProblem(OwedRule{{{0, 1}}});
     const std::u16string judgesProblem = *ruleProblem(OwedRule{{{1, 100}}});
+    // "61" made "5" by a slip: more starts would owe fewer judges.
+    const std::u16string fallingProblem =
+        *ruleProblem(OwedRule{{{1, 1}, {5, 3}, {16, 2}, {91, 4}}});
+    const std::u16string lastFalling = *ruleProblem(OwedRule{{{1, 1}, {16, 2}, {61, 3}, {91, 2}}});
     struct Case {
         int row;
         int column;
@@ -291,7 +302,8 @@ TEST_F(GestellungWindowTest, AWrongRuleIsRefusedWithItsReason) {
     };
     const Case cases[] = {
         {0, 0, "0", startsProblem},   {1, 0, "1", startsProblem}, {3, 0, "viele", startsProblem},
-        {2, 1, "100", judgesProblem}, {1, 1, "", judgesProblem},
+        {2, 1, "100", judgesProblem}, {1, 1, "", judgesProblem},  {2, 0, "5", fallingProblem},
+        {3, 1, "2", lastFalling},
     };
     for (const Case& c : cases) {
         QString message;
@@ -348,7 +360,10 @@ TEST_F(GestellungWindowTest, TheReportIsSavedForTheSessionOrTheWholeMeet) {
 }
 
 // The check-in window's button opens the account beside it, and each check-in there shows.
-class OpenedFromTheCheckInWindow : public GestellungWindowTest {};
+class OpenedFromTheCheckInWindow : public GestellungWindowTest {
+protected:
+    OpenedFromTheCheckInWindow() : GestellungWindowTest(false) {}
+};
 
 TEST_F(OpenedFromTheCheckInWindow, TheCountsFollowEachCheckInAndTakingBack) {
     saveMeetEntries(m_files, meetEntriesPathFor(listPath()),
