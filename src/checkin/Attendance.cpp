@@ -54,14 +54,39 @@ std::tuple<std::u16string, std::u16string> nameOrder(const JudgeFields& judge) {
     return {lowerCase(judge.familienname), lowerCase(judge.vorname)};
 }
 
-std::vector<std::u16string> judgeRow(const Presence& presence) {
+// Every time is shown in the zone it was written in; where the journals were written in more
+// than one (a station in UTC, or summer time ending during the meet), each says which.
+bool offsetsDiffer(std::span<const Presence> present) {
+    std::optional<int> seen;
+    for (const Presence& presence : present) {
+        const std::optional<int> offset = utcOffsetOf(presence.time);
+        if (seen && offset && *offset != *seen) {
+            return true;
+        }
+        seen = seen ? seen : offset;
+    }
+    return false;
+}
+
+std::u16string timeCell(const Presence& presence, bool withOffset) {
+    std::u16string text = clockTime(presence.time);
+    if (withOffset) {
+        if (const std::optional<int> offset = utcOffsetOf(presence.time)) {
+            text += u' ';
+            text += offsetText(*offset);
+        }
+    }
+    return text;
+}
+
+std::vector<std::u16string> judgeRow(const Presence& presence, bool withOffset) {
     return {number(presence.session.number),
             presence.session.date,
             presence.judge.verein,
             presence.judge.familienname,
             presence.judge.vorname,
             presence.judge.lizenzNr,
-            clockTime(presence.time),
+            timeCell(presence, withOffset),
             std::u16string(wayName(presence.way)),
             {}};
 }
@@ -78,7 +103,7 @@ std::vector<std::u16string> clubCountRow(const Presence& first, const std::u16st
 }
 
 // One session's presences, by club and then by name, each club closed by its count.
-void appendSession(std::vector<const Presence*> session,
+void appendSession(std::vector<const Presence*> session, bool withOffset,
                    std::vector<std::vector<std::u16string>>& rows) {
     // The first check-in of a club names it, as it stands in that judge's code.
     std::map<std::u16string, std::u16string> clubNames;
@@ -96,7 +121,7 @@ void appendSession(std::vector<const Presence*> session,
         const std::u16string key = clubKey(session[start]->judge);
         std::size_t end = start;
         while (end < session.size() && clubKey(session[end]->judge) == key) {
-            rows.push_back(judgeRow(*session[end]));
+            rows.push_back(judgeRow(*session[end], withOffset));
             ++end;
         }
         rows.push_back(
@@ -193,8 +218,9 @@ ReportTable attendanceReport(std::span<const Presence> present, std::optional<in
             sessions[presence.session.number].push_back(&presence);
         }
     }
+    const bool withOffset = offsetsDiffer(present);
     for (auto& [sessionNumber, presences] : sessions) {
-        appendSession(std::move(presences), report.rows);
+        appendSession(std::move(presences), withOffset, report.rows);
     }
     return report;
 }

@@ -39,7 +39,9 @@ struct ReportTable {
     std::vector<std::u16string> notes{};
 };
 
-// Who was present, by session and club, with the count per club; one session or all.
+// Who was present, by session and club, with the count per club; one session or all. Each time
+// is shown as it was written; where the presences were written in more than one offset from
+// UTC, each time says its own ("09:15:02 UTC+01:00").
 ReportTable attendanceReport(std::span<const Presence> present, std::optional<int> session);
 
 // Per judge the sessions he served, with their dates: what judges need for their licence.

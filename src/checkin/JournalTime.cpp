@@ -84,6 +84,30 @@ std::optional<std::int64_t> utcSecondsOf(std::string_view text) {
     return local - offset;
 }
 
+std::optional<int> utcOffsetOf(std::string_view text) {
+    const std::optional<std::int64_t> utc = utcSecondsOf(text);
+    if (!utc) {
+        return std::nullopt;
+    }
+    const int local =
+        digitsAt(text, 11, 2) * 3600 + digitsAt(text, 14, 2) * 60 + digitsAt(text, 17, 2);
+    const std::int64_t days =
+        daysFromCivil(digitsAt(text, 0, 4), static_cast<unsigned>(digitsAt(text, 5, 2)),
+                      static_cast<unsigned>(digitsAt(text, 8, 2)));
+    return static_cast<int>(days * 86400 + local - *utc);
+}
+
+std::u16string offsetText(int offsetSeconds) {
+    if (offsetSeconds == 0) {
+        return u"UTC";
+    }
+    const int minutes = (offsetSeconds < 0 ? -offsetSeconds : offsetSeconds) / 60;
+    char text[16];
+    std::snprintf(text, sizeof text, "UTC%c%02d:%02d", offsetSeconds < 0 ? '-' : '+', minutes / 60,
+                  minutes % 60);
+    return std::u16string(text, text + std::char_traits<char>::length(text));
+}
+
 std::string formatJournalTime(int year, int month, int day, int hour, int minute, int second,
                               int offsetSeconds) {
     const char sign = offsetSeconds < 0 ? '-' : '+';

@@ -130,6 +130,30 @@ TEST(AttendanceTest, AttendanceIsListedByClubWithItsCount) {
     EXPECT_TRUE(attendanceReport(present, 2).rows.empty());
 }
 
+// Each time is shown in the zone it was written in. Where a report's times were written in more
+// than one (a station in UTC, summer time ending during the meet), each time says its offset;
+// in one zone alone none does.
+TEST(AttendanceTest, TimesOfMoreThanOneOffsetSayTheirOffset) {
+    const std::vector<Presence> present = presentJudges(std::vector<JournalEntry>{
+        line("2026-10-25T02:30:00+02:00", 1, Acar),
+        line("2026-10-25T02:10:00+01:00", 1, Brandt),
+        line("2026-10-25T01:40:00Z", 1, Dietz),
+        line("2026-10-25T04:00:00-03:30", 2, Cremer),
+    });
+    std::vector<std::u16string> times;
+    for (const auto& row : attendanceReport(present, std::nullopt).rows) {
+        if (!row[6].empty()) {
+            times.push_back(row[6]);
+        }
+    }
+    EXPECT_EQ(times, (std::vector<std::u16string>{u"02:30:00 UTC+02:00", u"02:10:00 UTC+01:00",
+                                                  u"01:40:00 UTC", u"04:00:00 UTC-03:30"}));
+    // "Z" and "+00:00" are one offset.
+    const std::vector<Presence> utc = presentJudges(std::vector<JournalEntry>{
+        line("2026-12-17T08:00:00Z", 1, Acar), line("2026-12-17T08:01:00+00:00", 1, Brandt)});
+    EXPECT_EQ(attendanceReport(utc, std::nullopt).rows[0][6], u"08:00:00");
+}
+
 TEST(AttendanceTest, ServicesListEachJudgesSessionsWithTheirDates) {
     const std::vector<Presence> present = presentJudges(std::vector<JournalEntry>{
         line("2026-12-17T09:00:00+01:00", 1, Dietz),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs `jurix-qr-cli anwesenheit` and `einsaetze` on the journals of two entrances, written by
 # hand as a station would have left them: one with a line torn by a crash, one whose clock
-# writes UTC. The CSV reports are checked to the byte, the PDF reports with pdftotext.
+# writes UTC, so that each time in the attendance report says its offset. The CSV reports are
+# checked to the byte, the PDF reports with pdftotext.
 set -uo pipefail
 cli=$1
 source "$(dirname "$0")/../support/e2e.sh"
@@ -31,13 +32,13 @@ crlf() { sed 's/$/\r/'; }
 expect_eq "anwesenheit exit" "$?" 0
 expect_eq "anwesenheit csv" "$(cat "$work/anwesenheit.csv")" "$(crlf <<'CSV'
 Abschnitt;Datum;Verein;Familienname;Vorname;Lizenz-Nr;Angemeldet um;Art;Anzahl
-1;17.12.2026;1. SC Lindenau;Acar;Deniz;KR-2022-1104;09:20:00;Aufgenommen;
+1;17.12.2026;1. SC Lindenau;Acar;Deniz;KR-2022-1104;09:20:00 UTC+01:00;Aufgenommen;
 1;17.12.2026;1. SC Lindenau;Anzahl im Verein;;;;;1
-1;17.12.2026;SV Blautal 1921;Brandstätter;Jürgen;KR-2016-0112;09:00:00;Scan;
+1;17.12.2026;SV Blautal 1921;Brandstätter;Jürgen;KR-2016-0112;09:00:00 UTC+01:00;Scan;
 1;17.12.2026;SV Blautal 1921;Anzahl im Verein;;;;;1
-1;17.12.2026;TSV Grünwiesen;"'=HYPERLINK(""x"")";Eva;;09:05:00;Hand;
+1;17.12.2026;TSV Grünwiesen;"'=HYPERLINK(""x"")";Eva;;09:05:00 UTC+01:00;Hand;
 1;17.12.2026;TSV Grünwiesen;Anzahl im Verein;;;;;1
-2;17.12.2026;SV Blautal;Brandstätter;Jürgen;KR-2016-0112;13:00:00;Scan;
+2;17.12.2026;SV Blautal;Brandstätter;Jürgen;KR-2016-0112;13:00:00 UTC;Scan;
 2;17.12.2026;SV Blautal;Anzahl im Verein;;;;;1
 CSV
 )"
@@ -50,7 +51,7 @@ grep -q "nord.csv" "$work/err" && fail "anwesenheit: a warning about the sound j
 expect_eq "anwesenheit abschnitt 2" "$("$cli" anwesenheit "$work/sued.csv" "$work/nord.csv" \
     --abschnitt 2 -o - 2>/dev/null | tr -d '\r')" \
     "$(printf '%s\n' 'Abschnitt;Datum;Verein;Familienname;Vorname;Lizenz-Nr;Angemeldet um;Art;Anzahl' \
-        '2;17.12.2026;SV Blautal;Brandstätter;Jürgen;KR-2016-0112;13:00:00;Scan;' \
+        '2;17.12.2026;SV Blautal;Brandstätter;Jürgen;KR-2016-0112;13:00:00 UTC;Scan;' \
         '2;17.12.2026;SV Blautal;Anzahl im Verein;;;;;1')"
 
 "$cli" einsaetze "$work/nord.csv" "$work/sued.csv" -o "$work/einsaetze.csv" 2>/dev/null
