@@ -55,9 +55,12 @@ run_windows() {
 }
 
 # Each harness fuzzes for a minute from its corpus (tests/fuzz/corpus/<harness>, one folder per
-# harness), with its dictionary where it has one; new inputs go to a scratch folder, a crash, a
-# leak or an input that takes longer than ten seconds leaves its input in build-fuzz/ and fails
-# the run. Qt is on for the Lenex harnesses; the configure leaves the benchmarks out.
+# harness), with its dictionary where it has one and its own options (tests/fuzz/options/
+# <harness>.options, one a line, such as the longest input it needs: libFuzzer's own limit of
+# 4,096 bytes would never reach a scanned line cut at the longest code); new inputs go to a
+# scratch folder, a crash, a leak or an input that takes longer than ten seconds leaves its input
+# in build-fuzz/ and fails the run. Qt is on for the Lenex harnesses; the configure leaves the
+# benchmarks out.
 run_fuzz() {
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DJURIX_QT=ON -DJURIX_FUZZ=ON -DJURIX_BENCHMARKS=OFF
@@ -68,6 +71,8 @@ run_fuzz() {
         local options=(-max_total_time=60 -timeout=10 -print_final_stats=1
             -artifact_prefix=build-fuzz/"$harness"-)
         [ -f "tests/fuzz/dict/$harness.dict" ] && options+=(-dict="tests/fuzz/dict/$harness.dict")
+        [ -f "tests/fuzz/options/$harness.options" ] &&
+            mapfile -t -O "${#options[@]}" options < <(grep -v -e '^#' -e '^$' "tests/fuzz/options/$harness.options")
         local scratch
         scratch=$(mktemp -d)
         build-fuzz/bin/"$harness" "${options[@]}" "$scratch" "$corpus"

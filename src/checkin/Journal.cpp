@@ -450,11 +450,15 @@ void refuseUnlessRegularFile(const std::string& path) {
                                 std::u16string(RefusedNotAFileEnd)));
 }
 
+JournalContents journal::readBytes(std::string_view bytes, const std::string& path) {
+    return JournalReader(path).read(bytes);
+}
+
 JournalContents readJournal(const std::string& path) {
     refuseUnlessRegularFile(path);
     LocalTextFiles files;
     const std::string bytes = readIfExists(files, path).value_or(std::string());
-    return JournalReader(path).read(bytes);
+    return journal::readBytes(bytes, path);
 }
 
 std::u16string journalWarning(const JournalContents& contents, const std::string& path) {

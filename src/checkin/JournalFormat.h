@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Journal.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,5 +28,11 @@ inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The header line with its line end.
 std::string headerLine();
+
+// An entry's line with its line end.
+std::string entryLine(const JournalEntry& entry);
+
+// What a journal's bytes hold, as readJournal reads the file `path`, which its refusals name.
+JournalContents readBytes(std::string_view bytes, const std::string& path);
 
 } // namespace jurix::journal

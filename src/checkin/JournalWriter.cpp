@@ -45,20 +45,6 @@ std::u16string ascii(std::string_view text) {
     return std::u16string(text.begin(), text.end());
 }
 
-std::string entryLine(const JournalEntry& entry) {
-    const JudgeFields& judge = entry.judge;
-    const std::array<std::u16string, Columns.size()> cells = {
-        ascii(entry.time),  ascii(std::to_string(entry.session.number)),
-        entry.session.date, entry.session.name,
-        judge.familienname, judge.vorname,
-        judge.verein,       judge.lizenzNr,
-        judge.vereinsId,    judge.qualifikationen,
-        judge.mwd,          std::u16string(wayName(entry.way)),
-        entry.arrived,
-    };
-    return lineOf(cells);
-}
-
 std::string changeLine(const SessionChange& change) {
     std::array<std::u16string, Columns.size()> cells;
     cells[0] = ascii(change.time);
@@ -143,6 +129,20 @@ bool hasHeaderLine(const std::string& path) {
 
 } // namespace
 
+std::string journal::entryLine(const JournalEntry& entry) {
+    const JudgeFields& judge = entry.judge;
+    const std::array<std::u16string, Columns.size()> cells = {
+        ascii(entry.time),  ascii(std::to_string(entry.session.number)),
+        entry.session.date, entry.session.name,
+        judge.familienname, judge.vorname,
+        judge.verein,       judge.lizenzNr,
+        judge.vereinsId,    judge.qualifikationen,
+        judge.mwd,          std::u16string(wayName(entry.way)),
+        entry.arrived,
+    };
+    return lineOf(cells);
+}
+
 std::string journal::headerLine() {
     const std::vector<std::u16string> cells(Columns.begin(), Columns.end());
     return lineOf(cells);
@@ -154,7 +154,7 @@ JournalWriter::JournalWriter(std::string path, Append append)
     : m_path(std::move(path)), m_append(std::move(append)) {}
 
 void JournalWriter::append(const JournalEntry& entry) {
-    appendLine(entryLine(entry));
+    appendLine(journal::entryLine(entry));
 }
 
 void JournalWriter::append(const SessionChange& change) {

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the CSV import as a file, then exports the table and reads it back:
-// nothing may crash, every cell keeps the table's rules, and the export reads back as a list.
+// nothing may crash, every cell keeps the table's rules, and the export reads back as the same
+// table, cell by cell.
 // Bytes the import takes for a DSV or Lenex file, whatever the name, go to those readers, which
 // fuzz_judge_file and their own harnesses try; here they are passed over.
 #include "FuzzJudgeRules.h"
@@ -13,7 +14,9 @@
 #include "table/TableCleaning.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,19 @@ void checkRules(const JudgeTable& table) {
     for (int r = 1; r <= table.lastRow(); ++r) {
         JURIX_FUZZ_CHECK(!table.cell(col::MWD, r).empty());
     }
+}
+
+// The judges of a table, cell by cell. Blank rows are no judges: the export leaves them out, and
+// a table without judges still shows one.
+std::vector<std::vector<std::u16string>> judgesOf(const JudgeTable& table) {
+    std::vector<std::vector<std::u16string>> judges;
+    for (int r = 1; r <= table.lastRow(); ++r) {
+        if (!isBlankRow(table.row(r))) {
+            const TableRow& row = table.row(r);
+            judges.emplace_back(row.begin() + col::Familienname, row.end());
+        }
+    }
+    return judges;
 }
 
 } // namespace
@@ -50,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TableEditor again;
     try {
         appendJudges(again, readJudgeFile(files, output));
+        // What the program saved reads back as it was: every judge, every cell.
+        JURIX_FUZZ_CHECK(judgesOf(again.table()) == judgesOf(editor.table()));
     } catch (const JudgeFileRefused&) {
         // The kind goes by the first bytes, whatever the name: an export whose first judge's
         // name begins as another kind's file does ("PK\3\4", "<LENEX", "FORMAT:") is read as
