@@ -13,6 +13,7 @@
 #include "platform/LocalTextFiles.h"
 #include "table/TableCleaning.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,13 +32,14 @@ void checkRules(const JudgeTable& table) {
     }
 }
 
-// The judges of a table, cell by cell. Blank rows are no judges: the export leaves them out, and
-// a table without judges still shows one.
-std::vector<std::vector<std::u16string>> judgesOf(const JudgeTable& table) {
+// The judges of a table, cell by cell, but for the rows named. Blank rows are no judges: the
+// export leaves them out, and a table without judges still shows one.
+std::vector<std::vector<std::u16string>> judgesOf(const JudgeTable& table,
+                                                  const std::vector<int>& leftOut) {
     std::vector<std::vector<std::u16string>> judges;
     for (int r = 1; r <= table.lastRow(); ++r) {
-        if (!isBlankRow(table.row(r))) {
-            const TableRow& row = table.row(r);
+        const TableRow& row = table.row(r);
+        if (!isBlankRow(row) && std::find(leftOut.begin(), leftOut.end(), r) == leftOut.end()) {
             judges.emplace_back(row.begin() + col::Familienname, row.end());
         }
     }
@@ -62,12 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRules(editor.table());
     fuzz::checkReportRows(report, editor.table().lastRow());
 
-    writeCsvFile(editor, files, output);
+    const std::vector<int> longRows = writeCsvFile(editor, files, output);
     TableEditor again;
     try {
         appendJudges(again, readJudgeFile(files, output));
-        // What the program saved reads back as it was: every judge, every cell.
-        JURIX_FUZZ_CHECK(judgesOf(again.table()) == judgesOf(editor.table()));
+        // What the program saved reads back as it was, every judge and every cell, but for the
+        // lines longer than 255 characters, which the import cuts as it always did and the
+        // export warns about.
+        JURIX_FUZZ_CHECK(judgesOf(again.table(), longRows) == judgesOf(editor.table(), longRows));
     } catch (const JudgeFileRefused&) {
         // The kind goes by the first bytes, whatever the name: an export whose first judge's
         // name begins as another kind's file does ("PK\3\4", "<LENEX", "FORMAT:") is read as
