@@ -203,6 +203,19 @@ constexpr std::array Commands = {
                 "unbekannten Wettkämpfen, eine Vereinsmeldeliste ohne Abschnitte, zwei Dateien "
                 "eines Vereins), nennt der Befehl auf der Standardfehlerausgabe.",
                 GestellungOptionEntries},
+    HelpCommand{"lesen",
+                "DATEI...",
+                "Liest die QR-Codes in Bildern (PNG, JPEG) und Videos (Motion-JPEG in AVI und "
+                "was die Videowiedergabe des Rechners abspielt), wie die Kamera bei der "
+                "Anmeldung sie liest, und schreibt eine Zeile je Code: Datei, Zeit und Text des "
+                "Codes, durch \";\" getrennt. Die Zeit ist bei einem Bild leer, bei einem Video "
+                "die Stelle im Video in Sekunden (12.40); vor dem Text steht keine "
+                "Bytereihenfolge-Marke. Ein Bild gibt alle seine Codes; ein Video gibt jeden "
+                "Code einmal, solange er im Bild bleibt, und wieder, wenn er drei Sekunden fort "
+                "war. Ein Video wird in seiner eigenen Geschwindigkeit gelesen. Eine Datei, die "
+                "weder Bild noch Video ist oder nicht gelesen werden kann, nennt der Befehl auf "
+                "der Standardfehlerausgabe, liest die übrigen und endet mit dem Rückgabewert 2.",
+                {}},
 };
 
 constexpr std::array<std::string_view, 3> Calls = {

@@ -1,5 +1,5 @@
-// The stand-ins of a build without Qt: it cannot print, draws no PNG image and writes reports
-// only as CSV.
+// The stand-ins of a build without Qt: it cannot print, draws no PNG image, reads no pictures
+// or videos and writes reports only as CSV.
 #include "CliSupport.h"
 #include "Commands.h"
 #include "QtParts.h"
@@ -19,6 +19,11 @@ void saveReportPdf(const ReportTable&, const std::string&) {
 
 int runLabelsCommand(std::span<char* const>) {
     std::cerr << MessageWithoutQt << "\n";
+    return ExitUsage;
+}
+
+int runReadCodesCommand(std::span<char* const>) {
+    std::cerr << MessageReadCodesWithoutQt << "\n";
     return ExitUsage;
 }
 

@@ -17,6 +17,8 @@ packages=(
     shared-mime-info xdg-utils libfile-mimeinfo-perl
     xvfb xauth xdotool
     xkb-data
+    libzxing-dev qt6-multimedia-dev
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 for arg in "$@"; do
     case "$arg" in
