@@ -1,5 +1,5 @@
-// The stand-ins of a build without Qt: it cannot print, draws no PNG image, reads no pictures
-// or videos and writes reports only as CSV.
+// The stand-ins of a build without Qt: it cannot print, draws no PNG image, reads no pictures,
+// videos or camera and writes reports only as CSV.
 #include "CliSupport.h"
 #include "Commands.h"
 #include "QtParts.h"
@@ -11,6 +11,10 @@ namespace jurix::cli {
 
 std::string renderPng(const Symbol&, int) {
     throw std::runtime_error(std::string(MessageWithoutQt));
+}
+
+std::string readCameraLines(const std::string&, const std::function<void(const std::u16string&)>&) {
+    throw std::runtime_error(std::string(MessageCameraWithoutQt));
 }
 
 void saveReportPdf(const ReportTable&, const std::string&) {

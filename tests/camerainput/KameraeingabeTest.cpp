@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QVideoSink>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,62 @@ TEST_F(CameraInput, TheChoiceIsKeptAndAMissingCameraSaysSo) {
     cameras.list.push_back({"usb-2", QStringLiteral("Dokumentenkamera")});
     Kameraeingabe input(cameras);
     EXPECT_EQ(input.gewaehlteKamera(), "usb-2");
+}
+
+TEST(CameraStation, TheCameraANameStandsFor) {
+    const std::vector<CameraInfo> cameras = {{"usb-1", QStringLiteral("HD Webcam")},
+                                             {"usb-2", QStringLiteral("Dokumentenkamera")},
+                                             {"usb-3", QStringLiteral("HD Webcam C270")}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "usb-1"},          {"usb-3", "usb-3"},
+        {"HD Webcam", "usb-1"}, {"HD Webcam C270", "usb-3"},
+        {"c270", "usb-3"},      {"DOKUMENT", "usb-2"},
+        {"Beamer", nullptr},
+    };
+    for (const auto& [name, id] : cases) {
+        const std::optional<CameraInfo> found = findCamera(cameras, QString::fromUtf8(name));
+        if (id == nullptr) {
+            EXPECT_FALSE(found) << name;
+        } else {
+            ASSERT_TRUE(found) << name;
+            EXPECT_EQ(found->id, QByteArray(id)) << name;
+        }
+    }
+    EXPECT_FALSE(findCamera({}, QString()));
+}
+
+// The station without a window reads its camera until the camera fails, and tells the scans.
+TEST_F(CameraInput, TheStationWithoutAWindowReadsUntilTheCameraStops) {
+    const TableRow judge = test::sampleJudges()[2];
+    const QImage scene =
+        test::cameraScene(test::labelCode(judge, 3), QSize(640, 480), QPoint(80, 60));
+    QStringList lines;
+    int shown = 0;
+    // A frame every few milliseconds, half a second apart by the station's clock; once a code
+    // was told, the camera fails.
+    QTimer camera;
+    QObject::connect(&camera, &QTimer::timeout, [&] {
+        if (cameras.opened == nullptr) {
+            return;
+        }
+        if (shown >= 6 && !lines.isEmpty()) {
+            cameras.opened->fail(CameraFault::Failed);
+            return;
+        }
+        now = milliseconds(500 * shown++);
+        cameras.opened->sink()->setVideoFrame(
+            test::videoFrameOf(scene, QVideoFrameFormat::Format_NV12));
+    });
+    camera.start(20);
+    const QString stopped = readCameraCodes(
+        cameras, QStringLiteral("dokument"), [&](const QString& line) { lines << line; },
+        [&](const QVideoFrame&) { return now; });
+    EXPECT_EQ(stopped, cameraFaultText(CameraFault::Failed));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].toStdU16String(), test::labelText(judge));
+
+    EXPECT_EQ(readCameraCodes(cameras, QStringLiteral("Beamer"), [](const QString&) {}),
+              cameraFaultText(CameraFault::Missing));
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace jurix {
 
@@ -34,5 +37,18 @@ private:
     std::unique_ptr<CameraSource> m_source;
     SinkReader m_reader;
 };
+
+// The camera a name stands for: its id, its name as the system gives it, or a part of that name
+// (letter case aside), in that order; the first camera for an empty name. None when no camera
+// fits.
+std::optional<CameraInfo> findCamera(const std::vector<CameraInfo>& cameras, const QString& name);
+
+// The station without a window: reads the camera `name` stands for (as findCamera finds it)
+// until it cannot be read any more, handing each new scan to `codeRead` as the line a scanner
+// would have typed. Runs an event loop of its own, which QCoreApplication::quit ends too; returns
+// the sentence that says why the camera stopped, or an empty text after the application quit.
+QString readCameraCodes(CameraProvider& cameras, const QString& name,
+                        const std::function<void(const QString& line)>& codeRead,
+                        SinkReader::Clock clock = SinkReader::arrivalClock());
 
 } // namespace jurix

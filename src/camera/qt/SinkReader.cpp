@@ -23,7 +23,7 @@ SinkReader::SinkReader(QVideoSink* sink, Clock clock, FrameDecoder::Reading read
     : QObject(parent), m_clock(std::move(clock)), m_decoder(std::move(reading)) {
     // The media backend may hand frames over in a thread of its own: offering a frame is safe
     // from any thread, and costs nothing when the worker is busy.
-    connect(
+    m_frames = connect(
         sink, &QVideoSink::videoFrameChanged, this,
         [this](const QVideoFrame& frame) {
             if (frame.isValid()) {
@@ -33,6 +33,11 @@ SinkReader::SinkReader(QVideoSink* sink, Clock clock, FrameDecoder::Reading read
         Qt::DirectConnection);
     connect(&m_decoder, &FrameDecoder::decoded, this, &SinkReader::takeResult,
             Qt::QueuedConnection);
+}
+
+SinkReader::~SinkReader() {
+    // Before the worker goes: the sink may still hand over a frame from another thread.
+    disconnect(m_frames);
 }
 
 void SinkReader::takeResult(const FrameCodes& result) {

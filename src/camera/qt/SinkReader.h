@@ -29,6 +29,7 @@ public:
 
     SinkReader(QVideoSink* sink, Clock clock, FrameDecoder::Reading reading = {},
                QObject* parent = nullptr);
+    ~SinkReader() override;
 
     const FrameDecoder& decoder() const { return m_decoder; }
 
@@ -44,6 +45,7 @@ private:
 
     Clock m_clock;
     FrameDecoder m_decoder;
+    QMetaObject::Connection m_frames;
     RepeatRule m_repeats;
 };
 
