@@ -2,6 +2,7 @@
 // installed printer, as the desktop program's print run would.
 #include "CliSupport.h"
 #include "Commands.h"
+#include "GuiApplication.h"
 #include "RowList.h"
 #include "TableLoading.h"
 
@@ -13,7 +14,6 @@
 #include "shared/FilePath.h"
 #include "table/TableCleaning.h"
 
-#include <QGuiApplication>
 #include <QString>
 
 #include <chrono>
@@ -172,14 +172,7 @@ private:
 int runLabelsCommand(std::span<char* const> args) {
     const LabelsOptions options = parseOptions(args);
 
-    // The command never shows a window; fonts and printers still need the application object.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "jurix-qr-cli";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const auto app = guiApplication();
 
     TableEditor editor = loadTable(options.input);
     JudgeTable& table = editor.table();

@@ -2,6 +2,7 @@
 // reads them, one line per code.
 #include "CliSupport.h"
 #include "Commands.h"
+#include "GuiApplication.h"
 
 #include "camera/qt/VideoFileReading.h"
 #include "camera/qt/VideoFrames.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageReader>
 
 #include <iostream>
@@ -103,14 +103,7 @@ std::string readFile(const std::string& file) {
 
 int runReadCodesCommand(std::span<char* const> args) {
     const std::vector<std::string> files = parseFiles(args);
-    // Pictures and the video backend need the application object, never a window.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "jurix-qr-cli";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const auto app = guiApplication();
 
     bool failed = false;
     for (const std::string& file : files) {
