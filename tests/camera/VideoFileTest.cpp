@@ -53,14 +53,42 @@ TEST(VideoFile, ThreeLabelsPassingTheCameraAreThreeCodes) {
     }
 }
 
+// A fifth of a second of silence: plays, and shows nothing.
+QByteArray silentWave() {
+    constexpr int SampleRate = 8000;
+    const QByteArray samples(SampleRate / 5, '\x80');
+    QByteArray wave("RIFF");
+    const auto put32 = [&](quint32 value) {
+        for (int i = 0; i < 4; ++i) {
+            wave.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+        }
+    };
+    put32(static_cast<quint32>(36 + samples.size()));
+    wave.append("WAVEfmt ");
+    put32(16);
+    put32(1 | 1 << 16); // PCM, one channel
+    put32(SampleRate);
+    put32(SampleRate);  // bytes per second
+    put32(1 | 8 << 16); // one byte per frame, 8 bits
+    wave.append("data");
+    put32(static_cast<quint32>(samples.size()));
+    return wave + samples;
+}
+
 TEST(VideoFile, AFileThatIsNoVideoSaysSo) {
     const test::TempFolder folder;
-    const QString path = QString::fromStdString(folder.file("liste.avi"));
-    ASSERT_TRUE(writeFile(path, "Familienname;Vorname;Verein\r\nMuster;Erika;SV\r\n"));
-    int codes = 0;
-    const QString failure = readVideoCodes(path, [&](const QString&, qint64) { ++codes; });
-    EXPECT_FALSE(failure.isEmpty());
-    EXPECT_EQ(codes, 0);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"liste.avi", "Familienname;Vorname;Verein\r\nMuster;Erika;SV\r\n"},
+        {"stille.wav", silentWave()},
+    };
+    for (const auto& [name, bytes] : files) {
+        const QString path = QString::fromStdString(folder.file(name));
+        ASSERT_TRUE(writeFile(path, bytes));
+        int codes = 0;
+        const QString failure = readVideoCodes(path, [&](const QString&, qint64) { ++codes; });
+        EXPECT_FALSE(failure.isEmpty()) << name;
+        EXPECT_EQ(codes, 0) << name;
+    }
 }
 
 } // namespace

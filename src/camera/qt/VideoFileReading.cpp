@@ -16,6 +16,7 @@ namespace {
 
 const char* const TextNoVideo = "keine Videodatei, die sich abspielen lässt";
 const char* const TextStalled = "das Video kommt nicht voran";
+const char* const TextNoPicture = "die Datei enthält kein Bild";
 
 // A video that shows no new frame and no new position for this long is stuck.
 constexpr int StallMilliseconds = 20000;
@@ -33,8 +34,10 @@ QString readVideoCodes(const QString& path,
     // player's position stands in.
     std::atomic<qint64> position{0};
     std::atomic<int> progress{0};
+    std::atomic<bool> framed{false};
     SinkReader reader(&sink, [&](const QVideoFrame& frame) {
         ++progress;
+        framed = true;
         const qint64 start = frame.startTime();
         return std::chrono::milliseconds(start >= 0 ? start / 1000 : position.load());
     });
@@ -54,6 +57,10 @@ QString readVideoCodes(const QString& path,
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop,
                      [&](QMediaPlayer::MediaStatus status) {
                          if (status == QMediaPlayer::EndOfMedia) {
+                             // A sound file plays to its end too, without a single picture.
+                             if (!framed && !player.hasVideo()) {
+                                 failure = QString::fromUtf8(TextNoPicture);
+                             }
                              loop.quit();
                          } else if (status == QMediaPlayer::InvalidMedia) {
                              failure = QString::fromUtf8(TextNoVideo);
