@@ -1,5 +1,6 @@
 // The camera input offscreen, with cameras of the test's own that hand their sink made-up
 // frames.
+#include "FakeCameras.h"
 #include "FramePacking.h"
 #include "LabelPictures.h"
 #include "TableTestSupport.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QVideoSink>
@@ -25,46 +25,14 @@ namespace {
 
 using std::chrono::milliseconds;
 
-class FakeCamera final : public CameraSource {
-public:
-    QVideoSink* sink() override { return &m_sink; }
-    void start() override { running = true; }
-    void stop() override { running = false; }
-    void fail(CameraFault fault) { emit faulted(fault); }
-
-    bool running = false;
-
-private:
-    QVideoSink m_sink;
-};
-
-class FakeCameras final : public CameraProvider {
-public:
-    std::vector<CameraInfo> cameras() const override { return list; }
-    std::unique_ptr<CameraSource> open(const QByteArray& id) override {
-        for (const CameraInfo& camera : list) {
-            if (camera.id == id) {
-                auto source = std::make_unique<FakeCamera>();
-                opened = source.get();
-                return source;
-            }
-        }
-        return nullptr;
-    }
-
-    std::vector<CameraInfo> list = {{"usb-1", QStringLiteral("HD Webcam")},
-                                    {"usb-2", QStringLiteral("Dokumentenkamera")}};
-    // The camera opened last; it lives as long as the widget uses it.
-    FakeCamera* opened = nullptr;
-};
+using test::FakeCameras;
 
 class CameraInput : public testing::Test {
 protected:
     void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Jurix-QR"),
-                  QStringLiteral("Jurix-QR"))
-            .clear();
+        // Each case keeps its choice in a folder of its own: the cases run side by side.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path().string()));
     }
 
     static QComboBox* choice(const Kameraeingabe& input) {
@@ -81,6 +49,7 @@ protected:
         emit choice(input)->activated(entry);
     }
 
+    test::TempFolder m_settings;
     FakeCameras cameras;
     milliseconds now{0};
 };
