@@ -10,9 +10,7 @@
 #include "printing/OffsetFile.h"
 #include "printing/PrintRun.h"
 #include "printing/PrintState.h"
-#include "printing/RowChecks.h"
 #include "shared/FilePath.h"
-#include "table/TableCleaning.h"
 
 #include <QString>
 
@@ -179,8 +177,7 @@ int runLabelsCommand(std::span<char* const> args) {
     if (options.choice.rows) {
         checkRowsExist(*options.choice.rows, table.dataRowCount());
     }
-    trimAllCells(table);
-    if (const auto fault = checkRows(table, rowsToPrint(table, options.choice))) {
+    if (const auto fault = prepareRows(table, options.choice)) {
         std::cerr << *fault << "\n";
         return ExitRefused;
     }
@@ -195,12 +192,9 @@ int runLabelsCommand(std::span<char* const> args) {
     }
     PrintState state;
     if (offsets) {
-        TDruckerEintrag used = *offsets;
-        if (const std::string warning = clampOffsets(used); !warning.empty()) {
+        if (const std::string warning = useOffsets(state, *offsets); !warning.empty()) {
             std::cerr << warning << "\n";
         }
-        state.offsetX = used.VersatzHorizontal;
-        state.offsetY = used.VersatzVertikal;
     }
 
     ProgressLine progress;

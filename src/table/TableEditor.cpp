@@ -109,7 +109,7 @@ void TableEditor::deleteRememberedRow() {
         m_view.rememberedRow = m_table.lastRow();
     }
     if (m_view.rememberedRow < 1) {
-        m_view.focus = FocusRequest::Ende;
+        m_view.focus = FocusRequest::EndButton;
     }
     rememberCell(m_view.rememberedColumn, m_view.rememberedRow);
 }

@@ -100,6 +100,41 @@ TEST(JudgeImport, AppendsAfterTheTableAsTheCsvImportDoes) {
     EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::Table);
 }
 
+TEST(JudgeImport, AJudgeTakenInTakesTheFreshRowOrARowOfHisOwn) {
+    struct Case {
+        const char* what;
+        std::vector<std::u16string> familyNames; // the data rows before, "" for a fresh row
+        int expectedRow;
+        int expectedRows;
+    };
+    const Case cases[] = {
+        {"a new list: its fresh row", {u""}, 1, 1},
+        {"a list whose last row is fresh", {u"Meier", u""}, 2, 2},
+        {"a list of data only: a row of his own", {u"Meier", u"Schulz"}, 3, 3},
+        {"a fresh row in the middle stays where it is", {u"", u"Meier"}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JudgeTable table;
+        for (std::size_t i = 0; i < c.familyNames.size(); ++i) {
+            if (i > 0) {
+                table.appendNewRow();
+            }
+            table.setCell(col::Familienname, static_cast<int>(i) + 1, c.familyNames[i]);
+        }
+        TableRow judge = table.row(1);
+        judge[col::Familienname] = u"Neu";
+        judge[col::Vorname] = u"Nina";
+        EXPECT_EQ(appendJudge(table, judge), c.expectedRow);
+        EXPECT_EQ(table.dataRowCount(), c.expectedRows);
+        EXPECT_EQ(table.cell(col::Familienname, c.expectedRow), u"Neu");
+        EXPECT_EQ(table.cell(col::Vorname, c.expectedRow), u"Nina");
+        for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(c.expectedRow); ++i) {
+            EXPECT_EQ(table.cell(col::Familienname, static_cast<int>(i) + 1), c.familyNames[i]);
+        }
+    }
+}
+
 TEST(JudgeImport, AFailureLeavesTheTableAsItWas) {
     test::TempFolder folder;
     const std::pair<std::string, std::string> cases[] = {

@@ -88,8 +88,8 @@ protected:
 
     PrintResult print(JudgeTable& table, const PrintChoice& auswahl = {},
                       const Calibration& kalibrieren = nullptr) {
-        return runPrintCommand(table, m_printer, m_state, u"Etikettendrucker", auswahl, m_offsets,
-                               kalibrieren, m_progress);
+        return runPrintJob(table, m_printer, m_state, u"Etikettendrucker", auswahl, m_offsets,
+                           kalibrieren, m_progress);
     }
 
     std::vector<CanvasCall> calls(CanvasCall::Kind kind) {
@@ -383,8 +383,8 @@ TEST_F(PrintRun, ThePreparationComesAfterTheChecksAndMayDeclineTheJob) {
             return answer;
         };
     };
-    PrintResult result = runPrintCommand(table, m_printer, m_state, u"Etikettendrucker", {},
-                                         m_offsets, nullptr, m_progress, prepare(false));
+    PrintResult result = runPrintJob(table, m_printer, m_state, u"Etikettendrucker", {}, m_offsets,
+                                     nullptr, m_progress, prepare(false));
     EXPECT_EQ(result.kind, PrintResult::Kind::Declined);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(m_printer.steps.empty());
@@ -392,8 +392,8 @@ TEST_F(PrintRun, ThePreparationComesAfterTheChecksAndMayDeclineTheJob) {
 
     // A table the checks refuse is not asked about.
     table.setCell(col::Vorname, 1, u"");
-    result = runPrintCommand(table, m_printer, m_state, u"Etikettendrucker", {}, m_offsets, nullptr,
-                             m_progress, prepare(true));
+    result = runPrintJob(table, m_printer, m_state, u"Etikettendrucker", {}, m_offsets, nullptr,
+                         m_progress, prepare(true));
     EXPECT_EQ(result.kind, PrintResult::Kind::Refused);
     EXPECT_EQ(asked, 1);
 }

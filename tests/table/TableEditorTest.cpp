@@ -216,7 +216,7 @@ TEST(TableCleaning, AllBlankLeavesNoDataRowAndInsertingStartsAgain) {
     EXPECT_EQ(editor.table().rowCount(), 1);
     EXPECT_EQ(editor.table().row(0)[col::Vorname], u"Vorname");
     EXPECT_EQ(editor.view().rememberedRow, 0);
-    EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::Ende);
+    EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::EndButton);
     EXPECT_FALSE(editor.view().deleteVisible);
 
     editor.insertRowBelowRemembered();
