@@ -1,0 +1,130 @@
+#include "dutyplan/DutyPlanFile.h"
+#include "dutyplan/DutyPlanRefused.h"
+
+#include "platform/LocalTextFiles.h"
+
+#include "PlanCases.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace jurix {
+namespace {
+
+using Q = Qualification;
+using test::judge;
+
+const PositionTemplate Positions = {{u"Starter", 1, 0, Q::ST, u"STA"},
+                                    {u"Zeitnehmer", 0, 1, Q::WKR, u"TIK"}};
+const std::string Header = "Abschnitt;Position;Nr;Familienname;Vorname;Verein;Vereins-ID;"
+                           "Lizenz-Nr;Art\r\n";
+
+class KeptPlan : public testing::Test {
+protected:
+    std::string path() const { return dutyPlanPathFor(m_folder.file("liste.csv")); }
+
+    std::string refusal(const std::string& bytes) {
+        test::writeBytes(path(), bytes);
+        try {
+            readDutyPlan(m_files, path());
+        } catch (const DutyPlanRefused& refused) {
+            return refused.what();
+        }
+        return {};
+    }
+
+    test::TempFolder m_folder;
+    LocalTextFiles m_files;
+};
+
+TEST_F(KeptPlan, IsWrittenWholeAndReadBack) {
+    const JudgeFields adam = judge(u"Adam", u"Ida", u"WKR ST", u"SV Blautal", u"4711", u"KR-1");
+    const JudgeFields formula = judge(u"=1+1", u"Max", u"WKR", u"TSV; Nord", u"");
+    SessionPlan morning = openPlan(1, sessionPositions(Positions, 4));
+    morning.assignments[0] = {morning.assignments[0].position, adam, AssignmentKind::ByHand};
+    morning.assignments[2] = {morning.assignments[2].position, formula, AssignmentKind::Proposed};
+    const SessionPlan afternoon = openPlan(3, sessionPositions(Positions, 4));
+    const std::vector<SessionPlan> plans = {morning, afternoon};
+    writeDutyPlan(m_files, path(), plans);
+
+    const std::string bytes = test::readBytes(path());
+    EXPECT_TRUE(bytes.starts_with(Header +
+                                  "1;Starter;1;Adam;Ida;SV Blautal;4711;KR-1;Hand\r\n"
+                                  "1;Zeitnehmer;1;;;;;;offen\r\n"
+                                  "1;Zeitnehmer;2;'=1+1;Max;\"TSV; Nord\";;;Vorschlag\r\n"))
+        << bytes;
+    EXPECT_TRUE(bytes.ends_with("3;Zeitnehmer;4;;;;;;offen\r\n")) << bytes;
+
+    const std::vector<KeptLine> lines = readDutyPlan(m_files, path());
+    EXPECT_EQ(lines.size(), 10u);
+    EXPECT_EQ(keptLanes(lines, Positions), 4);
+    // The list knows Adam with his qualifications; the other one is kept as the plan names him.
+    const std::vector<JudgeFields> list = {adam};
+    const KeptSessions kept = keptSessions(lines, Positions, 4, list, u"liste.csv.einsatzplan.csv");
+    SessionPlan expected = morning;
+    expected.assignments[2].judge->qualifikationen.clear();
+    expected.assignments[2].judge->mwd.clear();
+    EXPECT_EQ(kept.plans, (std::vector<SessionPlan>{expected, afternoon}));
+    EXPECT_EQ(kept.warnings,
+              (std::vector<std::u16string>{
+                  u"Der Einsatzplan \"liste.csv.einsatzplan.csv\" nennt im Abschnitt 1 als "
+                  u"Zeitnehmer Bahn 2 =1+1, Max (TSV; Nord), der nicht in der Liste steht."}));
+}
+
+// Fewer lanes, or a position gone from the template: the judges there are named, the rest of
+// the plan stays.
+TEST_F(KeptPlan, NamesTheJudgesWhosePositionsAreGone) {
+    test::writeBytes(path(), Header + "2;Starter;1;Adam;Ida;SV Blautal;4711;;Hand\r\n"
+                                      "2;Sprecher;1;Berg;Tom;SV Blautal;4711;;Vorschlag\r\n"
+                                      "2;Zeitnehmer;8;Celik;Mia;SV Blautal;4711;;Vorschlag\r\n"
+                                      "2;Zeitnehmer;9;;;;;;offen\r\n");
+    const std::vector<KeptLine> lines = readDutyPlan(m_files, path());
+    EXPECT_EQ(keptLanes(lines, Positions), 9);
+    const std::vector<JudgeFields> list = {judge(u"Adam", u"Ida", u"ST"),
+                                           judge(u"Berg", u"Tom", u"WKR"),
+                                           judge(u"Celik", u"Mia", u"WKR")};
+    const KeptSessions kept = keptSessions(lines, Positions, 8, list, u"plan.csv");
+    EXPECT_EQ(test::linesOf(kept.plans.at(0)),
+              (std::vector<std::string>{"Starter: Adam, Ida (Hand)", "Zeitnehmer Bahn 1: offen",
+                                        "Zeitnehmer Bahn 2: offen", "Zeitnehmer Bahn 3: offen",
+                                        "Zeitnehmer Bahn 4: offen", "Zeitnehmer Bahn 5: offen",
+                                        "Zeitnehmer Bahn 6: offen", "Zeitnehmer Bahn 7: offen",
+                                        "Zeitnehmer Bahn 8: Celik, Mia (Vorschlag)"}));
+    EXPECT_EQ(kept.warnings,
+              (std::vector<std::u16string>{
+                  u"Der Einsatzplan \"plan.csv\" nennt im Abschnitt 2 die Position \"Sprecher\" "
+                  u"Nr. 1 mit Berg, Tom (SV Blautal); die Vorlage hat diese Position nicht, der "
+                  u"Einsatz fällt weg."}));
+}
+
+TEST_F(KeptPlan, RefusesABadFileNamingItsLine) {
+    EXPECT_TRUE(readDutyPlan(m_files, path()).empty());
+    const std::string start = "Der Einsatzplan \"liste.csv.einsatzplan.csv\"";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Abschnitt;Position\r\n",
+         start + " ist kein Einsatzplan: Seine erste Zeile ist nicht \"Abschnitt;Position;Nr;"
+                 "Familienname;Vorname;Verein;Vereins-ID;Lizenz-Nr;Art\"."},
+        {Header + "1;Starter;1;;;;;;offen\r\nx;Starter;1;;;;;;offen\r\n",
+         start + ", Zeile 3: \"Abschnitt\" ist keine ganze Zahl von 1 bis 9999: \"x\"."},
+        {Header + "1;Starter;0;;;;;;offen\r\n",
+         start + ", Zeile 2: \"Nr\" ist keine ganze Zahl von 1 bis 99: \"0\"."},
+        {Header + "1;Starter;1;Adam;Ida;;;;fest\r\n",
+         start + ", Zeile 2: \"Art\" ist weder \"Hand\" noch \"Vorschlag\" noch \"offen\": "
+                 "\"fest\"."},
+        {Header + "1;Starter;1;;;SV Blautal;;;Hand\r\n",
+         start + ", Zeile 2: Die Position ist als besetzt eingetragen, nennt aber keinen "
+                 "Kampfrichter."},
+        {Header + "1;Starter;1;;;;;offen\r\n",
+         start + ", Zeile 2: Eine Zeile des Einsatzplans hat neun Felder, diese hat 8."},
+        {Header + "1;;1;;;;;;offen\r\n", start + ", Zeile 2: Die Position hat keinen Namen."},
+        {Header + "1;Starter;1;\"Adam;Ida;;;;Hand\r\n",
+         start + ", Zeile 2: Die Zeile lässt sich nicht lesen: Ein Anführungszeichen oder ein "
+                 "\"\\\" steht falsch."},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        EXPECT_EQ(refusal(bytes), expected) << bytes;
+    }
+}
+
+} // namespace
+} // namespace jurix
