@@ -1,5 +1,6 @@
 #include "dutyplan/DutyPlanFile.h"
 #include "dutyplan/DutyPlanRefused.h"
+#include "dutyplan/DutyPlanReport.h"
 
 #include "platform/LocalTextFiles.h"
 
@@ -124,6 +125,32 @@ TEST_F(KeptPlan, RefusesABadFileNamingItsLine) {
     for (const auto& [bytes, expected] : cases) {
         EXPECT_EQ(refusal(bytes), expected) << bytes;
     }
+}
+
+// The printout to post at the pool: the lane in a column of its own, an open position saying so
+// in the table and below it.
+TEST(DutyPlanReport, NamesLaneJudgeAndClub) {
+    const PositionTemplate positions = {{u"Schwimmrichter", 2, 0, Q::WKR, u"JOS"},
+                                        {u"Zeitnehmer", 0, 1, Q::WKR, u"TIK"}};
+    SessionPlan plan = openPlan(2, sessionPositions(positions, 4));
+    plan.assignments[1].judge = judge(u"Adam", u"Ida", u"WKR");
+    plan.assignments[1].kind = AssignmentKind::Proposed;
+    plan.assignments[4].judge = judge(u"Berg", u"", u"WKR", u"");
+    plan.assignments[4].kind = AssignmentKind::ByHand;
+    const ReportTable report = dutyPlanReport(plan, {2, u"07.06.2025", u"", u"Samstag Nachmittag"});
+    EXPECT_EQ(report.title, u"Einsatzplan Abschnitt 2 (07.06.2025, Samstag Nachmittag)");
+    EXPECT_EQ(report.columns,
+              (std::vector<std::u16string>{u"Position", u"Bahn", u"Kampfrichter", u"Verein"}));
+    EXPECT_EQ(report.rows, (std::vector<std::vector<std::u16string>>{
+                               {u"Schwimmrichter 1", u"", u"offen", u""},
+                               {u"Schwimmrichter 2", u"", u"Adam, Ida", u"SV Blautal"},
+                               {u"Zeitnehmer", u"1", u"offen", u""},
+                               {u"Zeitnehmer", u"2", u"offen", u""},
+                               {u"Zeitnehmer", u"3", u"Berg", u""},
+                               {u"Zeitnehmer", u"4", u"offen", u""}}));
+    EXPECT_EQ(report.notes,
+              (std::vector<std::u16string>{u"offen: 1 Schwimmrichter, 3 Zeitnehmer"}));
+    EXPECT_EQ(sessionTitle({5, {}, {}, {}}), u"Abschnitt 5");
 }
 
 } // namespace
