@@ -17,5 +17,7 @@ int runAnwesenheitCommand(std::span<char* const> args);
 int runEinsaetzeCommand(std::span<char* const> args);
 // The judges each club owes for its entries, against those checked in.
 int runGestellungCommand(std::span<char* const> args);
+// Who sits where in a session: the duty plan, proposed from those checked in.
+int runDutyPlanCommand(std::span<char* const> args);
 
 } // namespace jurix::cli

@@ -18,8 +18,12 @@ public:
               std::vector<std::size_t>& theirs)
         : m_edges(edges), m_mine(mine), m_theirs(theirs), m_visited(theirs.size(), false) {}
 
-    // Only these of the other side may be used; all when never called.
+    // Only these of the other side may be used; all when never called. The vector is read at
+    // each search, so a caller may change it between searches.
     void allowOnly(const std::vector<bool>& allowed) { m_allowed = &allowed; }
+
+    // After the caller changed the matching or what is allowed, what failed before may succeed.
+    void forgetVisits() { std::fill(m_visited.begin(), m_visited.end(), false); }
 
     bool augment(std::size_t start) {
         m_stack.assign(1, Frame{start, 0, None});
@@ -137,6 +141,51 @@ std::vector<bool> bestJudges(const QualifiedJudges& qualified, std::size_t judge
     return best;
 }
 
+// Among the matchings of the best positions with the best judges, the one that gives each
+// position in turn the first judge who can have it while the positions after it can all still be
+// filled: the referee gets the first referee of the list, not whoever a search left him. Starts
+// from any such matching and, position by position, tries the judges before its own: a judge
+// another position holds is taken when that position finds another judge by an augmenting path
+// that leaves the positions already settled alone.
+void settleInOrder(const QualifiedJudges& qualified, const std::vector<bool>& positions,
+                   const std::vector<bool>& judges, std::vector<std::size_t>& judgeOf,
+                   std::vector<std::size_t>& positionOf) {
+    std::vector<bool> movable = judges;
+    Augmenter search(qualified, judgeOf, positionOf);
+    search.allowOnly(movable);
+    for (std::size_t p = 0; p < qualified.size(); ++p) {
+        if (!positions[p]) {
+            continue;
+        }
+        const std::size_t own = judgeOf[p];
+        for (const std::size_t j : qualified[p]) {
+            if (j == own) {
+                break;
+            }
+            if (!movable[j]) {
+                continue;
+            }
+            // p takes j; j's position must find another judge now that `own` is free.
+            const std::size_t other = positionOf[j];
+            judgeOf[p] = j;
+            positionOf[j] = p;
+            judgeOf[other] = None;
+            positionOf[own] = None;
+            movable[j] = false;
+            search.forgetVisits();
+            if (search.augment(other)) {
+                break;
+            }
+            movable[j] = true;
+            judgeOf[p] = own;
+            positionOf[own] = p;
+            judgeOf[other] = j;
+            positionOf[j] = other;
+        }
+        movable[judgeOf[p]] = false;
+    }
+}
+
 } // namespace
 
 std::vector<std::optional<std::size_t>> bestMatching(const QualifiedJudges& qualified,
@@ -153,6 +202,7 @@ std::vector<std::optional<std::size_t>> bestMatching(const QualifiedJudges& qual
             search.augment(p);
         }
     }
+    settleInOrder(qualified, positions, judges, judgeOf, positionOf);
     std::vector<std::optional<std::size_t>> matching(qualified.size());
     for (std::size_t p = 0; p < qualified.size(); ++p) {
         if (judgeOf[p] != None) {

@@ -17,8 +17,9 @@ using QualifiedJudges = std::vector<std::vector<std::size_t>>;
 //   3. likewise the set of judges who get a position is the best by the judges' priority.
 // Both best sets are found by adding in priority order while a matching still covers them (a
 // greedy pass on augmenting paths, which never lets a covered vertex go again); by the
-// Mendelsohn-Dulmage theorem one matching covers both, and it is found on them alone. Every
-// search takes positions and judges in priority order, so the answer is always the same.
+// Mendelsohn-Dulmage theorem one matching covers both, and it is found on them alone. Of the
+// matchings between the two sets, each position in priority order gets the first judge by
+// priority who leaves the later positions fillable, so the answer is always the same.
 std::vector<std::optional<std::size_t>> bestMatching(const QualifiedJudges& qualified,
                                                      std::size_t judgeCount);
 

@@ -4,6 +4,7 @@
 
 #include "dutyplan/DutyPlanFile.h"
 #include "dutyplan/DutyPlanRefused.h"
+#include "dutyplan/KnownSessions.h"
 #include "dutyplan/Proposal.h"
 #include "dutyplan/SessionPositions.h"
 
@@ -40,17 +41,6 @@ std::u16string searchKey(const JudgeFields& judge) {
     return matchKey(judge.familienname + u' ' + judge.vorname + u'|' + judge.vorname + u' ' +
                         judge.familienname,
                     false);
-}
-
-// What is known of a session, the fields of `more` filling those still empty.
-void learn(std::map<int, MeetSession>& known, const MeetSession& more) {
-    MeetSession& session =
-        known.try_emplace(more.number, MeetSession{more.number, {}, {}, {}}).first->second;
-    for (const auto field : {&MeetSession::date, &MeetSession::startTime, &MeetSession::name}) {
-        if ((session.*field).empty()) {
-            session.*field = more.*field;
-        }
-    }
 }
 
 } // namespace
@@ -206,24 +196,8 @@ void DutyPlanModel::propose() {
 }
 
 std::vector<MeetSession> DutyPlanModel::knownSessions() const {
-    std::map<int, MeetSession> known;
-    learn(known, m_session);
-    for (const Presence& presence : m_present) {
-        learn(known, presence.session);
-    }
-    if (m_entries) {
-        for (const MeetSession& session : m_entries->sessions) {
-            learn(known, session);
-        }
-    }
-    for (const SessionPlan& plan : m_plans) {
-        learn(known, MeetSession{plan.session, {}, {}, {}});
-    }
-    std::vector<MeetSession> sessions;
-    for (auto& [number, session] : known) {
-        sessions.push_back(std::move(session));
-    }
-    return sessions;
+    return jurix::knownSessions(std::span(&m_session, 1), m_present,
+                                m_entries ? &*m_entries : nullptr, m_plans);
 }
 
 bool DutyPlanModel::isCheckedIn(const JudgeFields& judge) const {

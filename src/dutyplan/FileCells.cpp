@@ -42,15 +42,4 @@ std::u16string shownNameOf(const std::string& path) {
     return decodeUtf8(name.empty() ? path : name);
 }
 
-std::u16string joinedCells(const std::vector<std::u16string>& cells) {
-    std::u16string joined;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0) {
-            joined += u';';
-        }
-        joined += cells[i];
-    }
-    return joined;
-}
-
 } // namespace jurix

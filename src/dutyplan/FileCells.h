@@ -30,7 +30,4 @@ FileCells cellsOfFile(std::string_view bytes);
 // A file's name without its folder, as messages name it.
 std::u16string shownNameOf(const std::string& path);
 
-// The cells joined as one line of the file, for a message: "Position;Anzahl;…".
-std::u16string joinedCells(const std::vector<std::u16string>& cells);
-
 } // namespace jurix

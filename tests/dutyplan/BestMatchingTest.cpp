@@ -37,6 +37,8 @@ TEST(BestMatching, FillsByCountThenPositionsThenJudges) {
         // Three timekeepers, judges 0 to 4: judges 3 and 4 alone can take the last position,
         // so judge 2 stays out rather than judge 3.
         {"a later judge where only he fits", {{0, 1, 2}, {0, 1, 2}, {3, 4}}, 5, {0, 1, 3}},
+        // Judge 1 can take position 1 only, judge 0 either: judge 0 the first position.
+        {"the first position the first judge it can have", {{0, 2}, {0, 1}, {2}}, 3, {0, 1, 2}},
         {"nothing to fill", {}, 3, {}},
         {"nobody to fill it", {{}, {}}, 0, {Open, Open}},
     };
@@ -52,6 +54,9 @@ struct Sets {
     std::size_t count = 0;
     std::vector<bool> positions;
     std::vector<bool> judges;
+    // Who sits where; between matchings of the same sets the earlier position's earlier judge
+    // decides.
+    Matching assignment;
 };
 
 // True when `a` is better than `b`: the first index where they differ is in `a`.
@@ -71,7 +76,11 @@ bool better(const Sets& a, const Sets& b) {
     if (a.positions != b.positions) {
         return earlierWins(a.positions, b.positions);
     }
-    return earlierWins(a.judges, b.judges);
+    if (a.judges != b.judges) {
+        return earlierWins(a.judges, b.judges);
+    }
+    // The same positions are filled in both.
+    return a.assignment < b.assignment;
 }
 
 void tryAll(const QualifiedJudges& qualified, std::size_t position, Sets& current, Sets& best) {
@@ -88,9 +97,11 @@ void tryAll(const QualifiedJudges& qualified, std::size_t position, Sets& curren
         }
         current.judges[judge] = true;
         current.positions[position] = true;
+        current.assignment[position] = judge;
         ++current.count;
         tryAll(qualified, position + 1, current, best);
         --current.count;
+        current.assignment[position].reset();
         current.positions[position] = false;
         current.judges[judge] = false;
     }
@@ -110,13 +121,14 @@ TEST(BestMatching, AgreesWithTryingEveryMatchingOnSmallPanels) {
                 }
             }
         }
-        Sets best{0, std::vector<bool>(positions), std::vector<bool>(judges)};
+        Sets best{0, std::vector<bool>(positions), std::vector<bool>(judges), Matching(positions)};
         Sets current = best;
+        // The first matching tried fills nothing and so loses to any other.
         tryAll(qualified, 0, current, best);
 
         const Matching matching = bestMatching(qualified, judges);
         ASSERT_EQ(matching.size(), positions);
-        Sets found{0, std::vector<bool>(positions), std::vector<bool>(judges)};
+        Sets found{0, std::vector<bool>(positions), std::vector<bool>(judges), {}};
         for (std::size_t p = 0; p < positions; ++p) {
             if (!matching[p]) {
                 continue;
@@ -133,6 +145,7 @@ TEST(BestMatching, AgreesWithTryingEveryMatchingOnSmallPanels) {
         EXPECT_EQ(found.count, best.count) << round;
         EXPECT_EQ(found.positions, best.positions) << round;
         EXPECT_EQ(found.judges, best.judges) << round;
+        EXPECT_EQ(matching, best.assignment) << round;
     }
 }
 
