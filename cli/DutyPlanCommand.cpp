@@ -10,9 +10,9 @@
 
 #include "dutyplan/Candidates.h"
 #include "dutyplan/DutyPlanFile.h"
-#include "dutyplan/DutyPlanLenex.h"
 #include "dutyplan/DutyPlanReport.h"
 #include "dutyplan/KnownSessions.h"
+#include "dutyplan/PlanOutput.h"
 #include "dutyplan/PositionTemplate.h"
 #include "dutyplan/Proposal.h"
 #include "judgefiles/MeetEntries.h"
@@ -103,18 +103,6 @@ DutyPlanOptions parseOptions(std::span<char* const> args) {
     return options;
 }
 
-// The output's kind by the ending of its name, in any letter case.
-bool endsWith(const std::string& name, std::string_view ending) {
-    if (name.size() < ending.size()) {
-        return false;
-    }
-    std::string end = name.substr(name.size() - ending.size());
-    std::transform(end.begin(), end.end(), end.begin(), [](char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return end == ending;
-}
-
 void tell(const std::vector<std::u16string>& warnings) {
     for (const std::u16string& warning : warnings) {
         std::cerr << toUtf8(warning) << "\n";
@@ -138,28 +126,16 @@ PositionTemplate templateFor(TextFiles& files, const DutyPlanOptions& options, b
     return defaultTemplate();
 }
 
-// The .lxf holds the .lef under the name of the archive.
-std::string lefNameOf(const std::string& output) {
-    std::string name = pathToUtf8(pathFromUtf8(output).stem());
-    return (name.empty() || name == StandardStreamName ? std::string("einsatzplan") : name) +
-           ".lef";
-}
-
-void writePlan(const DutyPlanOptions& options, const SessionPlan& plan, const MeetSession& session,
+void writePlan(const std::string& output, const SessionPlan& plan, const MeetSession& session,
                const std::optional<MeetEntries>& entries) {
-    const std::string& output = options.output;
-    if (endsWith(output, ".pdf")) {
+    const PlanFileKind kind = planFileKindOf(output);
+    if (kind == PlanFileKind::Pdf) {
         saveReportPdf(dutyPlanReport(plan, session), output);
-        return;
+    } else {
+        // "-o -" writes to standard output.
+        writeOutput(output,
+                    planFileBytes(kind, plan, session, entries ? &*entries : nullptr, output));
     }
-    if (endsWith(output, ".lef") || endsWith(output, ".lxf")) {
-        const std::string lef =
-            dutyPlanLenex(lenexMeetOf(entries ? &*entries : nullptr, session), session, plan);
-        writeOutput(output, endsWith(output, ".lxf") ? zippedLenex(lef, lefNameOf(output)) : lef);
-        return;
-    }
-    // "-o -" writes the CSV to standard output.
-    writeOutput(output, reportCsv(dutyPlanTable(std::span(&plan, 1))));
 }
 
 } // namespace
@@ -214,7 +190,7 @@ int runDutyPlanCommand(std::span<char* const> args) {
         }
         writeDutyPlan(files, planPath, kept.plans);
     }
-    writePlan(options, plan, session, entries);
+    writePlan(options.output, plan, session, entries);
     return ExitOk;
 }
 

@@ -1,6 +1,7 @@
 #include "dutyplan/DutyPlanFile.h"
 #include "dutyplan/DutyPlanRefused.h"
 #include "dutyplan/DutyPlanReport.h"
+#include "dutyplan/PlanOutput.h"
 
 #include "platform/LocalTextFiles.h"
 
@@ -151,6 +152,18 @@ TEST(DutyPlanReport, NamesLaneJudgeAndClub) {
     EXPECT_EQ(report.notes,
               (std::vector<std::u16string>{u"offen: 1 Schwimmrichter, 3 Zeitnehmer"}));
     EXPECT_EQ(sessionTitle({5, {}, {}, {}}), u"Abschnitt 5");
+}
+
+TEST(PlanOutput, TheKindOfFileByItsEnding) {
+    const std::pair<const char*, PlanFileKind> cases[] = {
+        {"plan.pdf", PlanFileKind::Pdf},   {"PLAN.PDF", PlanFileKind::Pdf},
+        {"plan.lef", PlanFileKind::Lenex}, {"Plan.Lxf", PlanFileKind::ZippedLenex},
+        {"plan.csv", PlanFileKind::Csv},   {"plan.txt", PlanFileKind::Csv},
+        {"-", PlanFileKind::Csv},          {"pdf", PlanFileKind::Csv},
+    };
+    for (const auto& [name, kind] : cases) {
+        EXPECT_EQ(planFileKindOf(name), kind) << name;
+    }
 }
 
 } // namespace
