@@ -6,6 +6,10 @@
 namespace jurix {
 namespace {
 
+static_assert(col::FW - col::WKR ==
+                  static_cast<int>(Qualification::FW) - static_cast<int>(Qualification::WKR),
+              "the qualifications stand in the order of the list's columns");
+
 bool nameless(const JudgeFields& judge) {
     return judge.familienname.empty() && judge.vorname.empty();
 }
@@ -82,20 +86,12 @@ bool holdsQualification(const JudgeFields& judge, Qualification needed) {
     if (needed == Qualification::None) {
         return true;
     }
-    const std::u16string_view wanted = qualificationName(needed);
-    const std::u16string_view list = judge.qualifikationen;
-    std::size_t begin = 0;
-    while (begin < list.size()) {
-        std::size_t end = list.find(u' ', begin);
-        if (end == std::u16string_view::npos) {
-            end = list.size();
-        }
-        if (list.substr(begin, end - begin) == wanted) {
-            return true;
-        }
-        begin = end + 1;
-    }
-    return false;
+    // Read as the check-in reads a code's list into the table's columns.
+    const TableRow row = rowOf(judge, 0);
+    const auto column = static_cast<std::size_t>(col::FirstQualification) +
+                        static_cast<std::size_t>(needed) -
+                        static_cast<std::size_t>(Qualification::WKR);
+    return row[column] == Ja;
 }
 
 } // namespace jurix

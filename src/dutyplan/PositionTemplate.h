@@ -11,7 +11,8 @@
 // The positions a session needs, as the organiser lists them: the template of the duty plan.
 namespace jurix {
 
-// What a position asks of its judge: one of the list's qualifications, or nothing.
+// What a position asks of its judge: one of the list's qualifications, or nothing. The
+// qualifications stand in the order of the list's columns.
 enum class Qualification { None, WKR, ST, AW, SCH, FW };
 
 // As the list's column and the template name it: "WKR"; empty for None.

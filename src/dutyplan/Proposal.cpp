@@ -12,6 +12,7 @@
 namespace jurix {
 namespace {
 
+// In the order of the list's columns.
 constexpr std::array<Qualification, 5> Qualifications = {Qualification::WKR, Qualification::ST,
                                                          Qualification::AW, Qualification::SCH,
                                                          Qualification::FW};
@@ -23,10 +24,11 @@ unsigned bitOf(Qualification qualification) {
 // The qualifications a judge holds, as bits, so that matching thousands of judges against the
 // positions does not read their texts again and again.
 unsigned qualificationBits(const JudgeFields& judge) {
+    const TableRow row = rowOf(judge, 0);
     unsigned bits = bitOf(Qualification::None);
-    for (const Qualification qualification : Qualifications) {
-        if (holdsQualification(judge, qualification)) {
-            bits |= bitOf(qualification);
+    for (std::size_t i = 0; i < Qualifications.size(); ++i) {
+        if (row[static_cast<std::size_t>(col::FirstQualification) + i] == Ja) {
+            bits |= bitOf(Qualifications[i]);
         }
     }
     return bits;
