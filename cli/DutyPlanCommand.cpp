@@ -36,6 +36,8 @@ constexpr std::string_view MessageNoPlanOutput =
     "Es fehlt die Zieldatei (-o DATEI.csv, DATEI.pdf, DATEI.lef oder DATEI.lxf).";
 constexpr std::string_view MessageEntriesOnly =
     "Nur auf --meldungen folgen Dateinamen; unerwartetes Argument: ";
+constexpr std::string_view MessageNoEntries =
+    "Auf --meldungen folgen die Meldedateien (--meldungen DATEI...).";
 constexpr std::string_view MessageKeepNeedsFile =
     "--behalten braucht die Liste als Datei, neben der der Einsatzplan liegt, nicht \"-\".";
 constexpr std::string_view SessionStart = "Abschnitt ";
@@ -57,6 +59,7 @@ DutyPlanOptions parseOptions(std::span<char* const> args) {
     DutyPlanOptions options;
     // --meldungen takes the names that follow it, up to the next option, as gestellung does.
     bool takingEntries = false;
+    bool entriesGiven = false;
     ArgumentReader reader(args);
     while (!reader.atEnd()) {
         const std::string_view arg = reader.next();
@@ -72,6 +75,7 @@ DutyPlanOptions parseOptions(std::span<char* const> args) {
             options.journals.push_back(reader.value(arg));
         } else if (arg == "--meldungen") {
             takingEntries = true;
+            entriesGiven = true;
         } else if (arg == "--bahnen") {
             options.lanes = parseInt(reader.value(arg), arg, MinLanes, MaxLanes);
         } else if (arg == "--vorlage") {
@@ -93,6 +97,9 @@ DutyPlanOptions parseOptions(std::span<char* const> args) {
     }
     if (!options.session) {
         throw UsageError(std::string(MessageNoSession));
+    }
+    if (entriesGiven && options.entryFiles.empty()) {
+        throw UsageError(std::string(MessageNoEntries));
     }
     if (options.output.empty()) {
         throw UsageError(std::string(MessageNoPlanOutput));

@@ -26,6 +26,9 @@ constexpr std::u16string_view GoneStart = u"Abschnitt ";
 constexpr std::u16string_view GonePosition = u": Die Position \"";
 constexpr std::u16string_view GoneJudge = u"\" entfällt; ";
 constexpr std::u16string_view GoneEnd = u" ist dort nicht mehr eingeteilt.";
+constexpr std::u16string_view NotOverwritten =
+    u"Der Einsatzplan oder seine Vorlage neben der Liste ließ sich nicht lesen und wird darum "
+    u"nicht überschrieben. Bitte die Datei richten und den Einsatzplan neu öffnen.";
 
 // As the check-in's name search: at least two characters, and not so long that it is no name.
 constexpr std::size_t ShortestSearch = 2;
@@ -51,10 +54,19 @@ DutyPlanModel::DutyPlanModel(TextFiles& files, std::string listPath)
 }
 
 void DutyPlanModel::open(const JudgeTable& list) {
-    std::optional<PositionTemplate> kept = readTemplate(m_files, templatePathFor(m_listPath));
-    PositionTemplate positions = kept ? std::move(*kept) : defaultTemplate();
+    std::optional<PositionTemplate> kept;
+    std::vector<KeptLine> lines;
     const std::string planPath = dutyPlanPathFor(m_listPath);
-    const std::vector<KeptLine> lines = readDutyPlan(m_files, planPath);
+    try {
+        kept = readTemplate(m_files, templatePathFor(m_listPath));
+        lines = readDutyPlan(m_files, planPath);
+    } catch (...) {
+        // What could not be read must not be overwritten by what the model holds.
+        m_unreadable = true;
+        throw;
+    }
+    m_unreadable = false;
+    PositionTemplate positions = kept ? std::move(*kept) : defaultTemplate();
     const int lanes = keptLanes(lines, positions).value_or(DefaultLanes);
     std::vector<JudgeFields> judges = listJudges(list);
     KeptSessions sessions = keptSessions(lines, positions, lanes, judges, shownNameOf(planPath));
@@ -124,6 +136,7 @@ void DutyPlanModel::setLanes(int lanes) {
 }
 
 void DutyPlanModel::setTemplate(PositionTemplate positions) {
+    refuseWhenUnreadable();
     std::vector<std::u16string> warnings;
     std::vector<SessionPlan> plans = relaid(sessionPositions(positions, m_lanes), warnings);
     writeTemplate(m_files, templatePathFor(m_listPath), positions);
@@ -270,7 +283,14 @@ SessionPlan DutyPlanModel::planFor(int session) const {
     return kept != m_plans.end() ? *kept : openPlan(session, positions());
 }
 
+void DutyPlanModel::refuseWhenUnreadable() const {
+    if (m_unreadable) {
+        throw DutyPlanRefused(toUtf8(NotOverwritten));
+    }
+}
+
 void DutyPlanModel::keep(std::vector<SessionPlan> plans) {
+    refuseWhenUnreadable();
     sortBySession(plans);
     writeDutyPlan(m_files, dutyPlanPathFor(m_listPath), plans);
     m_plans = std::move(plans);

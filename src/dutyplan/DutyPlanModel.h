@@ -37,7 +37,9 @@ public:
 
     // Reads the template (the default when there is none) and the kept plan against the list's
     // judges. A template or plan that cannot be read raises DutyPlanRefused or FileError and
-    // leaves the model as it was; what was read with warnings is in warnings().
+    // leaves the model as it was, but refusing every change until a later open succeeds, so
+    // that the file a person may still mend is not overwritten; what was read with warnings
+    // is in warnings().
     void open(const JudgeTable& list);
 
     // The list changed: its judges are found again, the plans keep their judges.
@@ -111,6 +113,8 @@ private:
     std::vector<SessionPlan> relaid(const std::vector<PlanPosition>& positions,
                                     std::vector<std::u16string>& warnings) const;
     SessionPlan planFor(int session) const;
+    // Raises DutyPlanRefused while the kept files could not be read.
+    void refuseWhenUnreadable() const;
     // Writes the plans, then takes them; raises FileError and keeps the old ones otherwise. The
     // caller gives the change notice.
     void keep(std::vector<SessionPlan> plans);
@@ -134,6 +138,7 @@ private:
     std::vector<Candidate> m_candidates;
     std::unordered_set<std::u16string> m_presentKeys;
     std::vector<std::u16string> m_warnings;
+    bool m_unreadable = false;
     std::map<int, Listener> m_listeners;
     int m_nextListener = 1;
 };

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace jurix {
 namespace {
@@ -214,6 +215,16 @@ TEST_F(PlanModel, RefusesABrokenKeptPlanAndKeepsWhatItHas) {
     test::writeBytes(dutyPlanPathFor(listPath()), "kaputt\n");
     EXPECT_THROW(m_model.open(List), DutyPlanRefused);
     EXPECT_EQ(m_model.plan(), before);
+    // The file a person may still mend is not overwritten by what the model holds.
+    EXPECT_THROW(m_model.clear(0), DutyPlanRefused);
+    EXPECT_THROW(m_model.setTemplate(defaultTemplate()), DutyPlanRefused);
+    EXPECT_EQ(keptBytes(), "kaputt\n");
+    EXPECT_EQ(readTemplate(m_files, templatePathFor(listPath())), Positions);
+    // Mended, it is read again and changes are kept.
+    std::filesystem::remove(dutyPlanPathFor(listPath()));
+    m_model.open(List);
+    m_model.clear(0);
+    EXPECT_NE(keptBytes().find("1;Starter;1;;;;;;offen\r\n"), std::string::npos);
 }
 
 } // namespace

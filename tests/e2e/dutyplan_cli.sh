@@ -161,6 +161,17 @@ expect_eq "bad template message" "$(cat "$work/err")" \
 "$cli" einsatzplan --liste "$work/liste.csv" -o "$work/x.csv" 2>"$work/err"
 expect_eq "no session exit" "$?" 2
 grep -q "Es fehlt der Abschnitt" "$work/err" || fail "no session: $(cat "$work/err")"
+"$cli" einsatzplan --liste "$work/liste.csv" --abschnitt 1 --meldungen -o "$work/x.csv" 2>"$work/err"
+expect_eq "no entry files exit" "$?" 2
+grep -q "Auf --meldungen folgen die Meldedateien" "$work/err" || fail "no entry files: $(cat "$work/err")"
+# A broken kept plan is named and left as it is.
+printf '1;Starter;1;;;;;;fest\r\n' >>"$work/liste.csv.einsatzplan.csv"
+cp "$work/liste.csv.einsatzplan.csv" "$work/kept.csv"
+"$cli" einsatzplan --liste "$work/liste.csv" --abschnitt 1 --behalten -o "$work/x.csv" 2>"$work/err"
+expect_eq "broken kept plan exit" "$?" 2
+expect_eq "broken kept plan message" "$(cat "$work/err")" \
+    'Der Einsatzplan "liste.csv.einsatzplan.csv", Zeile 10: "Art" ist weder "Hand" noch "Vorschlag" noch "offen": "fest".'
+cmp -s "$work/liste.csv.einsatzplan.csv" "$work/kept.csv" || fail "broken kept plan was changed"
 "$cli" einsatzplan --liste "$work/liste.csv" --abschnitt 1 --journal "$work/fehlt.csv" \
     -o "$work/x.csv" 2>"$work/err"
 expect_eq "missing journal exit" "$?" 2
