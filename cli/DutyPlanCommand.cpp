@@ -186,6 +186,8 @@ int runDutyPlanCommand(std::span<char* const> args) {
         std::cerr << SessionStart << number << ": " << toUtf8(open) << "\n";
     }
 
+    // The file asked for first: a plan that cannot be written out is not kept either.
+    writePlan(options.output, plan, session, entries);
     if (options.keep) {
         if (keptPlan != kept.plans.end()) {
             *keptPlan = plan;
@@ -197,7 +199,6 @@ int runDutyPlanCommand(std::span<char* const> args) {
         }
         writeDutyPlan(files, planPath, kept.plans);
     }
-    writePlan(options.output, plan, session, entries);
     return ExitOk;
 }
 
