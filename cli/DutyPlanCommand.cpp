@@ -145,6 +145,48 @@ void writePlan(const std::string& output, const SessionPlan& plan, const MeetSes
     }
 }
 
+// The plans kept beside the list, laid onto the positions of this run.
+struct KeptMeet {
+    std::string path;
+    PositionTemplate positions;
+    int lanes = DefaultLanes;
+    KeptSessions kept;
+
+    SessionPlan planOf(int session) const {
+        const auto found =
+            std::find_if(kept.plans.begin(), kept.plans.end(),
+                         [&](const SessionPlan& plan) { return plan.session == session; });
+        return found != kept.plans.end() ? *found
+                                         : openPlan(session, sessionPositions(positions, lanes));
+    }
+
+    void keep(TextFiles& files, SessionPlan plan) {
+        std::vector<SessionPlan>& plans = kept.plans;
+        std::erase_if(plans,
+                      [&](const SessionPlan& other) { return other.session == plan.session; });
+        plans.push_back(std::move(plan));
+        std::sort(plans.begin(), plans.end(),
+                  [](const SessionPlan& a, const SessionPlan& b) { return a.session < b.session; });
+        writeDutyPlan(files, path, plans);
+    }
+};
+
+KeptMeet readKeptMeet(TextFiles& files, const DutyPlanOptions& options,
+                      const std::vector<JudgeFields>& judges) {
+    // A list read from standard input has no files beside it.
+    const bool besideList = options.list != StandardStreamName;
+    KeptMeet meet;
+    meet.path = dutyPlanPathFor(options.list);
+    meet.positions = templateFor(files, options, besideList);
+    const std::vector<KeptLine> lines =
+        besideList ? readDutyPlan(files, meet.path) : std::vector<KeptLine>();
+    meet.lanes = options.lanes.value_or(keptLanes(lines, meet.positions).value_or(DefaultLanes));
+    meet.kept = keptSessions(lines, meet.positions, meet.lanes, judges,
+                             decodeUtf8(pathToUtf8(pathFromUtf8(meet.path).filename())));
+    tell(meet.kept.warnings);
+    return meet;
+}
+
 } // namespace
 
 int runDutyPlanCommand(std::span<char* const> args) {
@@ -152,17 +194,7 @@ int runDutyPlanCommand(std::span<char* const> args) {
     CliFiles files;
     const TableEditor list = loadTable(options.list);
     const std::vector<JudgeFields> judges = listJudges(list.table());
-    // A list read from standard input has no files beside it.
-    const bool besideList = options.list != StandardStreamName;
-    const PositionTemplate positions = templateFor(files, options, besideList);
-    const std::string planPath = dutyPlanPathFor(options.list);
-    const std::vector<KeptLine> lines =
-        besideList ? readDutyPlan(files, planPath) : std::vector<KeptLine>();
-    const int lanes = options.lanes.value_or(keptLanes(lines, positions).value_or(DefaultLanes));
-    KeptSessions kept = keptSessions(lines, positions, lanes, judges,
-                                     decodeUtf8(pathToUtf8(pathFromUtf8(planPath).filename())));
-    tell(kept.warnings);
-
+    KeptMeet meet = readKeptMeet(files, options, judges);
     const std::vector<Presence> present = readPresences(options.journals);
     std::optional<MeetEntries> entries;
     if (!options.entryFiles.empty()) {
@@ -172,32 +204,19 @@ int runDutyPlanCommand(std::span<char* const> args) {
     const int number = *options.session;
     const MeetSession session = knownSession(number, present, entries ? &*entries : nullptr);
 
-    auto keptPlan = std::find_if(kept.plans.begin(), kept.plans.end(),
-                                 [&](const SessionPlan& plan) { return plan.session == number; });
-    SessionPlan plan = keptPlan != kept.plans.end()
-                           ? *keptPlan
-                           : openPlan(number, sessionPositions(positions, lanes));
+    SessionPlan plan = meet.planOf(number);
     const SessionSwimmers swimmers =
         entries ? SessionSwimmers(*entries, number) : SessionSwimmers();
-    tell(propose(plan, sessionCandidates(judges, present, number), kept.plans, swimmers));
-    const std::u16string open = openPositionsText(plan);
+    tell(propose(plan, sessionCandidates(judges, present, number), meet.kept.plans, swimmers));
     if (std::any_of(plan.assignments.begin(), plan.assignments.end(),
                     [](const Assignment& assignment) { return !assignment.judge; })) {
-        std::cerr << SessionStart << number << ": " << toUtf8(open) << "\n";
+        std::cerr << SessionStart << number << ": " << toUtf8(openPositionsText(plan)) << "\n";
     }
 
     // The file asked for first: a plan that cannot be written out is not kept either.
     writePlan(options.output, plan, session, entries);
     if (options.keep) {
-        if (keptPlan != kept.plans.end()) {
-            *keptPlan = plan;
-        } else {
-            kept.plans.push_back(plan);
-            std::sort(
-                kept.plans.begin(), kept.plans.end(),
-                [](const SessionPlan& a, const SessionPlan& b) { return a.session < b.session; });
-        }
-        writeDutyPlan(files, planPath, kept.plans);
+        meet.keep(files, std::move(plan));
     }
     return ExitOk;
 }
