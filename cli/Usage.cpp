@@ -136,10 +136,11 @@ constexpr std::array GestellungOptionEntries = {
 };
 
 constexpr std::array DutyPlanOptionEntries = {
-    HelpEntry{"--liste DATEI",
-              "Die Liste der Kampfrichter: jede Datei, die das Programm einliest (CSV, DSV, "
-              "Lenex). Neben ihr liegen die Vorlage (\"LISTE.csv.einsatzplan-vorlage.csv\") und der "
-              "behaltene Einsatzplan (\"LISTE.csv.einsatzplan.csv\") aller Abschnitte."},
+    HelpEntry{
+        "--liste DATEI",
+        "Die Liste der Kampfrichter: jede Datei, die das Programm einliest (CSV, DSV, "
+        "Lenex). Neben ihr liegen die Vorlage (\"LISTE.csv.einsatzplan-vorlage.csv\") und der "
+        "behaltene Einsatzplan (\"LISTE.csv.einsatzplan.csv\") aller Abschnitte."},
     HelpEntry{"--abschnitt N",
               "Der Abschnitt, dessen Einsatzplan geschrieben wird. Datum, Uhrzeit und Name kommen "
               "aus den Journalen, sonst aus den Meldedateien."},
