@@ -19,5 +19,7 @@ int runEinsaetzeCommand(std::span<char* const> args);
 int runGestellungCommand(std::span<char* const> args);
 // The QR codes in pictures and videos, read as the camera at the check-in reads them.
 int runReadCodesCommand(std::span<char* const> args);
+// Who sits where in a session: the duty plan, proposed from those checked in.
+int runDutyPlanCommand(std::span<char* const> args);
 
 } // namespace jurix::cli

@@ -56,6 +56,9 @@ int runCommand(std::string_view command, std::span<char* const> rest) {
     if (command == "lesen") {
         return runReadCodesCommand(rest);
     }
+    if (command == "einsatzplan") {
+        return runDutyPlanCommand(rest);
+    }
     std::cerr << "Unbekannter Befehl: " << command << "\n" << usageMessage();
     return ExitUsage;
 }

@@ -41,6 +41,9 @@ TEST(Befehlshilfe, TheUsageMessageIsUnchanged) {
               "  einsaetze J... -o (OUT.csv | OUT.pdf)\n"
               "  gestellung --meldungen DATEI... [--journal J]... [--abschnitt N]\n"
               "          [--ausland-stellt] -o (OUT.csv | OUT.pdf)\n"
+              "  einsatzplan --liste IN --abschnitt N [--journal J]... [--meldungen DATEI]...\n"
+              "          [--bahnen N] [--vorlage DATEI] [--behalten]\n"
+              "          -o (OUT.csv | OUT.pdf | OUT.lef | OUT.lxf)\n"
               "  lesen   DATEI...\n");
 }
 
@@ -80,7 +83,8 @@ TEST(Befehlshilfe, EveryOptionOfTheUsageIsExplained) {
     const std::vector<std::string> befehle = befehleDerAufrufmeldung();
     EXPECT_EQ(befehle,
               (std::vector<std::string>{"qr", "payload", "check", "export", "labels", "anmelden",
-                                        "anwesenheit", "einsaetze", "gestellung", "lesen"}));
+                                        "anwesenheit", "einsaetze", "gestellung", "einsatzplan",
+                                        "lesen"}));
     EXPECT_EQ(optionenIn(cli::findCommand("labels")->call),
               (std::vector<std::string>{"-o", "--printer", "--sheet", "--start", "--club-break",
                                         "--dpi", "--offsets", "--rows"}));
