@@ -1,5 +1,4 @@
 #include "JudgeRows.h"
-#include "TableTestSupport.h"
 #include "TempFolder.h"
 #include "WrittenNames.h"
 
@@ -24,13 +23,7 @@ TEST(NamesAsWritten, AUTF8ListGivesEveryLetterWithoutAWarning) {
 
 TEST(NamesAsWritten, TheExportWritesThemAsTheyStandAndReadsThemBack) {
     TableEditor editor;
-    editor.table().deleteRowsIf([](const TableRow&) { return true; });
-    for (const auto& cells : test::writtenNameRows()) {
-        editor.table().appendNewRow();
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            editor.table().setCell(static_cast<int>(c) + 1, editor.table().lastRow(), cells[c]);
-        }
-    }
+    editor.table() = test::writtenNamesTable();
     test::TempFolder folder;
     const std::string path = folder.file("aus.csv");
     LocalTextFiles files;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/JudgeTable.h"
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,19 @@ inline const std::vector<std::vector<std::u16string>>& writtenNameRows() {
          u"nein", u"nein", u"nein", u"W"},
     };
     return rows;
+}
+
+// A table of just those judges.
+inline JudgeTable writtenNamesTable() {
+    JudgeTable table;
+    table.deleteRowsIf([](const TableRow&) { return true; });
+    for (const auto& cells : writtenNameRows()) {
+        table.appendNewRow();
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            table.setCell(static_cast<int>(c) + 1, table.lastRow(), cells[c]);
+        }
+    }
+    return table;
 }
 
 } // namespace jurix::test
