@@ -2,19 +2,11 @@
 
 #include "Cp1252Table.h"
 
+#include "shared/Characters.h"
+
 #include <algorithm>
 
 namespace jurix {
-namespace {
-
-bool isHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-} // namespace
 
 char toAnsiChar(char32_t codePoint, bool& replaced) {
     if (codePoint < 0x80) {

@@ -3,13 +3,6 @@
 namespace jurix {
 namespace {
 
-bool isHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 // The length in code units of the character that starts at `at`.
 std::size_t unitsAt(std::u16string_view text, std::size_t at) {
     return isHighSurrogate(text[at]) && at + 1 < text.size() && isLowSurrogate(text[at + 1]) ? 2

@@ -15,6 +15,14 @@ inline constexpr std::size_t CellCharacters = 255;
 // The qualification list of a label's code.
 inline constexpr std::size_t QualificationCharacters = 40;
 
+// The two halves of a pair of surrogates, which together stand for one character.
+inline bool isHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+inline bool isLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
 std::size_t characterCount(std::u16string_view text);
 
 // The text's first maxCharacters characters, all of it when it has no more.
