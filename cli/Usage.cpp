@@ -332,10 +332,11 @@ constexpr ProgramHelp Help{
         "Lenex-Format (*.lef, gepackt *.lxf): ihre Kampfrichter werden gelesen wie beim "
         "Einlesen im Programm. Die Art einer Datei erkennt das Programm an ihrem Inhalt, wie "
         "auch immer sie heißt, auch *.xml oder *.zip. Statt IN.csv liest \"-\" die "
-        "Standardeingabe; keine Eingabe darf größer als 100 MB sein. Zeilen, die nach 255 "
-        "Zeichen abgeschnitten wurden, Zeichen, die ersetzt wurden, weil Windows-1252 sie nicht "
-        "kennt, und bei den Dateien der Meldeprogramme alles, was vor dem Druck noch fehlt, "
-        "nennt eine Warnung auf der Standardfehlerausgabe.\n\n"
+        "Standardeingabe; keine Eingabe darf größer als 100 MB sein. Namen behalten jeden "
+        "Buchstaben, so wie die Datei sie schreibt. Zeilen, die nach 255 Zeichen abgeschnitten "
+        "wurden, ungültige UTF-8-Zeichen, die ersetzt wurden, und bei den Dateien der "
+        "Meldeprogramme alles, was vor dem Druck noch fehlt, nennt eine Warnung auf der "
+        "Standardfehlerausgabe.\n\n"
         "Fehler stehen auf der Standardfehlerausgabe, in den Worten des Programms.",
     .commands = Commands,
     .options = ProgramOptions,

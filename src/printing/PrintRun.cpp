@@ -6,7 +6,6 @@
 #include "printing/OffsetFile.h"
 #include "printing/PagePlan.h"
 #include "printing/RowChecks.h"
-#include "shared/AnsiText.h"
 #include "table/JudgeTable.h"
 #include "table/TableCleaning.h"
 
@@ -64,8 +63,8 @@ public:
 private:
     void printLabel(int number) {
         const TableRow& row = m_table.row(number);
-        const ShortString club(row[col::Verein]);
-        if (advanceLabel(m_state, m_choice.breakOnClubChange, club.bytes(), m_previousClub)) {
+        if (advanceLabel(m_state, m_choice.breakOnClubChange, clubForPageBreak(row[col::Verein]),
+                         m_previousClub)) {
             m_printer.endPage();
             m_printer.startPage();
             ++m_pages;

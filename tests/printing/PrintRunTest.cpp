@@ -209,6 +209,8 @@ TEST_F(PrintRun, PageBreaksGoToThePrinter) {
     const std::vector<std::u16string> thirteen(13, u"SV A");
     std::vector<std::u16string> fullThenChange(12, u"SV A");
     fullThenChange.push_back(u"SV B");
+    // Clubs count their first 255 characters, every letter: Łódź is not Lódz.
+    const std::u16string long255(255, u'Ł');
     const Case cases[] = {
         {FormatAvery, 1, false, thirteen, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
         {FormatAvery, 12, false, {u"SV A", u"SV A"}, {1, 2}},
@@ -216,6 +218,8 @@ TEST_F(PrintRun, PageBreaksGoToThePrinter) {
         {FormatAvery, 1, true, {u"SV A", u"SV B", u"SV B", u"SV A"}, {1, 2, 2, 3}},
         {FormatAvery, 1, false, {u"SV A", u"SV B", u"SV B", u"SV A"}, {1, 1, 1, 1}},
         {FormatAvery, 1, true, fullThenChange, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
+        {FormatAvery, 1, true, {u"KS Łódź", u"KS Lódz", u"KS Łódź"}, {1, 2, 3}},
+        {FormatAvery, 1, true, {long255 + u"A", long255 + u"B", u"Ł"}, {1, 1, 2}},
     };
     for (const Case& c : cases) {
         std::vector<Judge> list;
