@@ -17,5 +17,9 @@ int runAnwesenheitCommand(std::span<char* const> args);
 int runEinsaetzeCommand(std::span<char* const> args);
 // The judges each club owes for its entries, against those checked in.
 int runGestellungCommand(std::span<char* const> args);
+// The QR codes in pictures and videos, read as the camera at the check-in reads them.
+int runReadCodesCommand(std::span<char* const> args);
+// Who sits where in a session: the duty plan, proposed from those checked in.
+int runDutyPlanCommand(std::span<char* const> args);
 
 } // namespace jurix::cli

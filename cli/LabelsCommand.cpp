@@ -2,6 +2,7 @@
 // installed printer, as the desktop program's print run would.
 #include "CliSupport.h"
 #include "Commands.h"
+#include "GuiApplication.h"
 #include "RowList.h"
 #include "TableLoading.h"
 
@@ -9,11 +10,8 @@
 #include "printing/OffsetFile.h"
 #include "printing/PrintRun.h"
 #include "printing/PrintState.h"
-#include "printing/RowChecks.h"
 #include "shared/FilePath.h"
-#include "table/TableCleaning.h"
 
-#include <QGuiApplication>
 #include <QString>
 
 #include <chrono>
@@ -172,22 +170,14 @@ private:
 int runLabelsCommand(std::span<char* const> args) {
     const LabelsOptions options = parseOptions(args);
 
-    // The command never shows a window; fonts and printers still need the application object.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "jurix-qr-cli";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const auto app = guiApplication();
 
     TableEditor editor = loadTable(options.input);
     JudgeTable& table = editor.table();
     if (options.choice.rows) {
         checkRowsExist(*options.choice.rows, table.dataRowCount());
     }
-    trimAllCells(table);
-    if (const auto fault = checkRows(table, rowsToPrint(table, options.choice))) {
+    if (const auto fault = prepareRows(table, options.choice)) {
         std::cerr << *fault << "\n";
         return ExitRefused;
     }
@@ -202,12 +192,9 @@ int runLabelsCommand(std::span<char* const> args) {
     }
     PrintState state;
     if (offsets) {
-        TDruckerEintrag used = *offsets;
-        if (const std::string warning = clampOffsets(used); !warning.empty()) {
+        if (const std::string warning = useOffsets(state, *offsets); !warning.empty()) {
             std::cerr << warning << "\n";
         }
-        state.offsetX = used.VersatzHorizontal;
-        state.offsetY = used.VersatzVertikal;
     }
 
     ProgressLine progress;

@@ -135,6 +135,49 @@ constexpr std::array GestellungOptionEntries = {
               "Standardausgabe."},
 };
 
+constexpr std::array DutyPlanOptionEntries = {
+    HelpEntry{
+        "--liste DATEI",
+        "Die Liste der Kampfrichter: jede Datei, die das Programm einliest (CSV, DSV, "
+        "Lenex). Neben ihr liegen die Vorlage (\"LISTE.csv.einsatzplan-vorlage.csv\") und der "
+        "behaltene Einsatzplan (\"LISTE.csv.einsatzplan.csv\") aller Abschnitte."},
+    HelpEntry{"--abschnitt N",
+              "Der Abschnitt, dessen Einsatzplan geschrieben wird. Datum, Uhrzeit und Name kommen "
+              "aus den Journalen, sonst aus den Meldedateien."},
+    HelpEntry{"--journal J",
+              "Ein Anwesenheitsjournal einer Station (\"LISTE.csv.anwesenheit.csv\"); mehrmals "
+              "für mehrere Stationen. Vorgeschlagen werden die Kampfrichter, die für den Abschnitt "
+              "angemeldet sind, Rücknahmen abgezogen. Ohne Journal, oder solange für den "
+              "Abschnitt niemand angemeldet ist, jeder Kampfrichter der Liste."},
+    HelpEntry{"--meldungen DATEI...",
+              "Die Meldungen der Veranstaltung: eine Lenex-Datei (*.lef, gepackt *.lxf) oder die "
+              "DSV-Vereinsmeldelisten der Vereine. Ein Kampfrichter, der im Abschnitt als "
+              "Schwimmer gemeldet ist (gleicher Familien- und Vorname im selben Verein, nach "
+              "Kennzahl oder Name), wird nicht vorgeschlagen, und eine Warnung nennt ihn. Name, "
+              "Ort und Nation der Veranstaltung gehen in die Lenex-Datei."},
+    HelpEntry{"--bahnen N",
+              "Die Bahnen des Beckens, 4 bis 10. Ohne die Option die des behaltenen Plans, sonst "
+              "8."},
+    HelpEntry{"--vorlage DATEI",
+              "Die Vorlage der Positionen: UTF-8, durch \";\" getrennt, mit der Kopfzeile "
+              "\"Position;Anzahl;je Bahn;Qualifikation;Lenex-Rolle\" und einer Zeile je Position "
+              "in der Reihenfolge, in der sie besetzt werden. Ohne die Option die Vorlage neben "
+              "der Liste, sonst die übliche: Schiedsrichter, Starter, zwei Schwimmrichter, "
+              "Wenderichterobmann, ein Wenderichter je Bahn, Zielrichterobmann, "
+              "Zeitnehmerobmann, ein Zeitnehmer je Bahn, Auswerter und Sprecher. Eine Vorlage "
+              "mit einem Fehler wird abgelehnt, und die Meldung nennt ihre Zeile."},
+    HelpEntry{"--behalten",
+              "Schreibt den Einsatzplan des Abschnitts in den behaltenen Plan neben der Liste, "
+              "den auch das Fenster \"Einsatzplan\" liest und der nächste Aufruf fortführt."},
+    HelpEntry{"-o DATEI, --output DATEI",
+              "Die Zieldatei, nach ihrer Endung: .pdf der Aushang für das Becken (A4) mit "
+              "Position, Bahn, Kampfrichter und Verein; .lef eine Lenex-Datei (Version 3.0) für "
+              "das Auswerteprogramm, .lxf dieselbe gepackt; sonst eine CSV-Datei mit den Spalten "
+              "Abschnitt, Position, Nr, Familienname, Vorname, Verein, Vereins-ID, Lizenz-Nr und "
+              "Art (Hand, Vorschlag oder offen), eine Zeile je Position. \"-o -\" schreibt die "
+              "CSV-Datei auf die Standardausgabe."},
+};
+
 constexpr std::array Commands = {
     HelpCommand{"qr",
                 "[--encoding auto|numeric|alphanumeric|iso88591|utf8nobom|utf8bom]\n"
@@ -203,6 +246,33 @@ constexpr std::array Commands = {
                 "unbekannten Wettkämpfen, eine Vereinsmeldeliste ohne Abschnitte, zwei Dateien "
                 "eines Vereins), nennt der Befehl auf der Standardfehlerausgabe.",
                 GestellungOptionEntries},
+    HelpCommand{"einsatzplan",
+                "--liste IN --abschnitt N [--journal J]... [--meldungen DATEI]...\n"
+                "[--bahnen N] [--vorlage DATEI] [--behalten]\n"
+                "-o (OUT.csv | OUT.pdf | OUT.lef | OUT.lxf)",
+                "Schreibt den Einsatzplan eines Abschnitts: wer auf welcher Position sitzt. Von "
+                "Hand eingeteilte Kampfrichter (Art \"Hand\" im behaltenen Plan) bleiben; alle "
+                "übrigen Positionen besetzt der Vorschlag neu: so viele wie möglich, jede mit "
+                "einem Kampfrichter ihrer Qualifikation und keinen zweimal; reichen die "
+                "Kampfrichter nicht, die vorderen Positionen der Vorlage zuerst; und unter den "
+                "Kampfrichtern zuerst die mit weniger Einsätzen in anderen Abschnitten, dann in "
+                "der Reihenfolge der Liste. Warnungen (Schwimmer, Kampfrichter des behaltenen "
+                "Plans, die nicht in der Liste stehen) und die offenen Positionen nennt der Befehl "
+                "auf der Standardfehlerausgabe.",
+                DutyPlanOptionEntries},
+    HelpCommand{"lesen",
+                "DATEI...",
+                "Liest die QR-Codes in Bildern (PNG, JPEG) und Videos (Motion-JPEG in AVI und "
+                "was die Videowiedergabe des Rechners abspielt), wie die Kamera bei der "
+                "Anmeldung sie liest, und schreibt eine Zeile je Code: Datei, Zeit und Text des "
+                "Codes, durch \";\" getrennt. Die Zeit ist bei einem Bild leer, bei einem Video "
+                "die Stelle im Video in Sekunden (12.40); vor dem Text steht keine "
+                "Bytereihenfolge-Marke. Ein Bild gibt alle seine Codes; ein Video gibt jeden "
+                "Code einmal, solange er im Bild bleibt, und wieder, wenn er drei Sekunden fort "
+                "war. Ein Video wird in seiner eigenen Geschwindigkeit gelesen. Eine Datei, die "
+                "weder Bild noch Video ist oder nicht gelesen werden kann, nennt der Befehl auf "
+                "der Standardfehlerausgabe, liest die übrigen und endet mit dem Rückgabewert 2.",
+                {}},
 };
 
 constexpr std::array<std::string_view, 3> Calls = {
@@ -262,10 +332,11 @@ constexpr ProgramHelp Help{
         "Lenex-Format (*.lef, gepackt *.lxf): ihre Kampfrichter werden gelesen wie beim "
         "Einlesen im Programm. Die Art einer Datei erkennt das Programm an ihrem Inhalt, wie "
         "auch immer sie heißt, auch *.xml oder *.zip. Statt IN.csv liest \"-\" die "
-        "Standardeingabe; keine Eingabe darf größer als 100 MB sein. Zeilen, die nach 255 "
-        "Zeichen abgeschnitten wurden, Zeichen, die ersetzt wurden, weil Windows-1252 sie nicht "
-        "kennt, und bei den Dateien der Meldeprogramme alles, was vor dem Druck noch fehlt, "
-        "nennt eine Warnung auf der Standardfehlerausgabe.\n\n"
+        "Standardeingabe; keine Eingabe darf größer als 100 MB sein. Namen behalten jeden "
+        "Buchstaben, so wie die Datei sie schreibt. Zeilen, die nach 255 Zeichen abgeschnitten "
+        "wurden, ungültige UTF-8-Zeichen, die ersetzt wurden, und bei den Dateien der "
+        "Meldeprogramme alles, was vor dem Druck noch fehlt, nennt eine Warnung auf der "
+        "Standardfehlerausgabe.\n\n"
         "Fehler stehen auf der Standardfehlerausgabe, in den Worten des Programms.",
     .commands = Commands,
     .options = ProgramOptions,

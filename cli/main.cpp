@@ -53,6 +53,12 @@ int runCommand(std::string_view command, std::span<char* const> rest) {
     if (command == "gestellung") {
         return runGestellungCommand(rest);
     }
+    if (command == "lesen") {
+        return runReadCodesCommand(rest);
+    }
+    if (command == "einsatzplan") {
+        return runDutyPlanCommand(rest);
+    }
     std::cerr << "Unbekannter Befehl: " << command << "\n" << usageMessage();
     return ExitUsage;
 }

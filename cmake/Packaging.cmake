@@ -48,8 +48,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's German texts are data, which no library dependency brings along; the desktop opens the
-# help pages through xdg-open, and the labels want a font that measures like Arial.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation2")
+# help pages through xdg-open, and the labels want a font that measures like Arial. The camera
+# and the videos reach Qt Multimedia's GStreamer backend through plugins that no library links:
+# the camera source, JPEG and AVI in the base and good sets, most other videos' decoders in
+# the libav set.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-translations-l10n, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation2, gstreamer1.0-libav")
 
 include(CPack)

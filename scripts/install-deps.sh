@@ -18,6 +18,8 @@ packages=(
     xvfb xauth xdotool
     xkb-data
     time
+    libzxing-dev qt6-multimedia-dev
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 for arg in "$@"; do
     case "$arg" in

@@ -1,4 +1,4 @@
-#include "Speicherstand.h"
+#include "app/Speicherstand.h"
 
 #include "messages/SchalterKind.h"
 
@@ -23,6 +23,17 @@ bool Speicherstand::geaendert(const JudgeTable& tabelle) const {
         }
     }
     return false;
+}
+
+bool Speicherstand::liesEin(const JudgeTable& tabelle, const std::function<bool()>& einlesen) {
+    const bool unveraendert = !geaendert(tabelle);
+    if (!einlesen()) {
+        return false;
+    }
+    if (unveraendert) {
+        merke(tabelle);
+    }
+    return true;
 }
 
 EndeAntwort endeAntwort(std::uint16_t ergebnisCode) {

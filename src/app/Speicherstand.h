@@ -3,6 +3,7 @@
 #include "table/JudgeTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,10 @@ class Speicherstand {
 public:
     void merke(const JudgeTable& tabelle);
     bool geaendert(const JudgeTable& tabelle) const;
+    // Reads a file into `tabelle` through `einlesen`, which says whether it read the file whole.
+    // A list without unsaved changes then takes the file's rows as its saved state; one with
+    // changes keeps asking for them, and so does a list after a failed read.
+    bool liesEin(const JudgeTable& tabelle, const std::function<bool()>& einlesen);
 
 private:
     std::vector<TableRow> m_zeilen;

@@ -319,8 +319,11 @@ void TQRDruck::oeffneNachDemStart(const QStringList& dateien) {
 }
 
 void TQRDruck::richteEin() {
+    Scalieren();
+    Etikettenformat->setCurrentIndex(FormatAvery);
+    EtikettenformatChange();
     try {
-        Scalieren();
+        ensureOffsetFile();
     } catch (const std::exception& fehler) {
         m_dialoge.zeigeFehler(this, QString::fromUtf8(fehler.what()));
         return;
@@ -378,11 +381,6 @@ void TQRDruck::Scalieren() {
     Label_Start_Nr->setText(qs(kStartNrText));
     L_Etikettenformat->setText(qs(kEtikettenformatText));
     richteEtikettenGruppeAus();
-
-    Etikettenformat->setCurrentIndex(FormatAvery);
-    EtikettenformatChange();
-
-    ensureOffsetFile();
 }
 
 void TQRDruck::richteGitterEin() {
@@ -489,13 +487,7 @@ void TQRDruck::zelleEingegeben(int aCol, int aRow, std::u16string text) {
 }
 
 void TQRDruck::tabelleNeuZeigen() {
-    // Marks belong to row numbers: once rows left the table, a number may name another judge,
-    // and a reprint must never go to the wrong one. Rows added at the end keep the marks.
-    const int zeilen = m_editor.table().dataRowCount();
-    if (zeilen < m_gezeigteZeilen) {
-        m_markierung.leeren();
-    }
-    m_gezeigteZeilen = zeilen;
+    m_markierung.zeilenzahl(m_editor.table().dataRowCount());
     const int senkrecht = StringGrid1->verticalScrollBar()->value();
     const int waagerecht = StringGrid1->horizontalScrollBar()->value();
     m_modell->neuLaden();
@@ -521,7 +513,7 @@ void TQRDruck::folgeFokus() {
     case FocusRequest::Table:
         StringGrid1->setFocus();
         break;
-    case FocusRequest::Ende:
+    case FocusRequest::EndButton:
         SchalterOK->setFocus();
         break;
     case FocusRequest::None:
@@ -581,15 +573,8 @@ void TQRDruck::SchalterDateiClick() {
 
 void TQRDruck::oeffneDatei(const QString& datei) {
     StringGrid1->uebernehmeEditor();
-    // A list without unsaved changes takes the file's rows as its saved state; one with
-    // changes keeps asking for them.
-    const bool unveraendert = !m_speicherstand.geaendert(m_editor.table());
-    if (!LiesCSVDatei(datei)) {
-        return;
-    }
-    m_letzteDatei.merke(datei);
-    if (unveraendert) {
-        m_speicherstand.merke(m_editor.table());
+    if (m_speicherstand.liesEin(m_editor.table(), [&] { return LiesCSVDatei(datei); })) {
+        m_letzteDatei.merke(datei);
     }
 }
 
@@ -725,16 +710,7 @@ void TQRDruck::SchalterAnwesenheitClick() {
 
 int TQRDruck::nimmKampfrichterAuf(const TableRow& zeile) {
     int neu = 0;
-    m_verlauf->ganzeTabelle([&] {
-        JudgeTable& tabelle = m_editor.table();
-        // The fresh row a new list starts with takes the judge; a row of data is never touched.
-        if (tabelle.dataRowCount() == 0 || !isBlankRow(tabelle.row(tabelle.lastRow()))) {
-            tabelle.appendNewRow();
-        }
-        neu = tabelle.lastRow();
-        TableRow zellen = zeile;
-        JudgeTable::moveCells(tabelle.row(neu), zellen);
-    });
+    m_verlauf->ganzeTabelle([&] { neu = appendJudge(m_editor.table(), zeile); });
     tabelleNeuZeigen();
     return neu;
 }

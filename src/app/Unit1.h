@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Fensterentwurf.h"
-#include "Speicherstand.h"
-#include "Zeilenmarkierung.h"
+#include "app/Speicherstand.h"
+#include "app/Zeilenmarkierung.h"
 
 #include "app/Dateiwahl.h"
 #include "printing/PrintRun.h"
@@ -32,6 +32,7 @@ namespace jurix {
 
 class BogenBildFeld;
 class Dateidrucker;
+struct Druckmeldung;
 class Dialoge;
 class JudgeTableModel;
 class Printer;
@@ -146,6 +147,7 @@ private:
     void meldeGedruckt(const PrintResult& ergebnis);
     void verbindeEtikettenGruppe();
     int druckerPosition(const QString& name) const;
+    void zeigeMeldung(const Druckmeldung& meldung);
     void waehleDruckerEintrag(const QString& name);
 
     // The grid and the buttons around it show what the table rules decided.
@@ -172,7 +174,6 @@ private:
     Speicherstand m_speicherstand;
     Zeilenmarkierung m_markierung;
     // The data rows at the last refresh of the grid.
-    int m_gezeigteZeilen = 0;
     // The file the PDF printer wrote last, for the report after the run.
     QString m_druckdatei;
     LetzteDatei m_letzteDatei;

@@ -6,7 +6,8 @@
 #include "Schaltbilder.h"
 #include "Steuerelemente.h"
 #include "Verlauf.h"
-#include "Zeilenmarkierung.h"
+#include "app/Druckablauf.h"
+#include "app/Zeilenmarkierung.h"
 
 #include "app/Dateidrucker.h"
 #include "app/Dialoge.h"
@@ -22,10 +23,10 @@
 #include "printing/OffsetFile.h"
 #include "printing/PrintReport.h"
 #include "printing/PrintRun.h"
+#include "printing/PrinterList.h"
 #include "printing/SheetFormat.h"
 
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -56,10 +57,6 @@ constexpr char16_t kSchalterOKText[] = u"Ende";
 constexpr char16_t kHelpBtnText[] = u"Hilfe";
 constexpr char16_t kVorschauText[] = u"Vorschau";
 constexpr char16_t kNurMarkierteText[] = u"nur markierte Zeilen";
-constexpr char16_t kKeineZeileMarkiert[] =
-    u"Es sind keine Zeilen markiert.\n\nMarkieren Sie die Kampfrichter mit einem Klick auf ihre "
-    u"Zeilennummer (mit Strg oder Umschalt auch mehrere), oder nehmen Sie das H\u00e4kchen bei "
-    u"\"nur markierte Zeilen\" weg.";
 constexpr char16_t kDateiNichtGeoeffnet[] = u"Die PDF-Datei kann nicht ge\u00f6ffnet werden:\n";
 
 // Both groups grew by one row for the preview and the marked rows.
@@ -179,29 +176,16 @@ void TQRDruck::erstelleGruppeEtiketten() {
 
 void TQRDruck::fuelleDruckerliste() {
     QStringList namen;
-    for (const std::u16string& name : m_drucker.printers()) {
+    for (const std::u16string& name : printerListOrder(m_drucker.printers())) {
         namen << qs(name);
     }
-    // Alphabetical as a German reader expects it, whatever the system's language: "Über" comes
-    // between "U" and "V", not after "Z", and letter case does not count.
-    QCollator alphabet(QLocale(QLocale::German, QLocale::Germany));
-    alphabet.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(namen.begin(), namen.end(), [&alphabet](const QString& a, const QString& b) {
-        return alphabet.compare(a, b) < 0;
-    });
     ComboBoxDrucker->clear();
     ComboBoxDrucker->addItems(namen);
     ComboBoxDrucker->setCurrentIndex(-1);
 }
 
 int TQRDruck::druckerPosition(const QString& name) const {
-    const std::vector<std::u16string> namen = m_drucker.printers();
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        if (qs(namen[i]).compare(name, Qt::CaseInsensitive) == 0) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return printerPosition(m_drucker.printers(), name.toStdU16String());
 }
 
 void TQRDruck::waehleDruckerEintrag(const QString& name) {
@@ -280,17 +264,18 @@ void TQRDruck::SchalterVorschauClick() {
 }
 
 std::optional<PrintChoice> TQRDruck::druckAuswahl() {
-    PrintChoice auswahl{Etikettenformat->currentIndex(), Spin_Start_Nr->value(),
-                        CheckSeitenwechsel->isChecked()};
-    if (CheckNurMarkierte->isChecked()) {
-        if (m_markierung.leer()) {
-            ZeigeHinweis(kKeineZeileMarkiert, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
-                         TSchalterKind::Custom, TSchalterKind::Custom, hinweisArt::Fehler);
-            return std::nullopt;
-        }
-        auswahl.rows = m_markierung.zeilen();
+    Druckwahl wahl = waehleZeilen(
+        {Etikettenformat->currentIndex(), Spin_Start_Nr->value(), CheckSeitenwechsel->isChecked()},
+        CheckNurMarkierte->isChecked(), m_markierung);
+    if (wahl.fehler) {
+        zeigeMeldung(*wahl.fehler);
     }
-    return auswahl;
+    return wahl.auswahl;
+}
+
+void TQRDruck::zeigeMeldung(const Druckmeldung& meldung) {
+    ZeigeHinweis(meldung.text, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
+                 TSchalterKind::Custom, TSchalterKind::Custom, meldung.art);
 }
 
 void TQRDruck::druckeEtiketten(bool vorschau) {
@@ -316,7 +301,7 @@ void TQRDruck::druckeEtiketten(bool vorschau) {
         try {
             // The run trims the cells: a step to undo like every change of the table.
             m_verlauf->ganzeTabelle([&] {
-                ergebnis = jurix::runPrintCommand(
+                ergebnis = jurix::runPrintJob(
                     m_editor.table(), m_drucker, m_druckZustand,
                     ComboBoxDrucker->currentText().toStdU16String(), *auswahl,
                     std::string(OffsetFileName), [this] { return kalibrieren(); }, fortschritt,
@@ -328,20 +313,11 @@ void TQRDruck::druckeEtiketten(bool vorschau) {
             throw;
         }
         tabelleNeuZeigen();
-        if (ergebnis.kind == PrintResult::Kind::PrinterGone) {
+        if (druckerlisteVeraltet(ergebnis)) {
             druckerlisteErneuern();
         }
-        if (ergebnis.kind == PrintResult::Kind::Refused ||
-            ergebnis.kind == PrintResult::Kind::Failed ||
-            ergebnis.kind == PrintResult::Kind::PrinterGone) {
-            ZeigeHinweis(QString::fromUtf8(ergebnis.message).toStdU16String(), 1, 1,
-                         TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
-                         TSchalterKind::Custom, hinweisArt::Fehler);
-        }
-        if (!ergebnis.warning.empty()) {
-            ZeigeHinweis(QString::fromUtf8(ergebnis.warning).toStdU16String(), 1, 1,
-                         TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
-                         TSchalterKind::Custom, hinweisArt::Warnung);
+        for (const Druckmeldung& meldung : meldungenNachDruck(ergebnis)) {
+            zeigeMeldung(meldung);
         }
         if (ergebnis.kind == PrintResult::Kind::Printed) {
             meldeGedruckt(ergebnis);

@@ -1,4 +1,4 @@
-#include "Zeilenmarkierung.h"
+#include "app/Zeilenmarkierung.h"
 
 #include <algorithm>
 
@@ -31,6 +31,13 @@ void Zeilenmarkierung::umschaltKlick(int zeile) {
 void Zeilenmarkierung::leeren() {
     m_zeilen.clear();
     m_anker = 0;
+}
+
+void Zeilenmarkierung::zeilenzahl(int zeilen) {
+    if (zeilen < m_zeilenzahl) {
+        leeren();
+    }
+    m_zeilenzahl = zeilen;
 }
 
 } // namespace jurix

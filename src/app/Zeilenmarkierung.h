@@ -14,6 +14,10 @@ public:
     void strgKlick(int zeile);
     void umschaltKlick(int zeile);
     void leeren();
+    // The table now holds `zeilen` data rows. Once rows left it, a number may name another
+    // judge, and a reprint must never go to the wrong one: the marks go. Rows added at the end
+    // keep them.
+    void zeilenzahl(int zeilen);
 
     bool markiert(int zeile) const { return m_zeilen.contains(zeile); }
     bool leer() const { return m_zeilen.empty(); }
@@ -23,6 +27,7 @@ public:
 private:
     std::set<int> m_zeilen;
     int m_anker = 0;
+    int m_zeilenzahl = 0;
 };
 
 } // namespace jurix

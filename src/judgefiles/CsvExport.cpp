@@ -2,11 +2,10 @@
 
 #include "RowListText.h"
 
-#include "shared/AnsiText.h"
+#include "shared/Characters.h"
 #include "shared/Utf8.h"
 #include "table/TableCleaning.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace jurix {
@@ -15,12 +14,6 @@ namespace {
 constexpr std::u16string_view WarningLong =
     u"Die Datei wurde gespeichert. Zeilen mit mehr als 255 Zeichen werden beim nächsten "
     u"Einlesen nach 255 Zeichen abgeschnitten: ";
-
-// Characters as the import counts them: a character outside the basic plane is one.
-std::size_t characterCount(std::u16string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char16_t c) { return c < 0xDC00 || c > 0xDFFF; }));
-}
 
 } // namespace
 
@@ -42,7 +35,7 @@ std::vector<int> writeCsvFile(TableEditor& editor, TextFiles& files, const std::
             lineCharacters += characterCount(table.cell(c, r)) + 1;
         }
         writer->writeLineEnd();
-        if (lineCharacters > ShortString::CellCapacity) {
+        if (lineCharacters > LineCharacters) {
             longRows.push_back(r);
         }
     }

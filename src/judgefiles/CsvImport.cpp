@@ -1,6 +1,7 @@
 #include "CsvImport.h"
 
 #include "shared/AnsiText.h"
+#include "shared/Characters.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 
@@ -9,9 +10,10 @@
 namespace jurix {
 namespace {
 
-constexpr std::size_t LineCapacity = ShortString::CellCapacity;
-// 255 characters of UTF-8 take at most four bytes each, behind a byte-order mark.
-constexpr std::size_t Utf8LineBytes = 4 * LineCapacity + 3;
+// 255 characters of UTF-8 take at most four bytes each, behind a byte-order mark; in
+// Windows-1252 a character is a byte.
+constexpr std::size_t Utf8LineBytes = 4 * LineCharacters + 3;
+constexpr std::size_t AnsiLineBytes = LineCharacters;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t QualificationLookahead = 10;
 
@@ -53,35 +55,35 @@ int followersOf(unsigned char b, unsigned char& low, unsigned char& high) {
 
 // Takes the text before the first ";" (all of it when there is none) and removes it with the
 // ";" from the line.
-std::string_view takeField(std::string_view& line) {
-    const std::size_t semicolon = line.find(';');
-    if (semicolon == std::string_view::npos) {
+std::u16string_view takeField(std::u16string_view& line) {
+    const std::size_t semicolon = line.find(u';');
+    if (semicolon == std::u16string_view::npos) {
         line = {};
         return {};
     }
-    const std::string_view field = line.substr(0, semicolon);
+    const std::u16string_view field = line.substr(0, semicolon);
     line.remove_prefix(semicolon + 1);
     return field;
 }
 
-std::u16string qualificationOf(std::string_view field) {
-    std::string head(field.substr(0, QualificationLookahead));
-    for (char& c : head) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
+std::u16string qualificationOf(std::u16string_view field) {
+    std::u16string head(firstCharacters(field, QualificationLookahead));
+    for (char16_t& c : head) {
+        if (c >= u'A' && c <= u'Z') {
+            c = static_cast<char16_t>(c - u'A' + u'a');
         }
     }
-    return std::u16string(head.find("ja") != std::string::npos ? Ja : Nein);
+    return std::u16string(head.find(u"ja") != std::u16string::npos ? Ja : Nein);
 }
 
-std::u16string genderOf(std::string_view field) {
-    const char first = field.empty() ? ' ' : field.front();
+std::u16string genderOf(std::u16string_view field) {
+    const char16_t first = field.empty() ? u' ' : field.front();
     switch (first) {
-    case 'D':
-    case 'd':
+    case u'D':
+    case u'd':
         return u"D";
-    case 'W':
-    case 'w':
+    case u'W':
+    case u'w':
         return u"W";
     default:
         return u"M";
@@ -99,11 +101,6 @@ std::size_t firstCharactersLength(std::string_view bytes, std::size_t count) {
         }
     }
     return bytes.size();
-}
-
-std::size_t countCharacters(std::u16string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char16_t c) { return c < 0xDC00 || c > 0xDFFF; }));
 }
 
 } // namespace
@@ -144,25 +141,25 @@ bool isUtf8Text(std::string_view bytes) {
         // 255 bytes would split a character of a long UTF-8 line and take the file for
         // Windows-1252.
         reader.readLine(line, Utf8LineBytes);
-        line.resize(firstCharactersLength(line, LineCapacity));
+        line.resize(firstCharactersLength(line, LineCharacters));
         utf8 = isUtf8Line(line);
     } while (!utf8 && !reader.atEnd());
     return utf8;
 }
 
-bool fillRowFromLine(std::string_view line, TableRow& row) {
-    std::string work(trim(line));
+bool fillRowFromLine(std::u16string_view line, TableRow& row) {
+    std::u16string work(trim(line));
     bool whole = true;
-    if (work.empty() || work.back() != ';') {
-        if (work.size() < LineCapacity) {
-            work += ';';
+    if (work.empty() || work.back() != u';') {
+        if (characterCount(work) < LineCharacters) {
+            work += u';';
         } else {
             whole = false;
         }
     }
-    std::string_view rest = work;
+    std::u16string_view rest = work;
     for (int c = col::Familienname; c <= col::LizenzNr; ++c) {
-        row[static_cast<std::size_t>(c)] = fromAnsi(takeField(rest));
+        row[static_cast<std::size_t>(c)] = takeField(rest);
     }
     for (int c = col::FirstQualification; c <= col::LastQualification; ++c) {
         row[static_cast<std::size_t>(c)] =
@@ -173,59 +170,59 @@ bool fillRowFromLine(std::string_view line, TableRow& row) {
     return whole;
 }
 
-bool hasTextAfterElevenFields(std::string_view line) {
-    std::string_view rest = trim(line);
+bool hasTextAfterElevenFields(std::u16string_view line) {
+    std::u16string_view rest = trim(line);
     for (int field = 0; field < col::MWD; ++field) {
-        const std::size_t semicolon = rest.find(';');
-        if (semicolon == std::string_view::npos) {
+        const std::size_t semicolon = rest.find(u';');
+        if (semicolon == std::u16string_view::npos) {
             return false;
         }
         rest.remove_prefix(semicolon + 1);
     }
-    return std::any_of(rest.begin(), rest.end(), [](char c) {
-        const auto code = static_cast<unsigned char>(c);
-        return code > 32 && c != ';';
-    });
+    return std::any_of(rest.begin(), rest.end(), [](char16_t c) { return c > 32 && c != u';'; });
 }
 
 namespace {
 
-// The second pass: the lines, each decoded from the file's encoding into the code page and cut
-// to 255 characters, into rows.
+// One line of a file read as UTF-8, decoded; malformed says whether bytes that are no UTF-8
+// were replaced within the first 255 characters, the part the row keeps.
+std::u16string decodeUtf8Line(std::string_view raw, bool firstLine, bool& malformed) {
+    // Spreadsheet programs put a byte-order mark before "CSV UTF-8"; it is no character of the
+    // first judge's name.
+    if (firstLine && raw.starts_with(ByteOrderMark)) {
+        raw.remove_prefix(ByteOrderMark.size());
+    }
+    std::size_t firstReplaced = std::u16string::npos;
+    std::u16string wide = decodeUtf8(raw, &firstReplaced);
+    malformed = firstReplaced < firstCharacters(wide, LineCharacters).size();
+    return wide;
+}
+
+// The second pass: the lines, each decoded from the file's encoding and cut to 255 characters,
+// into rows. Every letter stays as the file writes it.
 void readRows(std::string_view bytes, bool utf8, JudgeFileContent& content) {
     ImportReport& report = content.report;
     LineReader reader(bytes);
     std::string raw;
-    ShortString line;
     bool firstLine = true;
     do {
-        bool cut = !reader.readLine(raw, utf8 ? Utf8LineBytes : LineCapacity);
-        bool replaced = false;
-        if (utf8) {
-            std::string_view text = raw;
-            // Spreadsheet programs put a byte-order mark before "CSV UTF-8"; it is no character
-            // of the first judge's name.
-            if (firstLine && text.starts_with(ByteOrderMark)) {
-                text.remove_prefix(ByteOrderMark.size());
-            }
-            const std::u16string wide = decodeUtf8(text);
-            line.assign(wide);
-            replaced = line.replaced();
-            cut = cut || countCharacters(wide) > LineCapacity;
-        } else {
-            line.assignAnsi(raw);
-        }
+        const bool whole = reader.readLine(raw, utf8 ? Utf8LineBytes : AnsiLineBytes);
+        bool malformed = false;
+        const std::u16string wide =
+            utf8 ? decodeUtf8Line(raw, firstLine, malformed) : fromAnsi(raw);
+        const std::u16string_view line = firstCharacters(wide, LineCharacters);
+        const bool cut = !whole || line.size() < wide.size();
         firstLine = false;
 
         TableRow& row = content.rows.emplace_back();
         const int number = static_cast<int>(content.rows.size());
-        if (!fillRowFromLine(line.bytes(), row) || cut) {
+        if (!fillRowFromLine(line, row) || cut) {
             report.cutRows.push_back(number);
         }
-        if (replaced) {
-            report.replacedRows.push_back(number);
+        if (malformed) {
+            report.malformedRows.push_back(number);
         }
-        if (hasTextAfterElevenFields(line.bytes())) {
+        if (hasTextAfterElevenFields(line)) {
             report.extraFieldRows.push_back(number);
         }
     } while (!reader.atEnd());

@@ -18,14 +18,14 @@ bool isUtf8Line(std::string_view bytes);
 // The first pass: takes the lines (their first 255 characters) until one counts as UTF-8.
 bool isUtf8Text(std::string_view bytes);
 
-// Fills columns 1 to 11 of a row from one line of the file, already in the code page and cut
-// to 255 characters. Returns false when the line was too long for its closing ";", so that
-// its last field was lost.
-bool fillRowFromLine(std::string_view line, TableRow& row);
+// Fills columns 1 to 11 of a row from one line of the file, decoded and cut to 255 characters.
+// Returns false when the line was too long for its closing ";", so that its last field was
+// lost.
+bool fillRowFromLine(std::u16string_view line, TableRow& row);
 
 // Whether a line holds text in a field after the 11th, which fillRowFromLine() leaves unread.
 // Empty fields there (a spreadsheet's empty columns) lose nothing and do not count.
-bool hasTextAfterElevenFields(std::string_view line);
+bool hasTextAfterElevenFields(std::u16string_view line);
 
 // One row per line of the file's bytes, at least one. When reading the file failed part-way
 // (`failure`), the rows are those of the lines read whole before it, none when there were

@@ -13,8 +13,8 @@ namespace {
 constexpr std::u16string_view WarningStart = u"Beim Einlesen wurden Daten verändert:";
 constexpr std::u16string_view WarningCut =
     u"\nZu lange Zeilen wurden nach 255 Zeichen abgeschnitten: ";
-constexpr std::u16string_view WarningReplaced =
-    u"\nZeichen, die der Zeichensatz Windows-1252 nicht kennt, wurden ersetzt: ";
+constexpr std::u16string_view WarningMalformed =
+    u"\nUngültige UTF-8-Zeichen wurden durch ein Ersatzzeichen ersetzt: ";
 constexpr std::u16string_view WarningIncompleteStart =
     u"Die DSV-Datei ist unvollständig: Sie endet nach Zeile ";
 constexpr std::u16string_view WarningIncompleteEnd = u" ohne DATEIENDE.";
@@ -56,7 +56,7 @@ namespace {
 // Every list of rows of a report.
 template <typename Report> auto rowListsOf(Report& report) {
     return std::array{&report.cutRows,
-                      &report.replacedRows,
+                      &report.malformedRows,
                       &report.extraFieldRows,
                       &report.missingFamilyNameRows,
                       &report.missingGivenNameRows,
@@ -95,10 +95,11 @@ void ImportReport::shiftRows(int offset) {
 
 std::u16string importWarning(const ImportReport& report) {
     std::u16string text;
-    if (!report.cutRows.empty() || !report.replacedRows.empty() || !report.extraFieldRows.empty()) {
+    if (!report.cutRows.empty() || !report.malformedRows.empty() ||
+        !report.extraFieldRows.empty()) {
         text = WarningStart;
         appendRows(text, WarningCut, report.cutRows);
-        appendRows(text, WarningReplaced, report.replacedRows);
+        appendRows(text, WarningMalformed, report.malformedRows);
         appendRows(text, WarningExtraFields, report.extraFieldRows);
     }
     if (report.incompleteAfterLine > 0) {

@@ -7,19 +7,20 @@
 namespace jurix {
 
 // What an import lost or left open, by row. Lines cut at 255 characters (or whose closing ";"
-// no longer fitted), characters the code page lacks that were replaced, and fields after the
-// 11th: the rows that lost data without a word from the import's own rules. A federation's
-// judge file also names every cell the print run would refuse as it came (such files often
-// lack licence numbers, genders, club IDs and qualifications), club IDs of only zeros, and
-// where a DSV file breaks off. Besides, the appended judges the table already held. The window
-// and the command-line tool warn once about them all, so the user learns at once what to fill
-// in.
+// no longer fitted), bytes of a UTF-8 file that are no UTF-8, and fields after the 11th: the
+// rows that lost data without a word from the import's own rules. A federation's judge file
+// also names every cell the print run would refuse as it came (such files often lack licence
+// numbers, genders, club IDs and qualifications), club IDs of only zeros, and where a DSV file
+// breaks off. Besides, the appended judges the table already held. The window and the
+// command-line tool warn once about them all, so the user learns at once what to fill in.
 //
 // Rows count from 1: in what readJudgeFile() returns, the file's own rows; in what
 // appendJudges() returns, the table's.
 struct ImportReport {
     std::vector<int> cutRows;
-    std::vector<int> replacedRows;
+    // Lines of a file read as UTF-8 that held bytes which are no UTF-8, each decoded to the
+    // replacement character U+FFFD: a line saved in another encoding among UTF-8 ones.
+    std::vector<int> malformedRows;
     // Lines with text after the 11th field, which the table has no column for: often two judges
     // run together because a line ended in a lone carriage return.
     std::vector<int> extraFieldRows;

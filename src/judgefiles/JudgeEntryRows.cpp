@@ -87,7 +87,6 @@ void JudgeRowsBuilder::add(JudgeEntry judge) {
     for (std::size_t i = 0; i < std::size(TextColumns); ++i) {
         JudgeCell cell = judgeCell(judge.*TextFields[i]);
         facts.cut = facts.cut || cell.cut;
-        facts.replaced = facts.replaced || cell.replaced;
         row[static_cast<std::size_t>(TextColumns[i])] = std::move(cell.text);
     }
     facts.qualifications = judge.qualifications;
@@ -107,7 +106,6 @@ void JudgeRowsBuilder::add(JudgeEntry judge) {
     Facts& firstFacts = m_facts[*place];
     firstFacts.qualifications |= facts.qualifications;
     firstFacts.cut = firstFacts.cut || facts.cut;
-    firstFacts.replaced = firstFacts.replaced || facts.replaced;
     for (const int column : FilledLater) {
         std::u16string& cell = first[static_cast<std::size_t>(column)];
         if (cell.empty()) {
@@ -136,9 +134,6 @@ JudgeFileContent JudgeRowsBuilder::finish() {
         const int number = static_cast<int>(i) + 1;
         if (facts.cut) {
             report.cutRows.push_back(number);
-        }
-        if (facts.replaced) {
-            report.replacedRows.push_back(number);
         }
     }
     reportGaps(m_rows, qualified, report);

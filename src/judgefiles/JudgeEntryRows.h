@@ -31,7 +31,6 @@ private:
     struct Facts {
         Qualifications qualifications = 0;
         bool cut = false;
-        bool replaced = false;
     };
     // Persons are told apart by the cells of their rows; the set holds row numbers.
     struct PersonHash {

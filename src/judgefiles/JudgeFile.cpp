@@ -12,6 +12,15 @@
 #include <utility>
 
 namespace jurix {
+namespace {
+
+void appendRow(JudgeTable& table, TableRow& cells) {
+    table.appendNewRow();
+    JudgeTable::moveCells(table.row(table.lastRow()), cells);
+}
+
+} // namespace
+
 JudgeFileContent readJudgeFile(TextFiles& files, const std::string& path) {
     // Once, front to back, so that a pipe or standard input loses nothing to the kind's test.
     InputBytes input;
@@ -38,14 +47,22 @@ JudgeFileContent readJudgeFile(TextFiles& files, const std::string& path) {
     return contentOfFederationFile(kind, input.bytes);
 }
 
+int appendJudge(JudgeTable& table, TableRow cells) {
+    if (table.dataRowCount() > 0 && isBlankRow(table.row(table.lastRow()))) {
+        JudgeTable::moveCells(table.row(table.lastRow()), cells);
+    } else {
+        appendRow(table, cells);
+    }
+    return table.lastRow();
+}
+
 ImportReport appendJudges(TableEditor& editor, JudgeFileContent content) {
     JudgeTable& table = editor.table();
     trimAllCells(table);
     removeBlankRows(editor);
     const int firstNew = table.lastRow() + 1;
     for (TableRow& cells : content.rows) {
-        table.appendNewRow();
-        JudgeTable::moveCells(table.row(table.lastRow()), cells);
+        appendRow(table, cells);
     }
     if (content.failure) {
         std::rethrow_exception(content.failure);

@@ -43,4 +43,9 @@ JudgeFileContent readJudgeFile(TextFiles& files, const std::string& path);
 // A failure the reading kept is raised after the rows are in, before row 1 is selected.
 ImportReport appendJudges(TableEditor& editor, JudgeFileContent content);
 
+// One judge joining the list, as the check-in takes in a judge the list lacked: the fresh row
+// a new list starts with takes him, else he gets a row of his own at the end; a row of data is
+// never touched. Returns his row.
+int appendJudge(JudgeTable& table, TableRow cells);
+
 } // namespace jurix

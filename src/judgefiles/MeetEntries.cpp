@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <exception>
 #include <initializer_list>
+#include <set>
 #include <unordered_map>
 
 namespace jurix {
@@ -148,6 +149,9 @@ private:
             m_meet.meetNation =
                 entries.kind == EntryFileKind::Lenex ? entries.meetNation : DsvMeetNation;
         }
+        if (m_meet.meetCity.empty()) {
+            m_meet.meetCity = entries.meetCity;
+        }
         if (entries.kind != EntryFileKind::DsvDefinitions) {
             addSessions(entries.sessions);
         }
@@ -174,9 +178,28 @@ private:
             for (const auto& [session, judges] : club.judgesBySession) {
                 m_meet.promisedJudges[{index, session}] += static_cast<int>(judges.size());
             }
+            joinSwimmers(club, index, file);
         }
         if (unknown > 0) {
             warn({FileStart, file.shownName, UnknownEventsMiddle, number(unknown), u"."});
+        }
+    }
+
+    void joinSwimmers(const ClubInFile& club, std::size_t index, const ReadFile& file) {
+        for (const SwimmerInFile& swimmer : club.swimmers) {
+            std::set<int> sessions;
+            for (const std::u16string& event : swimmer.events) {
+                if (const std::optional<int> session = sessionOfEvent(file.entries, event)) {
+                    sessions.insert(*session);
+                }
+            }
+            if (!sessions.empty()) {
+                m_meet.swimmers.push_back({swimmer.familyName,
+                                           swimmer.givenName,
+                                           index,
+                                           {sessions.begin(), sessions.end()},
+                                           file.shownName});
+            }
         }
     }
 

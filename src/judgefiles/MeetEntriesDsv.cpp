@@ -15,6 +15,7 @@ constexpr std::u16string_view MeetElement = u"VERANSTALTUNG";
 constexpr std::u16string_view SessionElement = u"ABSCHNITT";
 constexpr std::u16string_view EventElement = u"WETTKAMPF";
 constexpr std::u16string_view ClubElement = u"VEREIN";
+constexpr std::u16string_view SwimmerElement = u"PNMELDUNG";
 constexpr std::u16string_view SwimmerStartElement = u"STARTPN";
 constexpr std::u16string_view RelayStartElement = u"STARTST";
 constexpr std::u16string_view JudgeSessionElement = u"KARIABSCHNITT";
@@ -26,6 +27,7 @@ constexpr char CutOff[] =
 
 // VERANSTALTUNG: Bezeichnung; Ort; …
 constexpr std::size_t MeetName = 0;
+constexpr std::size_t MeetCity = 1;
 // WETTKAMPF: Wettkampfnummer; Wettkampfart; Abschnittsnummer; …
 constexpr std::size_t EventNumber = 0;
 constexpr std::size_t EventSession = 2;
@@ -33,7 +35,11 @@ constexpr std::size_t EventSession = 2;
 constexpr std::size_t ClubName = 0;
 constexpr std::size_t ClubCode = 1;
 constexpr std::size_t ClubNation = 3;
+// PNMELDUNG: Name "Nachname, Vorname"; DSV-ID; Veranstaltungs-ID; …
+constexpr std::size_t SwimmerName = 0;
+constexpr std::size_t SwimmerId = 2;
 // STARTPN and STARTST: the swimmer's or team's Veranstaltungs-ID; Wettkampfnummer; Meldezeit.
+constexpr std::size_t StartWho = 0;
 constexpr std::size_t StartEvent = 1;
 // KARIABSCHNITT: Nummer of the KARIMELDUNG; Abschnittsnummer; Einsatzwunsch.
 constexpr std::size_t JudgeNumber = 0;
@@ -84,6 +90,8 @@ public:
         if (m_clubUnnamed) {
             m_file.clubs.clear();
             m_file.withoutClub = true;
+        } else {
+            addSwimmerStarts();
         }
         return std::move(m_file);
     }
@@ -102,14 +110,21 @@ private:
         } else if (element.name == MeetElement) {
             if (m_file.meetName.empty()) {
                 m_file.meetName = trim(element.value(MeetName));
+                m_file.meetCity = trim(element.value(MeetCity));
             }
         } else if (m_file.kind != EntryFileKind::DsvEntries) {
             // A Wettkampfdefinitionsliste's VEREIN is the host, who enters nothing.
             return;
         } else if (element.name == ClubElement) {
             addClub(element);
+        } else if (element.name == SwimmerElement) {
+            addSwimmer(element);
         } else if (element.name == SwimmerStartElement || element.name == RelayStartElement) {
             ++club().startsByEvent[eventKey(element.value(StartEvent))];
+            if (element.name == SwimmerStartElement) {
+                m_swimmerStarts.emplace_back(trim(element.value(StartWho)),
+                                             eventKey(element.value(StartEvent)));
+            }
         } else if (element.name == JudgeSessionElement) {
             const std::u16string_view judge = trim(element.value(JudgeNumber));
             const std::optional<int> session = sessionNumber(element.value(JudgeSession));
@@ -130,6 +145,30 @@ private:
         club.nation = trim(element.value(ClubNation));
     }
 
+    // "Nachname, Vorname" as the judge import splits a KARIMELDUNG's name.
+    void addSwimmer(const DsvElement& element) {
+        const std::u16string_view name = element.value(SwimmerName);
+        const std::size_t comma = name.find(u',');
+        SwimmerInFile& swimmer = club().swimmers.emplace_back();
+        swimmer.familyName = trim(name.substr(0, comma));
+        if (comma != std::u16string_view::npos) {
+            swimmer.givenName = trim(name.substr(comma + 1));
+        }
+        // The ID is the file's own: each swimmer's starts refer to it, wherever they stand.
+        m_swimmerIds.try_emplace(std::u16string(trim(element.value(SwimmerId))),
+                                 std::pair(m_file.clubs.size() - 1, club().swimmers.size() - 1));
+    }
+
+    void addSwimmerStarts() {
+        for (const auto& [id, event] : m_swimmerStarts) {
+            const auto found = m_swimmerIds.find(id);
+            if (found != m_swimmerIds.end()) {
+                const auto [clubIndex, swimmerIndex] = found->second;
+                m_file.clubs[clubIndex].swimmers[swimmerIndex].events.insert(event);
+            }
+        }
+    }
+
     // The club named last; entries before the first VEREIN wait in a club for it to name.
     ClubInFile& club() {
         if (m_file.clubs.empty()) {
@@ -142,6 +181,9 @@ private:
     DsvLines m_lines;
     EntryFile m_file;
     bool m_clubUnnamed = false;
+    // Veranstaltungs-ID → (club, swimmer) of the PNMELDUNG lines, and the STARTPN lines.
+    std::map<std::u16string, std::pair<std::size_t, std::size_t>> m_swimmerIds;
+    std::vector<std::pair<std::u16string, std::u16string>> m_swimmerStarts;
 };
 
 } // namespace

@@ -49,9 +49,17 @@ public:
             return;
         } else if (path.within({LenexTag::Club, LenexTag::Officials, LenexTag::Official})) {
             m_officialClubs.try_emplace(key(reader, "officialid"), *m_club);
+        } else if (path.within({LenexTag::Club, LenexTag::Athletes, LenexTag::Athlete})) {
+            openAthlete(reader.attributes());
         } else if (path.within({LenexTag::Club, LenexTag::Athletes, LenexTag::Athlete,
-                                LenexTag::Entries, LenexTag::Entry}) ||
-                   path.within({LenexTag::Club, LenexTag::Relays, LenexTag::Relay,
+                                LenexTag::Entries, LenexTag::Entry})) {
+            m_entries.emplace_back(*m_club, key(reader, "eventid"));
+            // The athlete opened in this club, whatever else a broken file nests in between.
+            if (std::vector<SwimmerInFile>& swimmers = m_file.clubs[*m_club].swimmers;
+                !swimmers.empty()) {
+                swimmers.back().events.insert(m_entries.back().second);
+            }
+        } else if (path.within({LenexTag::Club, LenexTag::Relays, LenexTag::Relay,
                                 LenexTag::Entries, LenexTag::Entry})) {
             m_entries.emplace_back(*m_club, key(reader, "eventid"));
         } else if (path.within({LenexTag::Club, LenexTag::Athletes, LenexTag::Athlete,
@@ -76,6 +84,7 @@ private:
         if (m_meet == 1) {
             m_file.meetName = trim(lenexAttribute(attributes, "name"));
             m_file.meetNation = trim(lenexAttribute(attributes, "nation"));
+            m_file.meetCity = trim(lenexAttribute(attributes, "city"));
         }
     }
 
@@ -93,6 +102,15 @@ private:
         club.name = trim(lenexAttribute(attributes, "name"));
         club.code = trim(lenexAttribute(attributes, "code"));
         club.nation = trim(lenexAttribute(attributes, "nation"));
+    }
+
+    // The name as the judge import builds it from an official's, so that the two compare.
+    void openAthlete(const QXmlStreamAttributes& attributes) {
+        SwimmerInFile& swimmer = m_file.clubs[*m_club].swimmers.emplace_back();
+        const std::u16string prefix(trim(lenexAttribute(attributes, "nameprefix")));
+        const std::u16string lastname(trim(lenexAttribute(attributes, "lastname")));
+        swimmer.familyName = prefix.empty() ? lastname : prefix + u" " + lastname;
+        swimmer.givenName = trim(lenexAttribute(attributes, "firstname"));
     }
 
     // Ids are unique within their meet only; a file of two meets keeps them apart.

@@ -12,6 +12,13 @@
 // the files are joined.
 namespace jurix {
 
+// A swimmer as one file names him, with the events he is entered in.
+struct SwimmerInFile {
+    std::u16string familyName;
+    std::u16string givenName;
+    std::set<std::u16string> events;
+};
+
 // One club as one file names it.
 struct ClubInFile {
     MeetClub club;
@@ -20,6 +27,8 @@ struct ClubInFile {
     std::map<std::u16string, int> startsByEvent;
     // Session number → the judges (by their key in the file) promised for it.
     std::map<int, std::set<std::u16string>> judgesBySession;
+    // Its swimmers with their entries (Lenex ATHLETE, DSV PNMELDUNG): not its relay teams.
+    std::vector<SwimmerInFile> swimmers;
 };
 
 enum class EntryFileKind {
@@ -38,6 +47,7 @@ struct EntryFile {
     std::string listName;
     std::u16string meetName;
     std::u16string meetNation;
+    std::u16string meetCity;
     std::vector<MeetSession> sessions;
     // Event key → session number: the DSV Wettkampfnummer in digits, the Lenex eventid.
     std::map<std::u16string, int> eventSessions;

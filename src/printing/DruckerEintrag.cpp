@@ -26,9 +26,9 @@ std::int16_t getInt16(const PackedRecord& bytes, std::size_t offset) {
 PackedRecord packRecord(const TDruckerEintrag& record) {
     PackedRecord bytes{};
     putInt16(bytes, 0, record.Nummer);
-    const std::size_t length = std::min(record.Name.size(), TDruckerEintrag::NameLaenge);
+    const std::size_t length = std::min(record.Name.size(), TDruckerEintrag::NameLength);
     bytes[2] = static_cast<std::uint8_t>(length);
-    std::fill_n(bytes.begin() + NameOffset, TDruckerEintrag::NameLaenge, std::uint8_t{' '});
+    std::fill_n(bytes.begin() + NameOffset, TDruckerEintrag::NameLength, std::uint8_t{' '});
     std::copy_n(record.Name.begin(), length, bytes.begin() + NameOffset);
     putInt16(bytes, HorizontalOffset, record.VersatzHorizontal);
     putInt16(bytes, VerticalOffset, record.VersatzVertikal);
@@ -38,7 +38,7 @@ PackedRecord packRecord(const TDruckerEintrag& record) {
 TDruckerEintrag unpackRecord(const PackedRecord& bytes) {
     TDruckerEintrag record;
     record.Nummer = getInt16(bytes, 0);
-    const std::size_t length = std::min<std::size_t>(bytes[2], TDruckerEintrag::NameLaenge);
+    const std::size_t length = std::min<std::size_t>(bytes[2], TDruckerEintrag::NameLength);
     record.Name.assign(reinterpret_cast<const char*>(bytes.data() + NameOffset), length);
     record.VersatzHorizontal = getInt16(bytes, HorizontalOffset);
     record.VersatzVertikal = getInt16(bytes, VerticalOffset);
@@ -47,7 +47,7 @@ TDruckerEintrag unpackRecord(const PackedRecord& bytes) {
 
 TDruckerEintrag placeholderRecord() {
     TDruckerEintrag record;
-    record.Name.assign(TDruckerEintrag::NameLaenge, ' ');
+    record.Name.assign(TDruckerEintrag::NameLength, ' ');
     return record;
 }
 

@@ -8,12 +8,12 @@ namespace jurix {
 
 // One record of the offset file: a printer's name and its print offsets in whole millimetres.
 struct TDruckerEintrag {
-    static constexpr std::size_t Groesse = 57;
-    static constexpr std::size_t NameLaenge = 50;
+    static constexpr std::size_t Size = 57;
+    static constexpr std::size_t NameLength = 50;
 
     // The record's own position in the file.
     std::int16_t Nummer = 0;
-    // Single-byte text (Windows-1252), at most NameLaenge bytes.
+    // Single-byte text (Windows-1252), at most NameLength bytes.
     std::string Name;
     // Positive moves the print to the right.
     std::int16_t VersatzHorizontal = 0;
@@ -23,7 +23,7 @@ struct TDruckerEintrag {
     bool operator==(const TDruckerEintrag&) const = default;
 };
 
-using PackedRecord = std::array<std::uint8_t, TDruckerEintrag::Groesse>;
+using PackedRecord = std::array<std::uint8_t, TDruckerEintrag::Size>;
 
 // The packed little-endian layout: Nummer (2), name length (1), 50 name bytes, the two
 // offsets (2 each). Unused name bytes are written as blanks.

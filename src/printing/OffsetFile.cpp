@@ -14,7 +14,7 @@ namespace jurix {
 
 namespace {
 
-constexpr long RecordSize = static_cast<long>(TDruckerEintrag::Groesse);
+constexpr long RecordSize = static_cast<long>(TDruckerEintrag::Size);
 
 int lastError() {
     return errno != 0 ? errno : EIO;
@@ -132,7 +132,7 @@ std::string clampOffsets(TDruckerEintrag& record) {
 }
 
 std::string offsetKey(std::u16string_view printerName) {
-    std::string key = toAnsi(trim(printerName), TDruckerEintrag::NameLaenge);
+    std::string key = toAnsi(trim(printerName), TDruckerEintrag::NameLength);
     const std::size_t end = key.find_last_not_of(' ');
     key.resize(end == std::string::npos ? 0 : end + 1);
     return key;

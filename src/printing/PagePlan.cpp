@@ -1,6 +1,13 @@
 #include "printing/PagePlan.h"
 
+#include "shared/Characters.h"
+#include "shared/Utf8.h"
+
 namespace jurix {
+
+std::string clubForPageBreak(std::u16string_view club) {
+    return toUtf8(firstCharacters(club, CellCharacters));
+}
 
 void setStartLabel(PrintState& state, int startLabel) {
     // Row from the label number; the column counter stands one before the label's column.

@@ -3,6 +3,7 @@
 #include "printing/PrintState.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jurix {
@@ -14,11 +15,15 @@ inline constexpr std::string_view NoClub = "#";
 // first cursor step lands on it.
 void setStartLabel(PrintState& state, int startLabel);
 
+// A row's club as the page breaks compare it: its first 255 characters, every letter kept (in
+// UTF-8, which tells every two texts apart that differ).
+std::string clubForPageBreak(std::u16string_view club);
+
 // The cursor step before each label: a page break when the club changes (only with
-// `breakOnClubChange`; `club` is the row's club as a single-byte string of at most 255
-// characters, `previousClub` the club of the label before, NoClub at first), then on to the
-// next label, with a page break when the sheet is full. Returns whether this label begins a new
-// page; there is never more than one break per label.
+// `breakOnClubChange`; `club` is the row's club as clubForPageBreak() gives it, `previousClub`
+// the club of the label before, NoClub at first), then on to the next label, with a page break
+// when the sheet is full. Returns whether this label begins a new page; there is never more
+// than one break per label.
 bool advanceLabel(PrintState& state, bool breakOnClubChange, const std::string& club,
                   std::string& previousClub);
 

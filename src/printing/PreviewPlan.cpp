@@ -1,6 +1,5 @@
 #include "printing/PreviewPlan.h"
 
-#include "shared/AnsiText.h"
 #include "table/JudgeTable.h"
 
 #include <utility>
@@ -12,8 +11,7 @@ std::vector<LabelPlace> planRun(const JudgeTable& table, const PrintChoice& choi
     applySheetFormat(state, SheetFormats.at(static_cast<std::size_t>(choice.format)));
     std::vector<std::string> clubs;
     for (const int row : rowsToPrint(table, choice)) {
-        // The club as the run compares it: a single-byte string of at most 255 characters.
-        clubs.push_back(ShortString(table.cell(col::Verein, row)).bytes());
+        clubs.push_back(clubForPageBreak(table.cell(col::Verein, row)));
     }
     return planPages(state, choice.startLabel, choice.breakOnClubChange, clubs);
 }

@@ -6,7 +6,6 @@
 #include "printing/OffsetFile.h"
 #include "printing/PagePlan.h"
 #include "printing/RowChecks.h"
-#include "shared/AnsiText.h"
 #include "table/JudgeTable.h"
 #include "table/TableCleaning.h"
 
@@ -64,8 +63,8 @@ public:
 private:
     void printLabel(int number) {
         const TableRow& row = m_table.row(number);
-        const ShortString club(row[col::Verein]);
-        if (advanceLabel(m_state, m_choice.breakOnClubChange, club.bytes(), m_previousClub)) {
+        if (advanceLabel(m_state, m_choice.breakOnClubChange, clubForPageBreak(row[col::Verein]),
+                         m_previousClub)) {
             m_printer.endPage();
             m_printer.startPage();
             ++m_pages;
@@ -180,12 +179,23 @@ PrintResult printLabels(const JudgeTable& table, Printer& printer, PrintState& s
     return result;
 }
 
-PrintResult runPrintCommand(JudgeTable& table, Printer& printer, PrintState& state,
-                            std::u16string_view printerName, const PrintChoice& choice,
-                            const std::string& offsetFile, const Calibration& calibrate,
-                            PrintProgress& progress, const JobPreparation& prepare) {
+std::optional<std::string> prepareRows(JudgeTable& table, const PrintChoice& choice) {
     trimAllCells(table);
-    if (auto fault = checkRows(table, rowsToPrint(table, choice))) {
+    return checkRows(table, rowsToPrint(table, choice));
+}
+
+std::string useOffsets(PrintState& state, TDruckerEintrag offsets) {
+    std::string warning = clampOffsets(offsets);
+    state.offsetX = offsets.VersatzHorizontal;
+    state.offsetY = offsets.VersatzVertikal;
+    return warning;
+}
+
+PrintResult runPrintJob(JudgeTable& table, Printer& printer, PrintState& state,
+                        std::u16string_view printerName, const PrintChoice& choice,
+                        const std::string& offsetFile, const Calibration& calibrate,
+                        PrintProgress& progress, const JobPreparation& prepare) {
+    if (auto fault = prepareRows(table, choice)) {
         return {PrintResult::Kind::Refused, *fault};
     }
     // Before the offsets: a printer that is gone needs no calibration.
@@ -197,9 +207,7 @@ PrintResult runPrintCommand(JudgeTable& table, Printer& printer, PrintState& sta
         return {PrintResult::Kind::WithoutOffsets, {}};
     }
     // Known to the preparation too: a preview shows the labels where they will print.
-    const std::string warning = clampOffsets(*offsets);
-    state.offsetX = offsets->VersatzHorizontal;
-    state.offsetY = offsets->VersatzVertikal;
+    const std::string warning = useOffsets(state, *offsets);
     if (prepare && !prepare()) {
         return {PrintResult::Kind::Declined, {}};
     }

@@ -106,12 +106,20 @@ std::optional<TDruckerEintrag> findOffsets(std::u16string_view printerName,
 PrintResult printLabels(const JudgeTable& table, Printer& printer, PrintState& state,
                         const PrintChoice& choice, PrintProgress& progress);
 
-// The whole print command: cleans the table, checks the chosen rows, finds the offsets of
+// The checks before a job, which the window and the command-line tool share: cleans the table
+// and checks the chosen rows; the message of the first fault, none when every row may print.
+std::optional<std::string> prepareRows(JudgeTable& table, const PrintChoice& choice);
+
+// Puts a printer's stored offsets into the print state, clamped to what a sheet allows; the
+// warning about the clamping, empty when they were in range.
+std::string useOffsets(PrintState& state, TDruckerEintrag offsets);
+
+// The whole print job: cleans the table, checks the chosen rows, finds the offsets of
 // `printerName` (the printer the list shows, which must be the printer's current one) and prints. A
 // failure of the offset file raises FileError before anything is printed.
-PrintResult runPrintCommand(JudgeTable& table, Printer& printer, PrintState& state,
-                            std::u16string_view printerName, const PrintChoice& choice,
-                            const std::string& offsetFile, const Calibration& calibrate,
-                            PrintProgress& progress, const JobPreparation& prepare = {});
+PrintResult runPrintJob(JudgeTable& table, Printer& printer, PrintState& state,
+                        std::u16string_view printerName, const PrintChoice& choice,
+                        const std::string& offsetFile, const Calibration& calibrate,
+                        PrintProgress& progress, const JobPreparation& prepare = {});
 
 } // namespace jurix

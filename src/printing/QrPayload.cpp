@@ -1,7 +1,7 @@
 #include "printing/QrPayload.h"
 
 #include "qrcode/QRCodeGenerator.h"
-#include "shared/AnsiText.h"
+#include "shared/Characters.h"
 #include "shared/Trim.h"
 
 namespace jurix {
@@ -12,16 +12,17 @@ constexpr std::u16string_view Separator = u";";
 } // namespace
 
 std::u16string qualificationList(const TableRow& row) {
-    ShortString list(ShortString::QualificationCapacity);
+    std::u16string list;
     for (int c = col::FirstQualification; c <= col::LastQualification; ++c) {
         const auto column = static_cast<std::size_t>(c);
         if (row[column].find(Ja) != std::u16string::npos) {
-            list.appendAnsi(toAnsi(ColumnCaptions[column]) + " ");
+            // The list holds at most 40 characters; an abbreviation that would pass them is cut.
+            list += ColumnCaptions[column];
+            list += u' ';
+            list.resize(firstCharacters(list, QualificationCharacters).size());
         }
     }
-    ShortString trimmed(ShortString::QualificationCapacity);
-    trimmed.assignAnsi(trim(std::string_view(list.bytes())));
-    return trimmed.toWide();
+    return std::u16string(firstCharacters(trim(list), QualificationCharacters));
 }
 
 std::u16string qrPayload(const TableRow& row) {

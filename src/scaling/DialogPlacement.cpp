@@ -39,6 +39,23 @@ ScaleFactor windowScale() {
     return chosenScale();
 }
 
+namespace {
+
+WindowRect rectOf(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+// The free area of the screen the main window is on, where the window opens.
+WindowRect freeScreenArea() {
+    const QWidget* main = mainWindow();
+    const QScreen* screen = main != nullptr && main->screen() != nullptr
+                                ? main->screen()
+                                : QGuiApplication::primaryScreen();
+    return screen != nullptr ? rectOf(screen->availableGeometry()) : WindowRect{};
+}
+
+} // namespace
+
 WindowRect dialogCentringArea() {
     if (const QWidget* main = mainWindow(); main != nullptr && main->isVisible()) {
         const QRect frame = main->frameGeometry();
@@ -47,6 +64,25 @@ WindowRect dialogCentringArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
     return {area.x(), area.y(), area.width(), area.height()};
+}
+
+ScaleFactor fitToScreen(QWidget& window, int designWidth, int designHeight) {
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const WindowFit fit = fitWindow(designWidth, designHeight, frame.width(), frame.height(),
+                                    windowScale(), freeScreenArea(), dialogCentringArea());
+    window.resize(fit.width, fit.height);
+    window.move(fit.topLeft.left, fit.topLeft.top);
+    return fit.factor;
+}
+
+void placeBeside(QWidget& window, const QWidget& anchor, const QWidget& keepClear) {
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const QRect clear(keepClear.mapToGlobal(QPoint(0, 0)), keepClear.size());
+    const WindowRect placed =
+        placeBeside(window.width() + frame.width(), window.height() + frame.height(),
+                    rectOf(anchor.frameGeometry()), rectOf(clear), freeScreenArea());
+    window.resize(placed.width - frame.width(), placed.height - frame.height());
+    window.move(placed.left, placed.top);
 }
 
 } // namespace jurix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scaling/WindowPlacement.h"
 #include "scaling/WindowScaling.h"
 
 class QWidget;
@@ -19,5 +20,14 @@ WindowRect dialogCentringArea();
 // same, so they never outgrow it. The design factor until the main window has chosen.
 void setWindowScale(ScaleFactor factor);
 ScaleFactor windowScale();
+
+// Sizes and places one of the program's further windows before it is shown: its design client
+// size at the main window's factor where the screen has room, else smaller, centred on the main
+// window and wholly on the screen. Returns the factor, by which the window sizes its fonts.
+ScaleFactor fitToScreen(QWidget& window, int designWidth, int designHeight);
+
+// Moves `window` beside `anchor` so that it does not cover `keepClear`, a part of the anchor
+// that must stay visible, shrinking it where the screen leaves no other room.
+void placeBeside(QWidget& window, const QWidget& anchor, const QWidget& keepClear);
 
 } // namespace jurix

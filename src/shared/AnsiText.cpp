@@ -2,19 +2,11 @@
 
 #include "Cp1252Table.h"
 
+#include "shared/Characters.h"
+
 #include <algorithm>
 
 namespace jurix {
-namespace {
-
-bool isHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-} // namespace
 
 char toAnsiChar(char32_t codePoint, bool& replaced) {
     if (codePoint < 0x80) {
@@ -75,35 +67,6 @@ void ShortString::assign(std::u16string_view text) {
 void ShortString::assignAnsi(std::string_view bytes) {
     m_bytes.assign(bytes.substr(0, m_capacity));
     m_replaced = false;
-}
-
-void ShortString::appendAnsi(std::string_view bytes) {
-    m_bytes.append(bytes.substr(0, m_capacity - m_bytes.size()));
-}
-
-bool survivesShortString(std::u16string_view text, std::size_t capacity) {
-    if (text.size() > capacity) {
-        return false;
-    }
-    for (const char16_t c : text) {
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            continue;
-        }
-        bool replaced = false;
-        toAnsiChar(c, replaced);
-        // Surrogates never have a byte of their own, so they count as replaced here.
-        if (replaced) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::u16string throughShortString(std::u16string_view text, std::size_t capacity) {
-    if (survivesShortString(text, capacity)) {
-        return std::u16string(text);
-    }
-    return ShortString(text, capacity).toWide();
 }
 
 } // namespace jurix

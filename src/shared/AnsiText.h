@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
-// Single-byte text in the system code page, which for this program is Windows-1252 on every
-// platform: cells, CSV lines and printer names pass through it.
+// Single-byte text in Windows-1252. Judges' names and table cells never pass through it: a
+// name must keep every letter it has. It stays where bytes in that code page are what a file or
+// a device hands over: the offset file's printer names (a format other installations read),
+// judge lists saved in Windows-1252, a scanner that types UTF-8 bytes as Windows-1252
+// characters, and the message dialog's text.
 namespace jurix {
 
 // Converts wide text to Windows-1252 bytes, keeping at most maxLength of them. A character the
@@ -26,19 +29,16 @@ std::u16string fromAnsi(std::string_view bytes);
 // wide text loses nothing.
 class ShortString {
 public:
-    static constexpr std::size_t CellCapacity = 255;       // CSV lines, cells, clubs
+    static constexpr std::size_t DefaultCapacity = 255;    // help page names
     static constexpr std::size_t PrinterNameCapacity = 50; // printer names of the offset file
-    static constexpr std::size_t QualificationCapacity = 40;
 
-    explicit ShortString(std::size_t capacity = CellCapacity) : m_capacity(capacity) {}
-    ShortString(std::u16string_view text, std::size_t capacity = CellCapacity);
+    explicit ShortString(std::size_t capacity = DefaultCapacity) : m_capacity(capacity) {}
+    ShortString(std::u16string_view text, std::size_t capacity = DefaultCapacity);
 
     // Wide text, converted and cut.
     void assign(std::u16string_view text);
     // Bytes that are already in the code page, cut.
     void assignAnsi(std::string_view bytes);
-    // Appends code-page bytes; what does not fit is lost.
-    void appendAnsi(std::string_view bytes);
 
     const std::string& bytes() const { return m_bytes; }
     std::size_t length() const { return m_bytes.size(); }
@@ -53,15 +53,5 @@ private:
     std::string m_bytes;
     bool m_replaced = false;
 };
-
-// Whether the text comes back unchanged from a single-byte string of that capacity: no longer
-// than it, every character one the code page has. Cheaper than the round trip.
-bool survivesShortString(std::u16string_view text,
-                         std::size_t capacity = ShortString::CellCapacity);
-
-// Wide text as it comes back from a 255-character single-byte string: cut to 255 characters,
-// characters the code page lacks replaced.
-std::u16string throughShortString(std::u16string_view text,
-                                  std::size_t capacity = ShortString::CellCapacity);
 
 } // namespace jurix

@@ -92,9 +92,16 @@ std::string toUtf8(std::u16string_view text) {
     return out;
 }
 
-std::u16string decodeUtf8(std::string_view bytes) {
+std::u16string decodeUtf8(std::string_view bytes, std::size_t* firstReplaced) {
     std::u16string out;
     out.reserve(bytes.size());
+    std::size_t replacedAt = std::u16string::npos;
+    const auto replace = [&] {
+        if (replacedAt == std::u16string::npos) {
+            replacedAt = out.size();
+        }
+        out += Replacement;
+    };
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[i]);
@@ -105,7 +112,7 @@ std::u16string decodeUtf8(std::string_view bytes) {
         }
         const Lead lead = leadOf(b);
         if (lead.length == 0) {
-            out += Replacement;
+            replace();
             ++i;
             continue;
         }
@@ -126,9 +133,12 @@ std::u16string decodeUtf8(std::string_view bytes) {
         if (complete) {
             appendWide(cp, out);
         } else {
-            out += Replacement;
+            replace();
         }
         i = j;
+    }
+    if (firstReplaced != nullptr) {
+        *firstReplaced = replacedAt;
     }
     return out;
 }

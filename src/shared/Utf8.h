@@ -14,6 +14,9 @@ std::string toUtf8(std::u16string_view text);
 // Decodes UTF-8 to wide text. Whatever is not well-formed becomes U+FFFD: the longest start of
 // a sequence that could still have been valid (a sequence cut short) once, every other byte
 // (a stray follower, the bytes of an overlong form or an encoded surrogate) once each.
-std::u16string decodeUtf8(std::string_view bytes);
+// firstReplaced, when given, is set to the position in the result of the first U+FFFD that
+// stands for bytes that were not well-formed (npos when there is none), so that a caller can
+// tell them from a U+FFFD the text itself holds.
+std::u16string decodeUtf8(std::string_view bytes, std::size_t* firstReplaced = nullptr);
 
 } // namespace jurix

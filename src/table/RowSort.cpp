@@ -1,6 +1,6 @@
 #include "table/RowSort.h"
 
-#include "shared/AnsiText.h"
+#include "shared/Characters.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,8 +23,8 @@ namespace {
 // a pair out of order: finding the next such pair, the place where the rising row stops, moving
 // it there and marking the rows it passed all take O(log n). Keys are ranks (equal texts, equal
 // ranks), so comparing is cheap. A row's key changes at most once, when it first goes through
-// the buffer and its name changes in the conversion; those rows are few and are found through a
-// count kept in the tree.
+// the buffer and a name of more than 255 characters is cut; those rows are few and are found
+// through a count kept in the tree.
 
 constexpr int None = -1;
 
@@ -33,10 +33,10 @@ struct Node {
     int right = None;
     std::uint32_t priority = 0;
     int size = 1;
-    int key = 0;          // rank of the row's key as it is now
-    int convertedKey = 0; // rank of its key after the row went through the buffer
-    bool converted = false;
-    bool pendingConversion = false; // the whole subtree went through the buffer
+    int key = 0;         // rank of the row's key as it is now
+    int bufferedKey = 0; // rank of its key after the row went through the buffer
+    bool buffered = false;
+    bool pendingBuffer = false; // the whole subtree went through the buffer
     // Subtree summaries.
     int minKey = 0;
     int firstKey = 0;
@@ -47,7 +47,7 @@ struct Node {
 
 class ExchangeSorter {
 public:
-    ExchangeSorter(const std::vector<int>& keys, const std::vector<int>& convertedKeys) {
+    ExchangeSorter(const std::vector<int>& keys, const std::vector<int>& bufferedKeys) {
         const std::size_t n = keys.size();
         m_nodes.resize(n);
         std::uint64_t state = 0x9E3779B97F4A7C15ULL;
@@ -59,7 +59,7 @@ public:
             state ^= state << 17;
             node.priority = static_cast<std::uint32_t>(state >> 32);
             node.key = keys[i];
-            node.convertedKey = convertedKeys[i];
+            node.bufferedKey = bufferedKeys[i];
             update(static_cast<int>(i));
             m_root = merge(m_root, static_cast<int>(i));
         }
@@ -82,10 +82,10 @@ public:
     }
 
     // The rows in their final order, with whether each went through the buffer.
-    void result(std::vector<int>& order, std::vector<bool>& converted) {
+    void result(std::vector<int>& order, std::vector<bool>& buffered) {
         order.clear();
-        converted.assign(m_nodes.size(), false);
-        collect(m_root, order, converted);
+        buffered.assign(m_nodes.size(), false);
+        collect(m_root, order, buffered);
     }
 
 private:
@@ -99,7 +99,7 @@ private:
         node.firstKey = node.key;
         node.lastKey = node.key;
         node.hasDescent = false;
-        node.keyChanges = !node.converted && node.key != node.convertedKey ? 1 : 0;
+        node.keyChanges = !node.buffered && node.key != node.bufferedKey ? 1 : 0;
         if (node.left != None) {
             const Node& l = at(node.left);
             node.size += l.size;
@@ -119,19 +119,19 @@ private:
     }
 
     // Marks a subtree as gone through the buffer; only done where no key changes any more.
-    void markConverted(int t) {
+    void markBuffered(int t) {
         if (t != None) {
-            at(t).converted = true;
-            at(t).pendingConversion = true;
+            at(t).buffered = true;
+            at(t).pendingBuffer = true;
         }
     }
 
     void push(int t) {
         Node& node = at(t);
-        if (node.pendingConversion) {
-            markConverted(node.left);
-            markConverted(node.right);
-            node.pendingConversion = false;
+        if (node.pendingBuffer) {
+            markBuffered(node.left);
+            markBuffered(node.right);
+            node.pendingBuffer = false;
         }
     }
 
@@ -240,43 +240,43 @@ private:
         split(m_root, to, head, tail);
         split(tail, from - to, passed, tail);
         split(tail, 1, rising, tail);
-        passed = convertAll(passed);
+        passed = passThroughBuffer(passed);
         m_root = merge(merge(head, rising), merge(passed, tail));
     }
 
-    int convertAll(int t) {
+    int passThroughBuffer(int t) {
         while (t != None && at(t).keyChanges > 0) {
-            convertOneKeyChange(t);
+            applyOneKeyChange(t);
         }
-        markConverted(t);
+        markBuffered(t);
         return t;
     }
 
-    // Finds a row of the subtree whose key changes, gives it its converted key and updates the
+    // Finds a row of the subtree whose key changes, gives it its buffered key and updates the
     // summaries on the way back.
-    void convertOneKeyChange(int t) {
+    void applyOneKeyChange(int t) {
         push(t);
         Node& node = at(t);
         if (node.left != None && at(node.left).keyChanges > 0) {
-            convertOneKeyChange(node.left);
-        } else if (!node.converted && node.key != node.convertedKey) {
-            node.key = node.convertedKey;
-            node.converted = true;
+            applyOneKeyChange(node.left);
+        } else if (!node.buffered && node.key != node.bufferedKey) {
+            node.key = node.bufferedKey;
+            node.buffered = true;
         } else {
-            convertOneKeyChange(node.right);
+            applyOneKeyChange(node.right);
         }
         update(t);
     }
 
-    void collect(int t, std::vector<int>& order, std::vector<bool>& converted) {
+    void collect(int t, std::vector<int>& order, std::vector<bool>& buffered) {
         if (t == None) {
             return;
         }
         push(t);
-        collect(at(t).left, order, converted);
+        collect(at(t).left, order, buffered);
         order.push_back(t);
-        converted[static_cast<std::size_t>(t)] = at(t).converted;
-        collect(at(t).right, order, converted);
+        buffered[static_cast<std::size_t>(t)] = at(t).buffered;
+        collect(at(t).right, order, buffered);
     }
 
     std::vector<Node> m_nodes;
@@ -302,12 +302,17 @@ std::vector<int> ranksOf(const std::vector<std::u16string>& texts) {
     return ranks;
 }
 
+// A cell as it comes out of the exchange buffer: its first 255 characters.
+std::u16string throughBuffer(std::u16string_view cell) {
+    return std::u16string(firstCharacters(cell, CellCharacters));
+}
+
 std::u16string clubPartOfKey(const std::u16string& club) {
-    std::u16string converted = throughShortString(club);
-    if (converted.empty() || converted.front() < u' ') {
+    std::u16string kept = throughBuffer(club);
+    if (kept.empty() || kept.front() < u' ') {
         return u" ";
     }
-    return converted;
+    return kept;
 }
 
 } // namespace
@@ -321,7 +326,7 @@ void sortRows(JudgeTable& table) {
     if (count < 2) {
         return;
     }
-    // Every row's key now and, where a name changes in the conversion, after it.
+    // Every row's key now and, where the buffer cuts a name, after it.
     std::vector<std::u16string> texts;
     texts.reserve(static_cast<std::size_t>(count));
     std::vector<bool> keyChanges(static_cast<std::size_t>(count), false);
@@ -329,31 +334,31 @@ void sortRows(JudgeTable& table) {
         const TableRow& row = table.row(r);
         const std::u16string club = clubPartOfKey(row[col::Verein]);
         texts.push_back(club + row[col::Familienname] + row[col::Vorname]);
-        if (!survivesShortString(row[col::Familienname]) ||
-            !survivesShortString(row[col::Vorname])) {
+        if (!fitsCharacters(row[col::Familienname], CellCharacters) ||
+            !fitsCharacters(row[col::Vorname], CellCharacters)) {
             keyChanges[static_cast<std::size_t>(r - 1)] = true;
-            texts.push_back(club + throughShortString(row[col::Familienname]) +
-                            throughShortString(row[col::Vorname]));
+            texts.push_back(club + throughBuffer(row[col::Familienname]) +
+                            throughBuffer(row[col::Vorname]));
         }
     }
     const std::vector<int> ranks = ranksOf(texts);
     std::vector<int> keys;
-    std::vector<int> convertedKeys;
+    std::vector<int> bufferedKeys;
     keys.reserve(static_cast<std::size_t>(count));
-    convertedKeys.reserve(static_cast<std::size_t>(count));
+    bufferedKeys.reserve(static_cast<std::size_t>(count));
     for (std::size_t i = 0, text = 0; i < keyChanges.size(); ++i, ++text) {
         keys.push_back(ranks[text]);
         if (keyChanges[i]) {
             ++text;
         }
-        convertedKeys.push_back(ranks[text]);
+        bufferedKeys.push_back(ranks[text]);
     }
 
-    ExchangeSorter sorter(keys, convertedKeys);
+    ExchangeSorter sorter(keys, bufferedKeys);
     sorter.run();
     std::vector<int> order;
-    std::vector<bool> converted;
-    sorter.result(order, converted);
+    std::vector<bool> buffered;
+    sorter.result(order, buffered);
 
     std::vector<TableRow> rows(static_cast<std::size_t>(count));
     for (int r = 1; r <= count; ++r) {
@@ -363,10 +368,10 @@ void sortRows(JudgeTable& table) {
         const auto from = static_cast<std::size_t>(order[position]);
         TableRow& target = table.row(static_cast<int>(position) + 1);
         JudgeTable::moveCells(target, rows[from]);
-        if (converted[from]) {
+        if (buffered[from]) {
             for (std::size_t c = 1; c < ColumnCount; ++c) {
-                if (!survivesShortString(target[c])) {
-                    target[c] = throughShortString(target[c]);
+                if (!fitsCharacters(target[c], CellCharacters)) {
+                    target[c] = throughBuffer(target[c]);
                 }
             }
         }

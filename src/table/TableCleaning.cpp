@@ -32,7 +32,7 @@ void removeBlankRows(TableEditor& editor) {
     TableView& view = editor.view();
     if (editor.table().dataRowCount() == 0) {
         view.currentRow = 0;
-        view.focus = FocusRequest::Ende;
+        view.focus = FocusRequest::EndButton;
         editor.rememberCell(view.rememberedColumn, 0);
     } else {
         view.currentRow = 1;

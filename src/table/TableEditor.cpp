@@ -1,6 +1,6 @@
 #include "table/TableEditor.h"
 
-#include "shared/AnsiText.h"
+#include "shared/Characters.h"
 #include "shared/Trim.h"
 
 #include <algorithm>
@@ -109,14 +109,14 @@ void TableEditor::deleteRememberedRow() {
         m_view.rememberedRow = m_table.lastRow();
     }
     if (m_view.rememberedRow < 1) {
-        m_view.focus = FocusRequest::Ende;
+        m_view.focus = FocusRequest::EndButton;
     }
     rememberCell(m_view.rememberedColumn, m_view.rememberedRow);
 }
 
 bool TableEditor::leaveCell(int column, int row) {
-    // Every cell the user leaves passes through a 255-character single-byte string.
-    std::u16string text(trim(throughShortString(m_table.cell(column, row))));
+    // A cell the user leaves keeps at most 255 characters, every letter as typed.
+    std::u16string text(trim(firstCharacters(m_table.cell(column, row), CellCharacters)));
     bool accepted = true;
     if (column == col::VereinsId) {
         accepted = isAcceptedClubNumber(text);

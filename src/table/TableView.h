@@ -5,7 +5,7 @@
 namespace jurix {
 
 // Where the window should put the keyboard focus after an operation.
-enum class FocusRequest { None, Table, Ende };
+enum class FocusRequest { None, Table, EndButton };
 
 // What the main window shows around the judge table and the rules keep up to date. The window
 // copies it to its controls after each operation.

@@ -212,10 +212,17 @@ protected:
         return m_window->tabelle().table().cell(column, row);
     }
 
-    // Types into whatever has the focus, key by key, as the keyboard does.
+    // Types into whatever has the focus, key by key, as the keyboard does. A letter beyond
+    // ASCII has no key code in the test's keyboard and comes as the text of a key without one,
+    // as an input method hands it on.
     static void type(const QString& text) {
         for (const QChar c : text) {
-            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            if (c.unicode() > 0x7F) {
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                    QString(c), Qt::NoModifier);
+            } else {
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            }
         }
     }
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -155,6 +155,9 @@ TEST_F(MainWindowTest, LeavingACellCleansItAndRefusesWhatTheRulesRefuse) {
         {11, "w", "W", true},
         {11, "x", "", false, "MWD: M, W oder D"},
         {1, "  Meier ", "Meier", true},
+        // Every letter as typed, also those Windows-1252 lacks.
+        {1, " Żółć ", "Żółć", true},
+        {2, "Thị Hằng", "Thị Hằng", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.column));
@@ -286,6 +289,8 @@ TEST_F(MainWindowTest, WarnsOnceAboutLinesThatLostCharacters) {
     open();
     QByteArray lines = "Meier;Anna;SV Nord;1;2;ja;nein;nein;nein;nein;W;\n";
     lines += "Lang;" + QByteArray(300, 'x') + ";\n";
+    // A line in Windows-1252 among UTF-8 ones.
+    lines += "Wei\xDF;Eva;SV Nord;3;4;ja;ja;ja;ja;ja;W;\n";
     lines += QString::fromUtf8("Łukasz;Nowak;KS Gdańsk;3;4;ja;ja;ja;ja;ja;M;\n").toUtf8();
     writeFile(path("lang.csv"), lines);
     m_dialogs.openAnswers = {path("lang.csv")};
@@ -295,13 +300,15 @@ TEST_F(MainWindowTest, WarnsOnceAboutLinesThatLostCharacters) {
                    ++dialogs;
                    EXPECT_EQ(dialog.windowTitle(), "Warnung");
                    const QString text = dialog.findChild<QTextEdit*>("Textfeld")->toPlainText();
-                   EXPECT_TRUE(text.contains('2')) << text.toStdString();
-                   EXPECT_TRUE(text.contains('3')) << text.toStdString();
+                   EXPECT_TRUE(text.contains("abgeschnitten: Zeile 2\n")) << text.toStdString();
+                   EXPECT_TRUE(text.contains("ersetzt: Zeile 3")) << text.toStdString();
                    jurix::test::press(dialog, Qt::Key_Return);
                });
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(grid().model()->rowCount(), 3);
-    EXPECT_EQ(cell(1, 3), u"Lukasz");
+    EXPECT_EQ(grid().model()->rowCount(), 4);
+    EXPECT_EQ(cell(1, 3), u"Wei\uFFFD");
+    EXPECT_EQ(cell(1, 4), u"Łukasz");
+    EXPECT_EQ(cell(3, 4), u"KS Gdańsk");
 }
 
 TEST_F(MainWindowTest, AFailedImportKeepsTheWindowUsable) {

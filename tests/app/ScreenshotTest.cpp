@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 
 namespace jurix::test {
 namespace {
@@ -15,10 +16,23 @@ namespace {
 TEST_F(MainWindowTest, ScreenshotWithTheSampleJudges) {
     TQRDruck& window = open();
     m_dialogs.openAnswers = {QStringLiteral(JURIX_EXAMPLES "/kampfrichter.csv")};
-    // The sample holds a name with a letter the code page lacks; its warning is answered.
-    whileShown([&] { QTest::mouseClick(child<QPushButton>("SchalterDatei"), Qt::LeftButton); },
-               [](THinweis& dialog) { jurix::test::press(dialog, Qt::Key_Return); });
+    // The sample opens without a word: its names keep every letter, the ı of Yılmaz too. A
+    // message that came all the same is closed, so that it fails the test instead of hanging it.
+    bool warned = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<THinweis*>(QApplication::activeModalWidget())) {
+            warned = true;
+            dialog->done(1);
+        }
+    });
+    watch.start();
+    QTest::mouseClick(child<QPushButton>("SchalterDatei"), Qt::LeftButton);
+    watch.stop();
+    EXPECT_FALSE(warned);
     ASSERT_GT(grid().model()->rowCount(), 10);
+    EXPECT_EQ(cell(1, 17), u"Yılmaz");
 
     const QImage bild = window.grab().toImage();
     EXPECT_EQ(bild.size(), window.size() * bild.devicePixelRatio());

@@ -16,9 +16,9 @@ expect_eq "payload lines" "$(wc -l <"$work/payload")" 40
 expect_eq "payload first" "$(head -n1 "$work/payload")" \
     "KAMPFRICHTER;3;Brandstätter;Jürgen;SV Blautal 1921;KR-2016-0112;4711;WKR ST AW SCH;M;#;"
 expect_eq "payload shape" "$(grep -cv '^KAMPFRICHTER;3;.*;#;$' "$work/payload")" 0
-# The dotless ı of one name is replaced on import, and the user is told once.
-grep -q "Yilmaz;Emre" "$work/payload" || fail "payload: Yılmaz not converted"
-grep -q "wurden ersetzt: Zeile 17" "$work/payload.err" || fail "payload: no warning"
+# The sample's names keep every letter, the dotless ı of Yılmaz too, without a warning.
+grep -q "KAMPFRICHTER;3;Yılmaz;Emre;" "$work/payload" || fail "payload: Yılmaz not as written"
+expect_eq "payload warning" "$(cat "$work/payload.err")" ""
 
 # check: the sample is complete; a row without qualification is refused with exit code 1.
 expect_eq "check sample" "$("$cli" check "$sample" 2>/dev/null)" "OK"

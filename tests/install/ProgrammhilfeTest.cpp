@@ -40,7 +40,11 @@ TEST(Befehlshilfe, TheUsageMessageIsUnchanged) {
               "  anwesenheit J... [--abschnitt N] -o (OUT.csv | OUT.pdf)\n"
               "  einsaetze J... -o (OUT.csv | OUT.pdf)\n"
               "  gestellung --meldungen DATEI... [--journal J]... [--abschnitt N]\n"
-              "          [--ausland-stellt] -o (OUT.csv | OUT.pdf)\n");
+              "          [--ausland-stellt] -o (OUT.csv | OUT.pdf)\n"
+              "  einsatzplan --liste IN --abschnitt N [--journal J]... [--meldungen DATEI]...\n"
+              "          [--bahnen N] [--vorlage DATEI] [--behalten]\n"
+              "          -o (OUT.csv | OUT.pdf | OUT.lef | OUT.lxf)\n"
+              "  lesen   DATEI...\n");
 }
 
 // The commands of the usage message: its lines "  name ...".
@@ -79,7 +83,8 @@ TEST(Befehlshilfe, EveryOptionOfTheUsageIsExplained) {
     const std::vector<std::string> befehle = befehleDerAufrufmeldung();
     EXPECT_EQ(befehle,
               (std::vector<std::string>{"qr", "payload", "check", "export", "labels", "anmelden",
-                                        "anwesenheit", "einsaetze", "gestellung"}));
+                                        "anwesenheit", "einsaetze", "gestellung", "einsatzplan",
+                                        "lesen"}));
     EXPECT_EQ(optionenIn(cli::findCommand("labels")->call),
               (std::vector<std::string>{"-o", "--printer", "--sheet", "--start", "--club-break",
                                         "--dpi", "--offsets", "--rows"}));

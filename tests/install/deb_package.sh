@@ -17,7 +17,8 @@ files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' 
     fail "package files differ: $(diff <(echo "$files") <(sed "s/ID/$id/" "$expected" | sort))"
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-translations-l10n; do
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-translations-l10n \
+    libqt6multimedia6 gstreamer1.0-plugins-good; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 [ -z "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Ev '^\./(control|md5sums)?$')" ] ||

@@ -120,7 +120,7 @@ TEST(CsvExport, AllBlankRowsGiveAnEmptyFileAndNoDataRow) {
     writeCsvFile(editor, files, path);
     EXPECT_EQ(test::readBytes(path), "");
     EXPECT_EQ(editor.table().rowCount(), 1);
-    EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::Ende);
+    EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::EndButton);
 }
 
 // Files whose writing fails after a few fields, as a full disk would.

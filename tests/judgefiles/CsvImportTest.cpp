@@ -125,11 +125,11 @@ TEST(CsvImport, ByteOrderMarkAtTheStartIsSkipped) {
     appendJudges(editor, readJudgeFile(files, Fixtures + "/bom_tabellenkalkulation.csv"));
     EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"Müller");
     EXPECT_EQ(editor.table().cell(col::Verein, 2), u"SC Weiß");
-    // Elsewhere the mark is a character like any other, and one the code page lacks.
+    // Elsewhere the mark is a character like any other.
     ImportReport report;
     const TableEditor other = importBytes("M\xC3\xBCller;\xEF\xBB\xBFX", &report);
-    EXPECT_EQ(other.table().cell(col::Vorname, 1), u"?X");
-    EXPECT_EQ(report.replacedRows, std::vector<int>{1});
+    EXPECT_EQ(other.table().cell(col::Vorname, 1), u"\uFEFFX");
+    EXPECT_TRUE(report.empty());
 }
 
 TEST(CsvImport, LineEndsAndEmptyLines) {
@@ -186,32 +186,93 @@ TEST(CsvImport, EmptyFileGivesOneNewRow) {
 }
 
 TEST(CsvImport, LinesAreCutAt255Characters) {
-    const std::string fields = "A;B;C;1;2;ja;ja;ja;ja;ja;W;";
-    struct Case {
-        std::string line;
-        std::u16string given; // the cut falls into the given name
-        std::u16string wkr;
-        bool reported;
+    // The same lines in ASCII and in a letter of two UTF-8 bytes that Windows-1252 lacks: a line
+    // counts characters, whatever their bytes.
+    struct Letter {
+        std::string utf8;
+        char16_t wide;
     };
-    const std::string name255 = std::string(255 - 2, 'x');
-    const Case cases[] = {
-        // 255 characters ending in ";" are whole.
-        {"A;" + std::string(252, 'x') + ";", std::u16string(252, u'x'), u"nein", false},
-        // 255 characters without ";": the appended ";" does not fit, the last field is lost.
-        {"A;" + name255, u"", u"nein", true},
-        // 256 characters: cut at 255, then as above.
-        {"A;" + name255 + "y;ja", u"", u"nein", true},
-        {fields, u"B", u"ja", false},
-    };
-    for (const Case& c : cases) {
-        ImportReport report;
-        const TableEditor editor = importBytes(c.line + "\r\nZ", &report);
-        EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"A");
-        EXPECT_EQ(editor.table().cell(col::Vorname, 1), c.given);
-        EXPECT_EQ(editor.table().cell(col::WKR, 1), c.wkr);
-        EXPECT_EQ(editor.table().cell(col::Familienname, 2), u"Z");
-        EXPECT_EQ(report.cutRows, c.reported ? std::vector<int>{1} : std::vector<int>{});
+    for (const Letter& letter : {Letter{"x", u'x'}, Letter{"\xC5\x81", u'Ł'}}) {
+        const auto letters = [&](std::size_t n) {
+            std::string text;
+            for (std::size_t i = 0; i < n; ++i) {
+                text += letter.utf8;
+            }
+            return text;
+        };
+        struct Case {
+            std::string line;
+            std::u16string given; // the cut falls into the given name
+            std::u16string wkr;
+            bool reported;
+        };
+        const Case cases[] = {
+            // 255 characters ending in ";" are whole.
+            {"A;" + letters(252) + ";", std::u16string(252, letter.wide), u"nein", false},
+            // 255 characters without ";": the appended ";" does not fit, the last field is lost.
+            {"A;" + letters(253), u"", u"nein", true},
+            // 256 characters: cut at 255, then as above.
+            {"A;" + letters(253) + ";", u"", u"nein", true},
+            {"A;" + letters(253) + "y;ja", u"", u"nein", true},
+            // A pair of surrogates is one character: 255 characters in 256 code units.
+            {"A;" + letters(251) + "\xF0\x9F\x98\x80;",
+             std::u16string(251, letter.wide) + u"\U0001F600", u"nein", false},
+            {"A;B;C;1;2;ja;ja;ja;ja;ja;W;", u"B", u"ja", false},
+        };
+        for (const Case& c : cases) {
+            ImportReport report;
+            const TableEditor editor = importBytes(c.line + "\r\nZ", &report);
+            EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"A");
+            EXPECT_EQ(editor.table().cell(col::Vorname, 1), c.given) << c.line;
+            EXPECT_EQ(editor.table().cell(col::WKR, 1), c.wkr);
+            EXPECT_EQ(editor.table().cell(col::Familienname, 2), u"Z");
+            EXPECT_EQ(report.cutRows, c.reported ? std::vector<int>{1} : std::vector<int>{})
+                << c.line;
+            EXPECT_TRUE(report.malformedRows.empty());
+        }
     }
+}
+
+TEST(CsvImport, AWindows1252FileReadsAsBefore) {
+    // Every byte stands for its letter of the code page, the ones beyond Latin-1 included.
+    ImportReport report;
+    const TableEditor editor = importBytes(
+        "Wei\xDF;J\xFCrgen;SC \xD6hringen;1;\x8A\x9A\x8E\x9E\x8C\x9C\x9F\x80;ja;;;;;W;\r\n"
+        "Stra\xDF"
+        "e;Zo\xEB;TSV S\xFC"
+        "d;2;3;\n",
+        &report);
+    ASSERT_EQ(editor.table().dataRowCount(), 2);
+    EXPECT_EQ(test::cellsOf(editor.table(), 1),
+              (Cells{u"Weiß", u"Jürgen", u"SC Öhringen", u"1", u"ŠšŽžŒœŸ€", u"ja", u"nein", u"nein",
+                     u"nein", u"nein", u"W"}));
+    EXPECT_EQ(test::cellsOf(editor.table(), 2)[0], u"Straße");
+    EXPECT_EQ(test::cellsOf(editor.table(), 2)[1], u"Zoë");
+    EXPECT_EQ(test::cellsOf(editor.table(), 2)[2], u"TSV Süd");
+    EXPECT_TRUE(report.empty());
+}
+
+TEST(CsvImport, MalformedUTF8IsReplacedAndNamed) {
+    // A line saved in Windows-1252 among UTF-8 lines: the file is read as UTF-8, and its bytes
+    // that are no UTF-8 become U+FFFD. A U+FFFD the file writes as such is no fault of the
+    // import; nor are broken bytes in the part of a line that is cut off anyway.
+    const std::string longLine = "C;" + std::string(300, 'x') + "\xFF;\n";
+    ImportReport report;
+    const TableEditor editor = importBytes("M\xC3\xBCller;Anna;\nWei\xDF;Eva;\nA\xEF\xBF\xBD;B;\n" +
+                                               longLine + "D\xE2\x82;\xF0\x9F\x98\x80",
+                                           &report);
+    ASSERT_EQ(editor.table().dataRowCount(), 5);
+    EXPECT_EQ(editor.table().cell(col::Familienname, 2), u"Wei\uFFFD");
+    EXPECT_EQ(editor.table().cell(col::Vorname, 2), u"Eva");
+    EXPECT_EQ(editor.table().cell(col::Familienname, 3), u"A\uFFFD");
+    EXPECT_EQ(editor.table().cell(col::Familienname, 5), u"D\uFFFD");
+    EXPECT_EQ(editor.table().cell(col::Vorname, 5), u"\U0001F600");
+    EXPECT_EQ(report.malformedRows, (std::vector<int>{2, 5}));
+    EXPECT_EQ(report.cutRows, std::vector<int>{4});
+    EXPECT_EQ(importWarning(report),
+              u"Beim Einlesen wurden Daten verändert:\n"
+              u"Zu lange Zeilen wurden nach 255 Zeichen abgeschnitten: Zeile 4\n"
+              u"Ungültige UTF-8-Zeichen wurden durch ein Ersatzzeichen ersetzt: Zeile 2, 5");
 }
 
 TEST(CsvImport, UTF8LinesCountCharactersNotBytes) {
@@ -226,9 +287,8 @@ TEST(CsvImport, UTF8LinesCountCharactersNotBytes) {
                                          "d\xC5\xBA;",
                                      &report);
     EXPECT_EQ(editor.table().cell(col::Vorname, 1), std::u16string(200, u'ü'));
-    EXPECT_EQ(editor.table().cell(col::Vorname, 2), u"lódz");
-    EXPECT_TRUE(report.cutRows.empty());
-    EXPECT_EQ(report.replacedRows, std::vector<int>{2});
+    EXPECT_EQ(editor.table().cell(col::Vorname, 2), u"łódź");
+    EXPECT_TRUE(report.empty());
 
     // 300 € are 900 bytes: cut at 255 characters.
     std::string euros;
@@ -335,12 +395,12 @@ TEST(CsvImport, WarningNamesTheRows) {
     EXPECT_EQ(importWarning({}), u"");
     ImportReport report;
     report.cutRows = {3};
-    report.replacedRows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    report.malformedRows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     report.extraFieldRows = {7};
     EXPECT_EQ(importWarning(report),
               u"Beim Einlesen wurden Daten verändert:\n"
               u"Zu lange Zeilen wurden nach 255 Zeichen abgeschnitten: Zeile 3\n"
-              u"Zeichen, die der Zeichensatz Windows-1252 nicht kennt, wurden ersetzt: "
+              u"Ungültige UTF-8-Zeichen wurden durch ein Ersatzzeichen ersetzt: "
               u"Zeile 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 2 weitere\n"
               u"Zeilen mit mehr als 11 Feldern: Zeile 7");
 }

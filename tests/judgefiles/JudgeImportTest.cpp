@@ -100,6 +100,41 @@ TEST(JudgeImport, AppendsAfterTheTableAsTheCsvImportDoes) {
     EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::Table);
 }
 
+TEST(JudgeImport, AJudgeTakenInTakesTheFreshRowOrARowOfHisOwn) {
+    struct Case {
+        const char* what;
+        std::vector<std::u16string> familyNames; // the data rows before, "" for a fresh row
+        int expectedRow;
+        int expectedRows;
+    };
+    const Case cases[] = {
+        {"a new list: its fresh row", {u""}, 1, 1},
+        {"a list whose last row is fresh", {u"Meier", u""}, 2, 2},
+        {"a list of data only: a row of his own", {u"Meier", u"Schulz"}, 3, 3},
+        {"a fresh row in the middle stays where it is", {u"", u"Meier"}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JudgeTable table;
+        for (std::size_t i = 0; i < c.familyNames.size(); ++i) {
+            if (i > 0) {
+                table.appendNewRow();
+            }
+            table.setCell(col::Familienname, static_cast<int>(i) + 1, c.familyNames[i]);
+        }
+        TableRow judge = table.row(1);
+        judge[col::Familienname] = u"Neu";
+        judge[col::Vorname] = u"Nina";
+        EXPECT_EQ(appendJudge(table, judge), c.expectedRow);
+        EXPECT_EQ(table.dataRowCount(), c.expectedRows);
+        EXPECT_EQ(table.cell(col::Familienname, c.expectedRow), u"Neu");
+        EXPECT_EQ(table.cell(col::Vorname, c.expectedRow), u"Nina");
+        for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(c.expectedRow); ++i) {
+            EXPECT_EQ(table.cell(col::Familienname, static_cast<int>(i) + 1), c.familyNames[i]);
+        }
+    }
+}
+
 TEST(JudgeImport, AFailureLeavesTheTableAsItWas) {
     test::TempFolder folder;
     const std::pair<std::string, std::string> cases[] = {
@@ -132,31 +167,35 @@ TEST(JudgeImport, AFailureLeavesTheTableAsItWas) {
     }
 }
 
-TEST(JudgeImport, CellsAreConvertedAsCsvCellsAndPersonsJoinedAfterwards) {
-    const std::u16string longName(300, u'x');
-    std::vector<JudgeEntry> judges(4);
-    judges[0].familienname = u"  Łukasz ";
-    judges[0].vorname = u"Nowak";
+TEST(JudgeImport, CellsAreCutAsCsvCellsAndPersonsJoinedAfterwards) {
+    const std::u16string longName(300, u'Ż');
+    std::vector<JudgeEntry> judges(5);
+    judges[0].familienname = u"  Żółć ";
+    judges[0].vorname = u"Łukasz";
     judges[0].qualifications = qualification::WKR;
-    // The same person once the code page has had its say.
-    judges[1].familienname = u"Lukasz";
-    judges[1].vorname = u"Nowak";
+    // The same person named again, once the blanks are gone.
+    judges[1].familienname = u"Żółć";
+    judges[1].vorname = u"Łukasz";
     judges[1].lizenzNr = u"KR-9";
     judges[1].mwd = u"M";
     judges[1].qualifications = qualification::ST;
     judges[2].familienname = longName;
     judges[3].vorname = u"   "; // nameless: left out
+    // Another spelling is another person: letters are never folded here.
+    judges[4].familienname = u"Zolc";
+    judges[4].vorname = u"Lukasz";
 
     TableEditor editor;
     const ImportReport report = appendJudges(editor, contentOfJudges(judges));
     const std::u16string n(u"nein");
     EXPECT_EQ(test::rowsOf(editor.table()),
-              (Rows{{u"Lukasz", u"Nowak", u"", u"", u"KR-9", u"ja", u"ja", n, n, n, u"M"},
-                    {longName.substr(0, 255), u"", u"", u"", u"", n, n, n, n, n, u""}}));
-    EXPECT_EQ(report.replacedRows, std::vector<int>{1});
+              (Rows{{u"Żółć", u"Łukasz", u"", u"", u"KR-9", u"ja", u"ja", n, n, n, u"M"},
+                    {longName.substr(0, 255), u"", u"", u"", u"", n, n, n, n, n, u""},
+                    {u"Zolc", u"Lukasz", u"", u"", u"", n, n, n, n, n, u""}}));
     EXPECT_EQ(report.cutRows, std::vector<int>{2});
-    EXPECT_EQ(report.missingLicenceRows, std::vector<int>{2});
-    EXPECT_EQ(report.missingGenderRows, std::vector<int>{2});
+    EXPECT_TRUE(report.malformedRows.empty());
+    EXPECT_EQ(report.missingLicenceRows, (std::vector<int>{2, 3}));
+    EXPECT_EQ(report.missingGenderRows, (std::vector<int>{2, 3}));
 }
 
 TEST(JudgeImport, TheWarningAlsoNamesWhatIsStillToFillIn) {
@@ -168,12 +207,11 @@ TEST(JudgeImport, TheWarningAlsoNamesWhatIsStillToFillIn) {
                                    u"und 1 weitere\n"
                                    u"Das Geschlecht (MWD) fehlt: Zeile 4";
     EXPECT_EQ(importWarning(report), missing);
-    report.replacedRows = {2};
-    EXPECT_EQ(
-        importWarning(report),
-        u"Beim Einlesen wurden Daten verändert:\n"
-        u"Zeichen, die der Zeichensatz Windows-1252 nicht kennt, wurden ersetzt: Zeile 2\n\n" +
-            missing);
+    report.malformedRows = {2};
+    EXPECT_EQ(importWarning(report),
+              u"Beim Einlesen wurden Daten verändert:\n"
+              u"Ungültige UTF-8-Zeichen wurden durch ein Ersatzzeichen ersetzt: Zeile 2\n\n" +
+                  missing);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "JudgeRows.h"
 #include "TempFolder.h"
+#include "WrittenNames.h"
 
 #include "judgefiles/JudgeFileRefused.h"
 #include "judgefiles/LenexReader.h"
@@ -81,6 +82,16 @@ TEST(LenexReader, MapsOfficialsOntoRows) {
     for (const Case& c : cases) {
         EXPECT_EQ(test::judgeRowsOf(JudgeFileKind::Lenex, c.file), c.rows) << c.what;
     }
+}
+
+TEST(LenexReader, NamesArriveAsWritten) {
+    // Lenex files are UTF-8 and carry the federations' full names: every letter reaches the
+    // table, nothing is reported.
+    ImportReport report;
+    EXPECT_EQ(test::judgeRowsOf(JudgeFileKind::Lenex,
+                                test::readBytes(Fixtures + "/namen_wie_geschrieben.lef"), &report),
+              test::writtenNameRows());
+    EXPECT_TRUE(report.empty());
 }
 
 TEST(LenexReader, RefusesWhatIsNoLenexFileWithJudges) {

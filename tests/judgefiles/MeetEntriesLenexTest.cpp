@@ -28,6 +28,33 @@ TEST(MeetEntriesLenex, CountsEntriesPerClubAndSession) {
     EXPECT_EQ(test::warningsOf(entries), std::vector<std::string>());
 }
 
+// Only athletes with an ENTRY swim: results and relay teams name no swimmer here.
+TEST(MeetEntriesLenex, NamesEachAthleteWithTheSessionsOfHisEntries) {
+    LocalTextFiles files;
+    const MeetEntries entries = readMeetEntries(files, {meetFixture("meldungen.lef")});
+    EXPECT_EQ(entries.meetCity, u"Grünwiesen");
+    EXPECT_EQ(
+        test::swimmerLines(entries),
+        (std::vector<std::string>{"Adam, Ida | SV Blautal 1921 | 1 2 | meldungen.lef",
+                                  "Berger, Tom | SV Blautal 1921 | 1 | meldungen.lef",
+                                  "Jansen, Daan | Zwemclub De Dolfijn | 1 2 | meldungen.lef",
+                                  "Engel, Lea | Schwimmfreunde Ostheim | 2 | meldungen.lef"}));
+
+    const MeetEntries prefixed = test::entriesOf(
+        {{"m.lef",
+          "<LENEX version=\"3.0\"><MEETS><MEET name=\"M\"><SESSIONS><SESSION number=\"1\">"
+          "<EVENTS><EVENT eventid=\"1\"/></EVENTS></SESSION></SESSIONS><CLUBS>"
+          "<CLUB name=\"TSV Nord\"><ATHLETES>"
+          "<ATHLETE nameprefix=\"van der\" lastname=\"Meer\" firstname=\"Sem\"><ENTRIES>"
+          "<ENTRY eventid=\"1\"/></ENTRIES></ATHLETE>"
+          "<ATHLETE lastname=\"Nur\" firstname=\"Ergebnis\"><RESULTS><RESULT eventid=\"1\"/>"
+          "</RESULTS></ATHLETE>"
+          "<ATHLETE lastname=\"Fremd\" firstname=\"Ole\"><ENTRIES><ENTRY eventid=\"9\"/>"
+          "</ENTRIES></ATHLETE></ATHLETES></CLUB></CLUBS></MEET></MEETS></LENEX>"}});
+    EXPECT_EQ(test::swimmerLines(prefixed),
+              (std::vector<std::string>{"van der Meer, Sem | TSV Nord | 1 | m.lef"}));
+}
+
 TEST(MeetEntriesLenex, CountsResultsWhereNoEntriesAre) {
     test::expectEntries({
         {"a results file",

@@ -43,6 +43,34 @@ TEST(MeetEntries, CountsStartsAndPromisedJudgesOfTheClubsDsvLists) {
     EXPECT_EQ(test::warningsOf(entries), std::vector<std::string>());
 }
 
+// A swimmer's starts refer to his PNMELDUNG by the file's own ID, the sessions come from the
+// file or from the definitions; relay teams name nobody.
+TEST(MeetEntries, NamesEachSwimmerWithTheSessionsOfHisStarts) {
+    LocalTextFiles files;
+    const MeetEntries entries = readMeetEntries(files, {meetFixture("verein_blautal.dsv7"),
+                                                        meetFixture("verein_ostheim.dsv7"),
+                                                        meetFixture("wettkampfdefinition.dsv7")});
+    EXPECT_EQ(entries.meetCity, u"Grünwiesen");
+    EXPECT_EQ(test::swimmerLines(entries),
+              (std::vector<std::string>{"Adam, Ida | SV Blautal 1921 | 1 2 | verein_blautal.dsv7",
+                                        "Berger, Tom | SV Blautal 1921 | 1 | verein_blautal.dsv7",
+                                        "Celik, Mia | SV Blautal 1921 | 3 | verein_blautal.dsv7",
+                                        "Dorn, Ben | SF Ostheim-Süd | 1 2 | verein_ostheim.dsv7",
+                                        "Engel, Lea | SF Ostheim-Süd | 2 | verein_ostheim.dsv7"}));
+
+    // A start before its swimmer's line still counts for him; a swimmer without a start in a
+    // known event, and a name without a comma, as the judge import reads names.
+    const MeetEntries nord = test::entriesOf(
+        {clubList("nord.dsv7", "TSV Nord;100;17;GER;",
+                  "ABSCHNITT:4;01.02.2026;;;10:00;N;\nWETTKAMPF:7;V;4;1;100;F;GL;W;SW;;;\n"
+                  "STARTPN:11;7;00:01:00,00;\nPNMELDUNG:  Kurz , Anna ;1;11;W;2012;\n"
+                  "PNMELDUNG:Ohnekomma;2;12;W;2012;\nSTARTPN:12;7;00:01:00,00;\n"
+                  "PNMELDUNG:Lang, Ole;3;13;M;2012;\nSTARTPN:13;99;00:01:00,00;\n")});
+    EXPECT_EQ(test::swimmerLines(nord),
+              (std::vector<std::string>{"Kurz, Anna | TSV Nord | 4 | nord.dsv7",
+                                        "Ohnekomma,  | TSV Nord | 4 | nord.dsv7"}));
+}
+
 TEST(MeetEntries, CountsWhatCanBeCountedAndSaysWhatCannot) {
     const NamedFile definitions = fixture("wettkampfdefinition.dsv7");
     test::expectEntries({

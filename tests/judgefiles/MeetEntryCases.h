@@ -48,6 +48,20 @@ inline std::vector<std::string> clubLines(const MeetEntries& entries) {
     return lines;
 }
 
+// One line per swimmer: "Adam, Ida | SV Blautal 1921 | 1 2 | verein_blautal.dsv7".
+inline std::vector<std::string> swimmerLines(const MeetEntries& entries) {
+    std::vector<std::string> lines;
+    for (const MeetSwimmer& swimmer : entries.swimmers) {
+        std::string line = toUtf8(swimmer.familyName) + ", " + toUtf8(swimmer.givenName) + " | " +
+                           toUtf8(entries.clubs.at(swimmer.club).name) + " |";
+        for (const int session : swimmer.sessions) {
+            line += " " + std::to_string(session);
+        }
+        lines.push_back(line + " | " + toUtf8(swimmer.file));
+    }
+    return lines;
+}
+
 inline std::vector<std::string> warningsOf(const MeetEntries& entries) {
     std::vector<std::string> warnings;
     for (const std::u16string& warning : entries.warnings) {

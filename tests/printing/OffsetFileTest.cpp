@@ -93,15 +93,23 @@ TEST_F(OffsetFile, EnsureLeavesAnExistingFileAlone) {
 
 TEST_F(OffsetFile, AppendWritesTheRecordAtTheCount) {
     ensureOffsetFile(m_path);
-    appendPrinter(u"  Laser Büro \t", 3, -3, m_path);
+    appendPrinter(u"  Laser Büro Weiß \t", 3, -3, m_path);
     appendPrinter(u"Tinte", -30, 30, m_path);
-    const std::string buero = "Laser B\xFCro";
-    EXPECT_EQ(content(), join({Placeholder, record(1, buero, 3, -3), record(2, "Tinte", -30, 30)}));
+    // Names stay Windows-1252, as other installations read them; a letter the code page lacks
+    // takes its nearest byte, and the printer is found again by the same conversion.
+    appendPrinter(u"Drukarka Łódź", 1, 1, m_path);
+    const std::string buero = "Laser B\xFCro Wei\xDF";
+    const std::string lodz = "Drukarka L\xF3"
+                             "dz";
+    EXPECT_EQ(content(), join({Placeholder, record(1, buero, 3, -3), record(2, "Tinte", -30, 30),
+                               record(3, lodz, 1, 1)}));
 
-    const auto found = findPrinter(u"Laser Büro", m_path);
+    const auto found = findPrinter(u"Laser Büro Weiß", m_path);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->position, 1);
     EXPECT_EQ(found->record, (TDruckerEintrag{1, buero, 3, -3}));
+    ASSERT_TRUE(findPrinter(u"Drukarka Łódź", m_path));
+    EXPECT_EQ(findPrinter(u"Drukarka Łódź", m_path)->position, 3);
 }
 
 TEST_F(OffsetFile, SearchRules) {

@@ -88,8 +88,8 @@ protected:
 
     PrintResult print(JudgeTable& table, const PrintChoice& auswahl = {},
                       const Calibration& kalibrieren = nullptr) {
-        return runPrintCommand(table, m_printer, m_state, u"Etikettendrucker", auswahl, m_offsets,
-                               kalibrieren, m_progress);
+        return runPrintJob(table, m_printer, m_state, u"Etikettendrucker", auswahl, m_offsets,
+                           kalibrieren, m_progress);
     }
 
     std::vector<CanvasCall> calls(CanvasCall::Kind kind) {
@@ -209,6 +209,8 @@ TEST_F(PrintRun, PageBreaksGoToThePrinter) {
     const std::vector<std::u16string> thirteen(13, u"SV A");
     std::vector<std::u16string> fullThenChange(12, u"SV A");
     fullThenChange.push_back(u"SV B");
+    // Clubs count their first 255 characters, every letter: Łódź is not Lódz.
+    const std::u16string long255(255, u'Ł');
     const Case cases[] = {
         {FormatAvery, 1, false, thirteen, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
         {FormatAvery, 12, false, {u"SV A", u"SV A"}, {1, 2}},
@@ -216,6 +218,8 @@ TEST_F(PrintRun, PageBreaksGoToThePrinter) {
         {FormatAvery, 1, true, {u"SV A", u"SV B", u"SV B", u"SV A"}, {1, 2, 2, 3}},
         {FormatAvery, 1, false, {u"SV A", u"SV B", u"SV B", u"SV A"}, {1, 1, 1, 1}},
         {FormatAvery, 1, true, fullThenChange, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
+        {FormatAvery, 1, true, {u"KS Łódź", u"KS Lódz", u"KS Łódź"}, {1, 2, 3}},
+        {FormatAvery, 1, true, {long255 + u"A", long255 + u"B", u"Ł"}, {1, 1, 2}},
     };
     for (const Case& c : cases) {
         std::vector<Judge> list;
@@ -383,8 +387,8 @@ TEST_F(PrintRun, ThePreparationComesAfterTheChecksAndMayDeclineTheJob) {
             return answer;
         };
     };
-    PrintResult result = runPrintCommand(table, m_printer, m_state, u"Etikettendrucker", {},
-                                         m_offsets, nullptr, m_progress, prepare(false));
+    PrintResult result = runPrintJob(table, m_printer, m_state, u"Etikettendrucker", {}, m_offsets,
+                                     nullptr, m_progress, prepare(false));
     EXPECT_EQ(result.kind, PrintResult::Kind::Declined);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(m_printer.steps.empty());
@@ -392,8 +396,8 @@ TEST_F(PrintRun, ThePreparationComesAfterTheChecksAndMayDeclineTheJob) {
 
     // A table the checks refuse is not asked about.
     table.setCell(col::Vorname, 1, u"");
-    result = runPrintCommand(table, m_printer, m_state, u"Etikettendrucker", {}, m_offsets, nullptr,
-                             m_progress, prepare(true));
+    result = runPrintJob(table, m_printer, m_state, u"Etikettendrucker", {}, m_offsets, nullptr,
+                         m_progress, prepare(true));
     EXPECT_EQ(result.kind, PrintResult::Kind::Refused);
     EXPECT_EQ(asked, 1);
 }

@@ -1,5 +1,8 @@
-#include "printing/QrPayload.h"
+#include "TempFolder.h"
+#include "WrittenNames.h"
+
 #include "printing/ModuleBitmap.h"
+#include "printing/QrPayload.h"
 #include "printing/RowChecks.h"
 #include "qrcode/QRCodeGenerator.h"
 #include "shared/Utf8.h"
@@ -58,6 +61,27 @@ TEST(QrPayload, QualificationList) {
 TEST(QrPayload, CellsGoInAsTheyStand) {
     const TableRow row = rowOf({u"Gößling", u"Zoë", u"SV A;B", u"", u"", u"ja"});
     EXPECT_EQ(qrPayload(row), u"KAMPFRICHTER;3;Gößling;Zoë;SV A;B;;;WKR;M;#;");
+}
+
+// The payloads of the judges whose names hold letters beyond Windows-1252, one line each.
+std::vector<std::string> writtenNamePayloads() {
+    const std::string text =
+        test::readBytes(std::string(JURIX_FIXTURES) + "/erwartet/namen_wie_geschrieben.payloads");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+TEST(QrPayload, NamesGoInAsWritten) {
+    const auto& rows = test::writtenNameRows();
+    const std::vector<std::string> payloads = writtenNamePayloads();
+    ASSERT_EQ(payloads.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(toUtf8(qrPayload(rowOf(rows[i]))), payloads[i]);
+    }
 }
 
 TEST(ModuleBitmap, OnePixelPerModuleOfTheGenerator) {
@@ -130,10 +154,15 @@ TEST(ModuleBitmap, AReaderFindsTheByteOrderMarkAndTheUTF8Payload) {
     if (std::system("command -v zbarimg >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "zbarimg is not installed";
     }
-    const TableRow row = rowOf({u"Müßig", u"Ärne", u"SC Öl €", u"1", u"2", u"ja"});
-    std::string expected = "\xEF\xBB\xBF";
-    appendUtf8(qrPayload(row), expected);
-    EXPECT_EQ(readWithZbar(moduleBitmapOf(row)), expected);
+    std::vector<TableRow> rows = {rowOf({u"Müßig", u"Ärne", u"SC Öl €", u"1", u"2", u"ja"})};
+    for (const auto& cells : test::writtenNameRows()) {
+        rows.push_back(rowOf(cells));
+    }
+    for (const TableRow& row : rows) {
+        std::string expected = "\xEF\xBB\xBF";
+        appendUtf8(qrPayload(row), expected);
+        EXPECT_EQ(readWithZbar(moduleBitmapOf(row)), expected);
+    }
 }
 
 #endif

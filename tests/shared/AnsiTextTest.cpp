@@ -62,17 +62,10 @@ TEST(ShortString, CutsAfterItsCapacityAndConvertsFirst) {
     EXPECT_EQ(ShortString(long300).length(), 255u);
     EXPECT_EQ(ShortString(long300, ShortString::PrinterNameCapacity).length(), 50u);
     // A pair of surrogates takes one place, as its "?".
-    const std::u16string emojis = std::u16string(40, u'a') + u"\U0001F600\U0001F600";
-    EXPECT_EQ(ShortString(emojis, ShortString::QualificationCapacity).bytes(),
-              std::string(40, 'a'));
-    EXPECT_EQ(ShortString(u"ab\U0001F600", 3).bytes(), "ab?");
-
-    ShortString list(ShortString::QualificationCapacity);
-    list.appendAnsi(std::string(38, 'x'));
-    list.appendAnsi("WKR ");
-    EXPECT_EQ(list.bytes(), std::string(38, 'x') + "WK");
-    EXPECT_EQ(throughShortString(u"Čapek"), u"Capek");
-    EXPECT_EQ(throughShortString(u"Ärger"), u"Ärger");
+    EXPECT_EQ(ShortString(u"ab\U0001F600c", 3).bytes(), "ab?");
+    EXPECT_EQ(ShortString(u"Łódź Büro", ShortString::PrinterNameCapacity).bytes(), "L\xF3"
+                                                                                   "dz B\xFCro");
+    EXPECT_EQ(ShortString(u"Łódź Büro").toWide(), u"Lódz Büro");
 }
 
 TEST(Trim, RemovesCodesUpTo32AtBothEndsOnly) {

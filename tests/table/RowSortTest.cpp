@@ -1,6 +1,6 @@
 #include "TableTestSupport.h"
 
-#include "shared/AnsiText.h"
+#include "shared/Characters.h"
 #include "table/RowSort.h"
 
 #include <random>
@@ -14,9 +14,13 @@ using Cells = std::vector<std::u16string>;
 
 // The exchange sort exactly as the program's list has always been sorted: neighbouring rows,
 // one exchange at a time, every key built afresh, the upper row's cells through a
-// 255-character single-byte buffer. Quadratic, and the measure for sortRows.
+// 255-character buffer. Quadratic, and the measure for sortRows.
+std::u16string first255(const std::u16string& text) {
+    return std::u16string(firstCharacters(text, CellCharacters));
+}
+
 std::u16string literalKey(const JudgeTable& table, int r) {
-    std::u16string club = fromAnsi(ShortString(table.cell(col::Verein, r)).bytes());
+    std::u16string club = first255(table.cell(col::Verein, r));
     if (club < u" ") {
         club = u" ";
     }
@@ -33,9 +37,9 @@ void literalSort(JudgeTable& table) {
         for (int r = p; r <= last - 1; ++r) {
             if (literalKey(table, r) > literalKey(table, r + 1)) {
                 for (int c = 1; c <= 11; ++c) {
-                    const ShortString buffer(table.cell(c, r));
+                    const std::u16string buffer = first255(table.cell(c, r));
                     table.setCell(c, r, table.cell(c, r + 1));
-                    table.setCell(c, r + 1, buffer.toWide());
+                    table.setCell(c, r + 1, buffer);
                 }
                 exchanged = true;
                 p = r - 1 >= 1 ? r - 1 : h;
@@ -107,35 +111,38 @@ TEST(RowSort, EqualKeysKeepTheirOrderAndNumbersStay) {
 }
 
 TEST(RowSort, RowsThatMoveDownGoThroughTheBuffer) {
-    // The row "Zorn" moves down past "Baumann" and its cells come out converted; "Baumann"
-    // only rises and keeps its letters.
-    JudgeTable table = test::tableOf(
-        {{u"Zorn", u"Łukasz", u"SV", u"", u"Nr ő"}, {u"Baumann", u"Jiří", u"SV", u"", u"Nr č"}});
+    // The row "Zorn" moves down past "Baumann" through the buffer: its letters stay, and only a
+    // cell beyond 255 characters comes out cut, a pair of surrogates at the cut kept whole.
+    const std::u16string longLicence = std::u16string(254, u'L') + u"\U0001F600" + u"ő";
+    JudgeTable table = test::tableOf({{u"Zorn", u"Łukasz", u"SV", u"", longLicence},
+                                      {u"Baumann", u"Jiří", u"SV", u"", u"Nr č"}});
     sortRows(table);
     EXPECT_EQ(test::cellsOf(table, 1)[1], u"Jiří");
     EXPECT_EQ(test::cellsOf(table, 1)[4], u"Nr č");
     EXPECT_EQ(test::cellsOf(table, 2)[0], u"Zorn");
-    EXPECT_EQ(test::cellsOf(table, 2)[1], u"Lukasz");
-    EXPECT_EQ(test::cellsOf(table, 2)[4], u"Nr o");
+    EXPECT_EQ(test::cellsOf(table, 2)[1], u"Łukasz");
+    EXPECT_EQ(test::cellsOf(table, 2)[4], std::u16string(254, u'L') + u"\U0001F600");
 
-    // "Čapek" sorts after "Dorn" until it moves down once and becomes "Capek".
-    EXPECT_EQ(
-        sortedNames({{u"Dorn", u"", u"SV"}, {u"Čapek", u"", u"SV"}, {u"Adam", u"", u"SV"}}),
-        (std::vector<Cells>{{u"SV", u"Adam", u""}, {u"SV", u"Capek", u""}, {u"SV", u"Dorn", u""}}));
+    // A family name of 256 characters sorts after "B...M" until it moves down once and loses
+    // its last letter: then it sorts before it.
+    const std::u16string bs(255, u'B');
+    EXPECT_EQ(sortedNames({{bs, u"M", u"SV"}, {bs + u"Z", u"", u"SV"}, {u"Adam", u"", u"SV"}}),
+              (std::vector<Cells>{{u"SV", u"Adam", u""}, {u"SV", bs, u""}, {u"SV", bs, u"M"}}));
 }
 
 TEST(RowSort, AFewRowsAreLeftAlone) {
     JudgeTable empty = test::tableOf({});
     sortRows(empty);
     EXPECT_EQ(empty.rowCount(), 1);
-    JudgeTable one = test::tableOf({{u"Ž", u"ő"}});
+    JudgeTable one = test::tableOf({{std::u16string(300, u'Ž'), u"ő"}});
     sortRows(one);
-    EXPECT_EQ(test::cellsOf(one, 1)[1], u"ő");
+    EXPECT_EQ(test::cellsOf(one, 1)[0], std::u16string(300, u'Ž'));
 }
 
 // Random tables with what makes the sort hard: equal keys, blank and control-character clubs,
-// clubs that begin with other clubs, small letters, umlauts, names that change in the
-// conversion (and so change their key mid-sort), names beyond 255 characters.
+// clubs that begin with other clubs, small letters, umlauts and letters beyond Windows-1252,
+// names beyond 255 characters (whose key changes mid-sort when the buffer cuts them), a pair of
+// surrogates at the cut.
 JudgeTable randomTable(std::mt19937& random, int rows) {
     static const std::vector<std::u16string> clubs = {
         u"", u" ", u"SV A", u"SV AB", u"sv a", u"SC Öhringen", u"\tTab", u"Brno č", u"SV A"};
@@ -144,7 +151,8 @@ JudgeTable randomTable(std::mt19937& random, int rows) {
         u"Capek", u"Cz",    u"Dvořák", u"Dvorak",  u"Łukasz", u"Lukasz",  u"Szőke",
         u"Szoke", u"",      u"A",      u"Ab",      u"Ğ",      u"G",       u"Ő\U0001F600",
         u"O?",    u"O",     u"Ž",      u"Zz",      u"ő",      u"\u0080x", u"?x"};
-    const std::u16string longName = std::u16string(254, u'L') + u"č";
+    const std::u16string longName =
+        std::u16string(254, u'L') + (random() % 2 == 0 ? u"č" : u"\U0001F600");
     JudgeTable table = test::tableOf({});
     for (int r = 0; r < rows; ++r) {
         table.appendNewRow();
@@ -188,7 +196,7 @@ TEST(RowSort, GivesWhatTheExchangesGiveOnLargerTables) {
 
 TEST(RowSort, KeyOfARow) {
     JudgeTable table = test::tableOf({{u"Müller", u"Eva", u"SV Časlav"}, {u"A", u"B", u""}});
-    EXPECT_EQ(sortKey(table.row(1)), u"SV CaslavMüllerEva");
+    EXPECT_EQ(sortKey(table.row(1)), u"SV ČaslavMüllerEva");
     EXPECT_EQ(sortKey(table.row(2)), u" AB");
 }
 

@@ -116,8 +116,13 @@ TEST(TableEditor, LeavingACellCleansAndChecksIt) {
         {col::VereinsId, u"12a", u"12a", false},
         {col::VereinsId, u"-5", u"-5", false},
         {col::VereinsId, u"0x1F", u"0x1F", false},
-        {col::Familienname, u"  Čapek\t", u"Capek", true},
+        // Names keep every letter; only the 255 characters of a cell bound them.
+        {col::Familienname, u"  Żółć\t", u"Żółć", true},
+        {col::Vorname, u"Nguyễn Thị", u"Nguyễn Thị", true},
         {col::Verein, std::u16string(300, u'v'), std::u16string(255, u'v'), true},
+        {col::Verein, std::u16string(256, u'Ł'), std::u16string(255, u'Ł'), true},
+        {col::LizenzNr, std::u16string(254, u'x') + u"\U0001F600z",
+         std::u16string(254, u'x') + u"\U0001F600", true},
     };
     for (const Case& c : cases) {
         TableEditor editor = editorWith({u"A", u"B"});
@@ -216,7 +221,7 @@ TEST(TableCleaning, AllBlankLeavesNoDataRowAndInsertingStartsAgain) {
     EXPECT_EQ(editor.table().rowCount(), 1);
     EXPECT_EQ(editor.table().row(0)[col::Vorname], u"Vorname");
     EXPECT_EQ(editor.view().rememberedRow, 0);
-    EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::Ende);
+    EXPECT_EQ(editor.takeFocusRequest(), FocusRequest::EndButton);
     EXPECT_FALSE(editor.view().deleteVisible);
 
     editor.insertRowBelowRemembered();

@@ -1,0 +1,241 @@
+#include "dutyplan/DutyPlanFile.h"
+
+#include "DutyPlanRefused.h"
+#include "FileCells.h"
+
+#include "dutyplan/Candidates.h"
+#include "dutyplan/SessionPositions.h"
+
+#include "checkin/StoredRows.h"
+#include "shared/Trim.h"
+#include "shared/Utf8.h"
+
+#include <algorithm>
+#include <map>
+
+namespace jurix {
+namespace {
+
+constexpr std::string_view PlanSuffix = ".einsatzplan.csv";
+
+const std::vector<std::u16string> Columns = {u"Abschnitt",    u"Position",  u"Nr",
+                                             u"Familienname", u"Vorname",   u"Verein",
+                                             u"Vereins-ID",   u"Lizenz-Nr", u"Art"};
+
+// As the check-in takes a session's number.
+constexpr int MaxSession = 9999;
+constexpr int MaxNumber = 99;
+
+constexpr std::u16string_view PlanStart = u"Der Einsatzplan \"";
+constexpr std::u16string_view PlanLine = u"\", Zeile ";
+constexpr std::u16string_view NotAPlan =
+    u"\" ist kein Einsatzplan: Seine erste Zeile ist nicht "
+    u"\"Abschnitt;Position;Nr;Familienname;Vorname;Verein;Vereins-ID;Lizenz-Nr;Art\".";
+constexpr std::u16string_view TooLarge = u"\" ist zu groß für einen Einsatzplan.";
+constexpr std::u16string_view WrongCellCount =
+    u"Eine Zeile des Einsatzplans hat neun Felder, diese hat ";
+constexpr std::u16string_view BadSession = u"\"Abschnitt\" ist keine ganze Zahl von 1 bis 9999: \"";
+constexpr std::u16string_view BadNumber = u"\"Nr\" ist keine ganze Zahl von 1 bis 99: \"";
+constexpr std::u16string_view NoPosition = u"Die Position hat keinen Namen.";
+constexpr std::u16string_view BadKind =
+    u"\"Art\" ist weder \"Hand\" noch \"Vorschlag\" noch \"offen\": \"";
+constexpr std::u16string_view NoJudge =
+    u"Die Position ist als besetzt eingetragen, nennt aber keinen Kampfrichter.";
+constexpr std::u16string_view Unreadable =
+    u"Die Zeile lässt sich nicht lesen: Ein Anführungszeichen oder ein \"\\\" steht falsch.";
+
+constexpr std::u16string_view InSession = u"\" nennt im Abschnitt ";
+constexpr std::u16string_view LostPosition = u" die Position \"";
+constexpr std::u16string_view LostNumber = u"\" Nr. ";
+constexpr std::u16string_view LostWith = u" mit ";
+constexpr std::u16string_view LostEnd =
+    u"; die Vorlage hat diese Position nicht, der Einsatz fällt weg.";
+constexpr std::u16string_view UnknownAs = u" als ";
+constexpr std::u16string_view UnknownEnd = u", der nicht in der Liste steht.";
+
+[[noreturn]] void refuseLine(std::u16string_view shownName, int line, std::u16string_view problem) {
+    throw DutyPlanRefused(toUtf8(std::u16string(PlanStart) + std::u16string(shownName) +
+                                 std::u16string(PlanLine) + storedText(line) + u": " +
+                                 std::u16string(problem)));
+}
+
+[[noreturn]] void refuseFile(std::u16string_view shownName, std::u16string_view why) {
+    throw DutyPlanRefused(
+        toUtf8(std::u16string(PlanStart) + std::u16string(shownName) + std::u16string(why)));
+}
+
+// The line's cells as a kept line, or why they are none.
+std::u16string keptLineOf(const std::vector<std::u16string>& cells, KeptLine& kept) {
+    if (cells.size() != Columns.size()) {
+        return std::u16string(WrongCellCount) + storedText(static_cast<int>(cells.size())) + u".";
+    }
+    const std::optional<int> session = storedNumber(trim(cells[0]), MaxSession);
+    if (!session || *session < 1) {
+        return std::u16string(BadSession) + cells[0] + u"\".";
+    }
+    const std::optional<int> number = storedNumber(trim(cells[2]), MaxNumber);
+    if (!number || *number < 1) {
+        return std::u16string(BadNumber) + cells[2] + u"\".";
+    }
+    const std::optional<AssignmentKind> kind = kindNamed(trim(cells[8]));
+    if (!kind) {
+        return std::u16string(BadKind) + cells[8] + u"\".";
+    }
+    kept.session = *session;
+    kept.position = trim(cells[1]);
+    kept.number = *number;
+    kept.kind = *kind;
+    if (kept.position.empty()) {
+        return std::u16string(NoPosition);
+    }
+    if (kept.kind != AssignmentKind::Open) {
+        kept.judge = {std::u16string(trim(cells[3])),
+                      std::u16string(trim(cells[4])),
+                      std::u16string(trim(cells[5])),
+                      std::u16string(trim(cells[7])),
+                      std::u16string(trim(cells[6])),
+                      {},
+                      {}};
+        if (kept.judge.familienname.empty() && kept.judge.vorname.empty()) {
+            return std::u16string(NoJudge);
+        }
+    }
+    return {};
+}
+
+std::vector<std::u16string> rowOf(const SessionPlan& plan, const Assignment& assignment) {
+    std::vector<std::u16string> row = {storedText(plan.session), assignment.position.name,
+                                       storedText(assignment.position.number)};
+    if (assignment.judge) {
+        const JudgeFields& judge = *assignment.judge;
+        row.insert(row.end(), {judge.familienname, judge.vorname, judge.verein, judge.vereinsId,
+                               judge.lizenzNr});
+    } else {
+        row.resize(row.size() + 5);
+    }
+    row.emplace_back(kindName(assignment.kind));
+    return row;
+}
+
+std::u16string keptWarning(std::u16string_view shownName, int session) {
+    return std::u16string(PlanStart) + std::u16string(shownName) + std::u16string(InSession) +
+           storedText(session);
+}
+
+} // namespace
+
+std::string dutyPlanPathFor(const std::string& listPath) {
+    return listPath + std::string(PlanSuffix);
+}
+
+ReportTable dutyPlanTable(std::span<const SessionPlan> plans) {
+    ReportTable table{{}, Columns, {}};
+    for (const SessionPlan& plan : plans) {
+        for (const Assignment& assignment : plan.assignments) {
+            table.rows.push_back(rowOf(plan, assignment));
+        }
+    }
+    return table;
+}
+
+void writeDutyPlan(TextFiles& files, const std::string& path, std::span<const SessionPlan> plans) {
+    const ReportTable table = dutyPlanTable(plans);
+    std::vector<StoredRow> rows = {table.columns};
+    rows.insert(rows.end(), table.rows.begin(), table.rows.end());
+    writeStoredRows(files, path, rows);
+}
+
+std::vector<KeptLine> parseDutyPlan(std::string_view bytes, std::u16string_view shownName) {
+    const FileCells file = cellsOfFile(bytes);
+    const bool headed = !file.lines.empty() && file.lines.front().cells == Columns;
+    if (!headed && !(file.badLine && file.lines.empty())) {
+        refuseFile(shownName, NotAPlan);
+    }
+    std::vector<KeptLine> lines;
+    for (std::size_t i = 1; i < file.lines.size(); ++i) {
+        KeptLine& kept = lines.emplace_back();
+        kept.line = file.lines[i].line;
+        if (const std::u16string problem = keptLineOf(file.lines[i].cells, kept);
+            !problem.empty()) {
+            refuseLine(shownName, kept.line, problem);
+        }
+    }
+    if (file.badLine) {
+        refuseLine(shownName, *file.badLine, Unreadable);
+    }
+    return lines;
+}
+
+std::vector<KeptLine> readDutyPlan(TextFiles& files, const std::string& path) {
+    const std::optional<std::string> bytes = readIfExists(files, path, PlanFileLimit);
+    if (!bytes) {
+        return {};
+    }
+    if (bytes->size() > PlanFileLimit) {
+        refuseFile(shownNameOf(path), TooLarge);
+    }
+    return parseDutyPlan(*bytes, shownNameOf(path));
+}
+
+std::optional<int> keptLanes(std::span<const KeptLine> lines, const PositionTemplate& positions) {
+    std::optional<int> lanes;
+    for (const KeptLine& line : lines) {
+        const bool perLane = std::any_of(positions.begin(), positions.end(), [&](const auto& row) {
+            return row.perLane > 0 && row.position == line.position;
+        });
+        if (perLane) {
+            lanes = std::max(lanes.value_or(0), line.number);
+        }
+    }
+    if (lanes) {
+        lanes = std::clamp(*lanes, MinLanes, MaxLanes);
+    }
+    return lanes;
+}
+
+KeptSessions keptSessions(std::span<const KeptLine> lines, const PositionTemplate& positions,
+                          int lanes, std::span<const JudgeFields> list,
+                          std::u16string_view shownName) {
+    // Each session's lines as a plan of their own positions, laid onto the template's.
+    std::map<int, SessionPlan> kept;
+    for (const KeptLine& line : lines) {
+        SessionPlan& plan =
+            kept.try_emplace(line.session, SessionPlan{line.session, {}}).first->second;
+        Assignment& assignment = plan.assignments.emplace_back();
+        assignment.position.name = line.position;
+        assignment.position.number = line.number;
+        if (line.kind != AssignmentKind::Open) {
+            assignment.judge = line.judge;
+            assignment.kind = line.kind;
+        }
+    }
+    const std::vector<PlanPosition> expanded = sessionPositions(positions, lanes);
+    const JudgeLookup lookup(list);
+    KeptSessions sessions;
+    for (const auto& [session, plan] : kept) {
+        std::vector<Assignment> lost;
+        SessionPlan& laid = sessions.plans.emplace_back(relaidPlan(plan, expanded, lost));
+        for (const Assignment& gone : lost) {
+            sessions.warnings.push_back(
+                keptWarning(shownName, session) + std::u16string(LostPosition) +
+                gone.position.name + std::u16string(LostNumber) + storedText(gone.position.number) +
+                std::u16string(LostWith) + judgeText(*gone.judge) + std::u16string(LostEnd));
+        }
+        for (Assignment& assignment : laid.assignments) {
+            if (!assignment.judge) {
+                continue;
+            }
+            if (const int row = lookup.rowOf(*assignment.judge); row > 0) {
+                assignment.judge = list[static_cast<std::size_t>(row) - 1];
+            } else {
+                sessions.warnings.push_back(keptWarning(shownName, session) +
+                                            std::u16string(UnknownAs) + assignment.position.label +
+                                            u' ' + judgeText(*assignment.judge) +
+                                            std::u16string(UnknownEnd));
+            }
+        }
+    }
+    return sessions;
+}
+
+} // namespace jurix

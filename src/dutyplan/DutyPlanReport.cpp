@@ -1,0 +1,56 @@
+#include "dutyplan/DutyPlanReport.h"
+
+#include "checkin/StoredRows.h"
+
+namespace jurix {
+namespace {
+
+constexpr std::u16string_view SessionWord = u"Abschnitt ";
+constexpr std::u16string_view PlanTitle = u"Einsatzplan ";
+const std::vector<std::u16string> Columns = {u"Position", u"Bahn", u"Kampfrichter", u"Verein"};
+constexpr std::u16string_view OpenCell = u"offen";
+
+std::u16string positionCell(const PlanPosition& position) {
+    // The lane has a column of its own; a position of a row of several keeps its number.
+    return position.perLane ? position.name : position.label;
+}
+
+} // namespace
+
+std::u16string sessionTitle(const MeetSession& session) {
+    std::u16string title = std::u16string(SessionWord) + storedText(session.number);
+    std::u16string details;
+    for (const std::u16string* part : {&session.date, &session.startTime, &session.name}) {
+        if (!part->empty()) {
+            details += (details.empty() ? u"" : u", ") + *part;
+        }
+    }
+    if (!details.empty()) {
+        title += u" (" + details + u")";
+    }
+    return title;
+}
+
+ReportTable dutyPlanReport(const SessionPlan& plan, const MeetSession& session) {
+    ReportTable report{std::u16string(PlanTitle) + sessionTitle(session), Columns, {}};
+    bool anyOpen = false;
+    for (const Assignment& assignment : plan.assignments) {
+        const PlanPosition& position = assignment.position;
+        std::vector<std::u16string> row = {
+            positionCell(position), position.perLane ? storedText(position.number) : u"", {}, {}};
+        if (assignment.judge) {
+            row[2] = judgeName(*assignment.judge);
+            row[3] = assignment.judge->verein;
+        } else {
+            row[2] = OpenCell;
+            anyOpen = true;
+        }
+        report.rows.push_back(std::move(row));
+    }
+    if (anyOpen) {
+        report.notes.push_back(openPositionsText(plan));
+    }
+    return report;
+}
+
+} // namespace jurix

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "dutyplan/SessionPlan.h"
+
+#include "checkin/Attendance.h"
+#include "judgefiles/MeetSession.h"
+
+#include <string>
+
+namespace jurix {
+
+// "Abschnitt 2 (07.06.2025, 15:00, Samstag Nachmittag)", leaving out what is not known.
+std::u16string sessionTitle(const MeetSession& session);
+
+// The plan to post at the pool: "Einsatzplan Abschnitt …" over one table of positions with
+// lane, judge and club, an open position saying so, and the open positions named below.
+ReportTable dutyPlanReport(const SessionPlan& plan, const MeetSession& session);
+
+} // namespace jurix
