@@ -14,7 +14,7 @@ namespace {
 // The file's bytes outside the record at `position` are those it had: a write touches one
 // record. Beyond the old end the file may only have grown by that record.
 void checkOtherRecordsKept(const std::string& before, const std::string& after, long position) {
-    constexpr std::size_t Size = jurix::TDruckerEintrag::Groesse;
+    constexpr std::size_t Size = jurix::TDruckerEintrag::Size;
     const std::size_t start = static_cast<std::size_t>(position) * Size;
     JURIX_FUZZ_CHECK(after.size() >= start + Size);
     JURIX_FUZZ_CHECK(after.compare(0, start, before, 0, start) == 0);
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             appendPrinter(name, 7, -3, path);
             // At the record count, over a fragment that ends the file.
             checkOtherRecordsKept(before, fuzz::readScratch(path),
-                                  static_cast<long>(before.size() / TDruckerEintrag::Groesse));
+                                  static_cast<long>(before.size() / TDruckerEintrag::Size));
         }
         const std::optional<FoundPrinter> again = findPrinter(name, path);
         // A key that strips to nothing matches the placeholder-like records, which is fine.
