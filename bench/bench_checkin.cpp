@@ -66,7 +66,7 @@ std::u16string payloadOf(const JudgeTable& table, int row) {
     const JudgeFields judge = judgeFieldsOf(table.row(row));
     return u"\uFEFFKAMPFRICHTER;3;" + judge.familienname + u";" + judge.vorname + u";" +
            judge.verein + u";" + judge.lizenzNr + u";" + judge.vereinsId + u";" +
-           judge.qualifikationen + u";" + judge.mwd + u";#;";
+           judge.qualifications + u";" + judge.mwd + u";#;";
 }
 
 const JudgeTable& table() {
@@ -139,7 +139,7 @@ std::string bigJournal() {
         entry.time = "2026-12-17T09:15:02+01:00";
         entry.session = MeetSession{1 + i % 10, u"17.12.2026", u"", u"Vorläufe"};
         entry.judge = judgeFieldsOf(table().row(1 + i * 37 % Judges));
-        entry.way = i % 50 == 49 ? CheckInWay::Zurueckgenommen : CheckInWay::Scan;
+        entry.way = i % 50 == 49 ? CheckInWay::TakenBack : CheckInWay::Scan;
         entry.arrived = payloadOf(table(), 1 + i * 37 % Judges);
         writer.append(entry);
     }

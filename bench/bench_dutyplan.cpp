@@ -101,9 +101,9 @@ void BM_ProposeScarce(benchmark::State& state) {
     std::vector<Candidate> all;
     for (int i = 0; i < Candidates; ++i) {
         JudgeFields judge = judgeNumber(i);
-        judge.qualifikationen = i == Candidates - 1   ? u"WKR SCH"
-                                : i == Candidates - 2 ? u"AW"
-                                                      : u"WKR";
+        judge.qualifications = i == Candidates - 1   ? u"WKR SCH"
+                               : i == Candidates - 2 ? u"AW"
+                                                     : u"WKR";
         all.push_back({judge, i + 1, true});
     }
     for (auto _ : state) {

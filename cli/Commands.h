@@ -12,11 +12,11 @@ int runCheckCommand(std::span<char* const> args);
 int runExportCommand(std::span<char* const> args);
 int runLabelsCommand(std::span<char* const> args);
 // Check-in at the pool: one station, and the reports made of the stations' journals.
-int runAnmeldenCommand(std::span<char* const> args);
-int runAnwesenheitCommand(std::span<char* const> args);
-int runEinsaetzeCommand(std::span<char* const> args);
+int runCheckInCommand(std::span<char* const> args);
+int runAttendanceCommand(std::span<char* const> args);
+int runServicesCommand(std::span<char* const> args);
 // The judges each club owes for its entries, against those checked in.
-int runGestellungCommand(std::span<char* const> args);
+int runClubAccountCommand(std::span<char* const> args);
 // The QR codes in pictures and videos, read as the camera at the check-in reads them.
 int runReadCodesCommand(std::span<char* const> args);
 // Who sits where in a session: the duty plan, proposed from those checked in.

@@ -96,13 +96,13 @@ bool wantsPdf(const std::string& output) {
     return end == ".pdf";
 }
 
-int runAnwesenheitCommand(std::span<char* const> args) {
+int runAttendanceCommand(std::span<char* const> args) {
     const ReportOptions options = parseOptions(args, true);
     const std::vector<Presence> present = readPresences(options.journals);
     return writeReport(attendanceReport(present, options.session), options.output);
 }
 
-int runEinsaetzeCommand(std::span<char* const> args) {
+int runServicesCommand(std::span<char* const> args) {
     const ReportOptions options = parseOptions(args, false);
     const std::vector<Presence> present = readPresences(options.journals);
     return writeReport(servicesReport(present), options.output);

@@ -73,7 +73,7 @@ constexpr std::array LabelsOptionEntries = {
               "ein Aufruffehler."},
 };
 
-constexpr std::array AnmeldenOptionEntries = {
+constexpr std::array CheckInOptionEntries = {
     HelpEntry{"--liste DATEI",
               "Die Liste der Kampfrichter, gegen die die Codes geprüft werden: jede Datei, die "
               "das Programm einliest (CSV, DSV, Lenex)."},
@@ -92,7 +92,7 @@ constexpr std::array AnmeldenOptionEntries = {
               "gemeldet."},
 };
 
-constexpr std::array AnwesenheitOptionEntries = {
+constexpr std::array AttendanceOptionEntries = {
     HelpEntry{"J...",
               "Die Anwesenheitsjournale der Stationen (\"LISTE.csv.anwesenheit.csv\"). Hat "
               "ein großes Wettkampfgelände mehrere Eingänge, führt jede Station ihr eigenes "
@@ -105,12 +105,12 @@ constexpr std::array AnwesenheitOptionEntries = {
     HelpEntry{"--abschnitt N", "Nur dieser Abschnitt; ohne die Option alle Abschnitte."},
 };
 
-constexpr std::array EinsaetzeOptionEntries = {
-    AnwesenheitOptionEntries[0],
-    AnwesenheitOptionEntries[1],
+constexpr std::array ServicesOptionEntries = {
+    AttendanceOptionEntries[0],
+    AttendanceOptionEntries[1],
 };
 
-constexpr std::array GestellungOptionEntries = {
+constexpr std::array ClubAccountOptionEntries = {
     HelpEntry{"--meldungen DATEI...",
               "Die Meldungen der Veranstaltung: eine Lenex-Datei (*.lef, gepackt *.lxf) oder "
               "die DSV-Vereinsmeldelisten der Vereine, eine je Verein, dazu auf Wunsch die "
@@ -224,17 +224,17 @@ constexpr std::array Commands = {
                 "Verein, Lizenz-Nr, Vereins-ID und die Uhrzeit (HH:MM:SS). Ist der Scanner auf "
                 "eine andere Tastaturbelegung eingestellt als der Rechner (US oder deutsch), "
                 "liest der Befehl die Codes trotzdem und nennt das als letztes Feld.",
-                AnmeldenOptionEntries},
+                CheckInOptionEntries},
     HelpCommand{"anwesenheit", "J... [--abschnitt N] -o (OUT.csv | OUT.pdf)",
                 "Schreibt, wer anwesend war, nach Abschnitt und Verein (Vereins-ID, sonst "
                 "Vereinsname), mit der Anzahl je Verein. Eine Anmeldung zählt, bis sie "
                 "zurückgenommen wird. Zeilen eines Journals, die nicht gelesen werden können, "
                 "nennt der Befehl auf der Standardfehlerausgabe.",
-                AnwesenheitOptionEntries},
+                AttendanceOptionEntries},
     HelpCommand{"einsaetze", "J... -o (OUT.csv | OUT.pdf)",
                 "Schreibt je Kampfrichter die Abschnitte, in denen er eingesetzt war, mit "
                 "ihrem Datum: die Bestätigung, die Kampfrichter für ihre Lizenz brauchen.",
-                EinsaetzeOptionEntries},
+                ServicesOptionEntries},
     HelpCommand{"gestellung",
                 "--meldungen DATEI... [--journal J]... [--abschnitt N]\n"
                 "[--ausland-stellt] -o (OUT.csv | OUT.pdf)",
@@ -245,7 +245,7 @@ constexpr std::array Commands = {
                 "Starts 4. Was in den Meldedateien nicht gezählt werden kann (Meldungen zu "
                 "unbekannten Wettkämpfen, eine Vereinsmeldeliste ohne Abschnitte, zwei Dateien "
                 "eines Vereins), nennt der Befehl auf der Standardfehlerausgabe.",
-                GestellungOptionEntries},
+                ClubAccountOptionEntries},
     HelpCommand{"einsatzplan",
                 "--liste IN --abschnitt N [--journal J]... [--meldungen DATEI]...\n"
                 "[--bahnen N] [--vorlage DATEI] [--behalten]\n"

@@ -42,16 +42,16 @@ int runCommand(std::string_view command, std::span<char* const> rest) {
         return runLabelsCommand(rest);
     }
     if (command == "anmelden") {
-        return runAnmeldenCommand(rest);
+        return runCheckInCommand(rest);
     }
     if (command == "anwesenheit") {
-        return runAnwesenheitCommand(rest);
+        return runAttendanceCommand(rest);
     }
     if (command == "einsaetze") {
-        return runEinsaetzeCommand(rest);
+        return runServicesCommand(rest);
     }
     if (command == "gestellung") {
-        return runGestellungCommand(rest);
+        return runClubAccountCommand(rest);
     }
     if (command == "lesen") {
         return runReadCodesCommand(rest);

@@ -1,4 +1,5 @@
 #include "Steuerelemente.h"
+#include "widgets/Fensterteile.h"
 
 #include <QFont>
 #include <QLabel>
@@ -11,10 +12,6 @@ namespace {
 constexpr int kBildSeite = 22;
 
 } // namespace
-
-QString qs(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFont entwurfsSchrift(bool fett) {
     QFont schrift(QStringLiteral("Arial"), EntwurfSchriftPunkte,

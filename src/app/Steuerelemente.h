@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/Fensterteile.h"
+
 #include <QIcon>
 #include <QString>
 
@@ -15,8 +17,6 @@ namespace jurix {
 
 // The window's font size in points before the scaling.
 inline constexpr int EntwurfSchriftPunkte = 8;
-
-QString qs(std::u16string_view text);
 
 // Arial at the design's size, where it is installed, else its metric twin.
 QFont entwurfsSchrift(bool fett);

@@ -2,6 +2,7 @@
 
 #include "messages/HinweisArt.h"
 #include "messages/ZeigeHinweis.h"
+#include "widgets/Fensterteile.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -26,14 +27,6 @@ constexpr std::u16string_view FalschesDatum =
 constexpr std::u16string_view FalscheUhrzeit =
     u"Der Beginn ist als HH:MM einzugeben, zum Beispiel 09:30.";
 constexpr int HoechsteNummer = 999;
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QString qs(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
 
 std::u16string getrimmt(const QLineEdit* feld) {
     return feld->text().trimmed().toStdU16String();

@@ -19,6 +19,8 @@
 #include "scaling/DialogPlacement.h"
 #include "scaling/WindowScaling.h"
 #include "shared/FileError.h"
+#include "table/JudgeIdentity.h"
+#include "widgets/Fensterteile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,56 +89,24 @@ constexpr qsizetype LaengsterName = 60;
 // Row of the offered judge, as its list item keeps it.
 constexpr int ZeilenRolle = Qt::UserRole;
 
-const QColor FarbeGruen(27, 124, 44);
-const QColor FarbeGelb(250, 204, 21);
-const QColor FarbeRot(192, 28, 40);
-const QColor FarbeNeutral(224, 228, 235);
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QString qs(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The folder of a file named as the file system has it.
-QString ordnerVon(const std::string& pfad) {
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pfad))).absolutePath();
-}
-
-// What a code brought is shown with its control characters written out.
-QTableWidgetItem* zelle(const std::u16string& inhalt) {
-    auto* eintrag = new QTableWidgetItem(qs(shownText(inhalt)));
-    eintrag->setFlags(Qt::ItemIsEnabled);
-    return eintrag;
-}
-
-QTableWidget* tabelleMit(QWidget* eltern, const char* name,
-                         std::initializer_list<const char*> spalten) {
-    auto* tabelle = new QTableWidget(0, static_cast<int>(spalten.size()), eltern);
-    tabelle->setObjectName(QString::fromLatin1(name));
-    QStringList ueberschriften;
-    for (const char* spalte : spalten) {
-        ueberschriften << text(spalte);
-    }
-    tabelle->setHorizontalHeaderLabels(ueberschriften);
-    tabelle->verticalHeader()->hide();
+// The lists only show, and the buttons leave the keyboard to the input line: a scanner types
+// into whatever has the focus.
+QTableWidget* nurAnzeige(QTableWidget* tabelle) {
     tabelle->horizontalHeader()->setStretchLastSection(true);
-    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setSelectionMode(QAbstractItemView::NoSelection);
     tabelle->setFocusPolicy(Qt::NoFocus);
     return tabelle;
 }
 
-QPushButton* knopf(QWidget* eltern, const char* name, const char* beschriftung) {
-    auto* schalter = new QPushButton(text(beschriftung), eltern);
-    schalter->setObjectName(QString::fromLatin1(name));
-    // The input line keeps the focus, and Enter belongs to it alone.
+QPushButton* ohneFokus(QPushButton* schalter) {
     schalter->setFocusPolicy(Qt::NoFocus);
-    schalter->setAutoDefault(false);
     return schalter;
 }
+
+const QColor FarbeGruen(27, 124, 44);
+const QColor FarbeGelb(250, 204, 21);
+const QColor FarbeRot(192, 28, 40);
+const QColor FarbeNeutral(224, 228, 235);
 
 void setzeSchrift(QWidget* steuerelement, int punkte, bool fett) {
     QFont schrift = steuerelement->font();
@@ -183,9 +153,10 @@ void TAnwesenheit::erstelleSteuerelemente() {
     m_abschnittListe->setPlaceholderText(text(TextAbschnittWaehlen));
     m_abschnittListe->setFocusPolicy(Qt::NoFocus);
     m_abschnittListe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* abschnittHinzufuegen = knopf(this, "SchalterAbschnittNeu", TextAbschnittHinzufuegen);
+    auto* abschnittHinzufuegen =
+        ohneFokus(knopf(this, "SchalterAbschnittNeu", TextAbschnittHinzufuegen));
     abschnittHinzufuegen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    auto* abschnitteLesen = knopf(this, "SchalterAbschnitteLesen", TextAbschnitteLesen);
+    auto* abschnitteLesen = ohneFokus(knopf(this, "SchalterAbschnitteLesen", TextAbschnitteLesen));
     auto* abschnittZeile = new QHBoxLayout;
     abschnittZeile->addWidget(new QLabel(text(TextAbschnitt), this));
     abschnittZeile->addWidget(m_abschnittListe, 1);
@@ -216,7 +187,7 @@ void TAnwesenheit::erstelleSteuerelemente() {
     m_anzeigeText->setAlignment(Qt::AlignCenter);
     m_anzeigeText->setWordWrap(true);
     m_anzeigeText->setTextFormat(Qt::PlainText);
-    m_aufnehmenSchalter = knopf(m_anzeige, "SchalterAufnehmen", TextAufnehmen);
+    m_aufnehmenSchalter = ohneFokus(knopf(m_anzeige, "SchalterAufnehmen", TextAufnehmen));
     m_aufnehmenSchalter->hide();
     auto* anzeigeSpalte = new QVBoxLayout(m_anzeige);
     anzeigeSpalte->addWidget(m_anzeigeKopf);
@@ -228,12 +199,10 @@ void TAnwesenheit::erstelleSteuerelemente() {
     m_journalHinweis->setWordWrap(true);
     m_journalHinweis->hide();
 
-    m_anwesende = tabelleMit(
-        this, "Anwesende",
-        {SpaltenAnwesende[0], SpaltenAnwesende[1], SpaltenAnwesende[2], SpaltenAnwesende[3]});
+    m_anwesende = nurAnzeige(tabelleMit(this, "Anwesende", SpaltenAnwesende));
     m_anzahl = new QLabel(this);
     m_anzahl->setObjectName(QStringLiteral("Anzahl"));
-    m_vereine = tabelleMit(this, "Vereine", {SpaltenVereine[0], SpaltenVereine[1]});
+    m_vereine = nurAnzeige(tabelleMit(this, "Vereine", SpaltenVereine));
     auto* vereinsSpalte = new QVBoxLayout;
     vereinsSpalte->addWidget(m_anzahl);
     vereinsSpalte->addWidget(m_vereine, 1);
@@ -241,14 +210,15 @@ void TAnwesenheit::erstelleSteuerelemente() {
     listen->addWidget(m_anwesende, 3);
     listen->addLayout(vereinsSpalte, 1);
 
-    auto* zuruecknehmen = knopf(this, "SchalterZuruecknehmen", TextZuruecknehmen);
+    auto* zuruecknehmen = ohneFokus(knopf(this, "SchalterZuruecknehmen", TextZuruecknehmen));
     m_alleAbschnitte = new QCheckBox(text(TextAlleAbschnitte), this);
     m_alleAbschnitte->setObjectName(QStringLiteral("AlleAbschnitte"));
     m_alleAbschnitte->setFocusPolicy(Qt::NoFocus);
-    auto* anwesenheitsliste = knopf(this, "SchalterAnwesenheitsliste", TextAnwesenheitsliste);
-    auto* einsaetze = knopf(this, "SchalterEinsaetze", TextEinsaetze);
-    auto* gestellung = knopf(this, "SchalterGestellung", TextGestellung);
-    auto* schliessen = knopf(this, "SchalterSchliessen", TextSchliessen);
+    auto* anwesenheitsliste =
+        ohneFokus(knopf(this, "SchalterAnwesenheitsliste", TextAnwesenheitsliste));
+    auto* einsaetze = ohneFokus(knopf(this, "SchalterEinsaetze", TextEinsaetze));
+    auto* gestellung = ohneFokus(knopf(this, "SchalterGestellung", TextGestellung));
+    auto* schliessen = ohneFokus(knopf(this, "SchalterSchliessen", TextSchliessen));
     auto* unten = new QHBoxLayout;
     unten->addWidget(zuruecknehmen);
     unten->addStretch();
@@ -536,10 +506,10 @@ void TAnwesenheit::zeigeAnwesende() {
     // The newest at the top, where the eye is after a scan.
     int zeile = 0;
     for (auto p = anwesend.rbegin(); p != anwesend.rend(); ++p, ++zeile) {
-        m_anwesende->setItem(zeile, 0, zelle(clockTime(p->time)));
-        m_anwesende->setItem(zeile, 1, zelle(kampfrichterName(p->judge)));
-        m_anwesende->setItem(zeile, 2, zelle(p->judge.verein));
-        m_anwesende->setItem(zeile, 3, zelle(p->judge.qualifikationen));
+        m_anwesende->setItem(zeile, 0, zelle(qs(shownText(clockTime(p->time)))));
+        m_anwesende->setItem(zeile, 1, zelle(qs(shownText(kampfrichterName(p->judge)))));
+        m_anwesende->setItem(zeile, 2, zelle(qs(shownText(p->judge.verein))));
+        m_anwesende->setItem(zeile, 3, zelle(qs(shownText(p->judge.qualifications))));
         ++jeVerein[qs(shownText(p->judge.verein))];
     }
     std::vector<std::pair<QString, int>> vereine(jeVerein.begin(), jeVerein.end());
@@ -551,10 +521,8 @@ void TAnwesenheit::zeigeAnwesende() {
     m_vereine->setRowCount(static_cast<int>(vereine.size()));
     for (std::size_t i = 0; i < vereine.size(); ++i) {
         const int z = static_cast<int>(i);
-        m_vereine->setItem(z, 0, zelle(vereine[i].first.toStdU16String()));
-        auto* anzahl = zelle(QString::number(vereine[i].second).toStdU16String());
-        anzahl->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_vereine->setItem(z, 1, anzahl);
+        m_vereine->setItem(z, 0, zelle(vereine[i].first));
+        m_vereine->setItem(z, 1, zelle(QString::number(vereine[i].second), true));
     }
     m_anzahl->setText(text(TextAnwesend).arg(anwesend.size()));
     m_anwesende->resizeColumnsToContents();
@@ -590,9 +558,8 @@ void TAnwesenheit::merkeNamen() {
         const TableRow& z = m_tabelle.row(zeile);
         // Either order, as people say names.
         m_namen[static_cast<std::size_t>(zeile)] =
-            matchKey(z[col::Familienname] + u' ' + z[col::Vorname] + u'|' + z[col::Vorname] + u' ' +
-                         z[col::Familienname],
-                     false);
+            nameKey(z[col::Familienname] + u' ' + z[col::Vorname] + u'|' + z[col::Vorname] + u' ' +
+                    z[col::Familienname]);
     }
 }
 
@@ -603,7 +570,7 @@ void TAnwesenheit::vorschlagen(const QString& eingegeben) {
         m_vorschlaege->hide();
         return;
     }
-    const std::u16string gesucht = matchKey(name.toStdU16String(), false);
+    const std::u16string gesucht = nameKey(name.toStdU16String());
     for (int zeile = 1;
          zeile < m_tabelle.rowCount() && m_vorschlaege->count() < HoechstensVorschlaege; ++zeile) {
         if (m_namen[static_cast<std::size_t>(zeile)].find(gesucht) == std::u16string::npos) {

@@ -13,6 +13,7 @@
 #include "scaling/DialogPlacement.h"
 #include "shared/FileError.h"
 #include "shared/Utf8.h"
+#include "widgets/Fensterteile.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -66,10 +67,6 @@ constexpr WindowRect GroupBox1Rect{16, 248, 281, 73};
 constexpr WindowRect SchalterOKRect{16, 25, 73, 31};
 constexpr WindowRect CancelBtnRect{104, 25, 73, 31};
 constexpr WindowRect HelpBtnRect{192, 25, 73, 31};
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QFont entwurfsSchrift() {
     QFont schrift(QStringLiteral("Arial"), EntwurfSchrift, QFont::Bold);

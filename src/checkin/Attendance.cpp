@@ -30,8 +30,6 @@ const std::vector<std::u16string> ServicesColumns = {u"Familienname",      u"Vor
                                                      u"Lizenz-Nr",         u"Vereins-ID", u"Anzahl",
                                                      u"Abschnitte (Datum)"};
 
-constexpr char16_t KeySeparator = u'\x1F';
-
 std::u16string number(int value) {
     const std::string digits = std::to_string(value);
     return std::u16string(digits.begin(), digits.end());
@@ -40,14 +38,6 @@ std::u16string number(int value) {
 std::int64_t instantOf(const std::string& time) {
     // readJournal keeps only lines with a valid time; an entry made otherwise sorts first.
     return utcSecondsOf(time).value_or(0);
-}
-
-// A club across the stations' lists: its ID where the code has one, else its name.
-std::u16string clubKey(const JudgeFields& judge) {
-    if (!judge.vereinsId.empty()) {
-        return u"I" + std::u16string(1, KeySeparator) + judge.vereinsId;
-    }
-    return u"N" + std::u16string(1, KeySeparator) + lowerCase(judge.verein);
 }
 
 std::tuple<std::u16string, std::u16string> nameOrder(const JudgeFields& judge) {
@@ -140,30 +130,6 @@ std::u16string sessionText(const MeetSession& session) {
 
 } // namespace
 
-std::u16string judgeKey(const JudgeFields& judge) {
-    // Built in one string: a restarted station makes a key for every line of its journal.
-    std::u16string key;
-    const auto add = [&key](std::u16string_view part) {
-        key += KeySeparator;
-        for (const char16_t c : part) {
-            key += lowerCase(c);
-        }
-    };
-    if (!judge.lizenzNr.empty()) {
-        key.reserve(judge.lizenzNr.size() + judge.vereinsId.size() + 3);
-        key += u'L';
-        add(judge.lizenzNr);
-        add(judge.vereinsId);
-    } else {
-        key.reserve(judge.familienname.size() + judge.vorname.size() + judge.verein.size() + 4);
-        key += u'N';
-        add(judge.familienname);
-        add(judge.vorname);
-        add(judge.verein);
-    }
-    return key;
-}
-
 std::vector<JournalEntry> mergeJournals(std::vector<JournalContents> journals) {
     std::vector<JournalEntry> merged;
     for (JournalContents& journal : journals) {
@@ -185,7 +151,7 @@ std::vector<Presence> presentJudges(std::span<const JournalEntry> entries) {
     std::map<std::pair<int, std::u16string>, std::vector<const JournalEntry*>> standing;
     for (const JournalEntry& entry : entries) {
         auto& checkIns = standing[{entry.session.number, judgeKey(entry.judge)}];
-        if (entry.way == CheckInWay::Zurueckgenommen) {
+        if (entry.way == CheckInWay::TakenBack) {
             if (!checkIns.empty()) {
                 checkIns.pop_back();
             }

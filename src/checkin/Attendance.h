@@ -9,10 +9,6 @@
 
 namespace jurix {
 
-// A judge's identity across stations and sessions: licence number and club ID when the code
-// has a licence number, else family name, given name and club, without letter case.
-std::u16string judgeKey(const JudgeFields& judge);
-
 // A judge present in a session: his first check-in there that still stands.
 struct Presence {
     std::string time;

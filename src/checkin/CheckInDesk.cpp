@@ -25,7 +25,7 @@ constexpr std::u16string_view BeforeStart = u"vorher: ";
 constexpr std::u16string_view BeforeDash = u" – ";
 
 bool isCheckIn(const JournalEntry& entry) {
-    return entry.way != CheckInWay::Zurueckgenommen;
+    return entry.way != CheckInWay::TakenBack;
 }
 
 } // namespace
@@ -171,7 +171,7 @@ CheckInResult CheckInDesk::scan(std::u16string_view line) {
         result.time = m_clock();
         return result;
     }
-    if (code.version != 3) {
+    if (code.version != labelcode::CurrentVersion) {
         result.version = code.version;
     }
     result.row = m_index.find(code);
@@ -205,7 +205,7 @@ CheckInResult CheckInDesk::admit(int row, const ScannedCode& code) {
     result.judge = row > 0 ? judgeFieldsOf(m_table.row(row)) : code.judge;
     result.layout = code.layout;
     result.arrived = code.arrived;
-    return record(std::move(result), CheckInWay::Aufgenommen);
+    return record(std::move(result), CheckInWay::Admitted);
 }
 
 std::optional<CheckInResult> CheckInDesk::takeBackLast() {
@@ -225,7 +225,7 @@ std::optional<CheckInResult> CheckInDesk::takeBackLast() {
             CheckInResult result;
             result.judge = it->judge;
             JournalEntry entry = *it;
-            entry.way = CheckInWay::Zurueckgenommen;
+            entry.way = CheckInWay::TakenBack;
             entry.arrived.clear();
             entry.session = m_session;
             entry.time = m_clock();

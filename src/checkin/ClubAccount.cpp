@@ -2,6 +2,7 @@
 
 #include "shared/LetterCase.h"
 #include "shared/Trim.h"
+#include "table/JudgeIdentity.h"
 
 #include <algorithm>
 #include <map>
@@ -63,11 +64,6 @@ std::u16string number(long long value) {
     return std::u16string(digits.begin(), digits.end());
 }
 
-// Club IDs and names as the meet's files and the judges' codes may write them differently.
-std::u16string matchKey(std::u16string_view text) {
-    return lowerCase(trim(text));
-}
-
 // "Zeile 3 (ab 16 Starts 2 Kampfrichter)", counted from 1 as the window shows the rows.
 std::u16string stepText(std::size_t index, const OwedStep& step) {
     std::u16string text(ProblemRow);
@@ -93,23 +89,23 @@ class ClubFinder {
 public:
     explicit ClubFinder(const std::vector<MeetClub>& clubs) : m_clubs(clubs) {
         for (std::size_t i = 0; i < clubs.size(); ++i) {
-            if (const std::u16string code = matchKey(clubs[i].code); !code.empty()) {
+            if (const std::u16string code = nameKey(clubs[i].code); !code.empty()) {
                 m_byCode.try_emplace(code, i);
             }
-            if (const std::u16string name = matchKey(clubs[i].name); !name.empty()) {
+            if (const std::u16string name = nameKey(clubs[i].name); !name.empty()) {
                 m_byName[name].push_back(i);
             }
         }
     }
 
     std::optional<std::size_t> find(const JudgeFields& judge) const {
-        const std::u16string id = matchKey(judge.vereinsId);
+        const std::u16string id = nameKey(judge.vereinsId);
         if (!id.empty()) {
             if (const auto byCode = m_byCode.find(id); byCode != m_byCode.end()) {
                 return byCode->second;
             }
         }
-        const auto byName = m_byName.find(matchKey(judge.verein));
+        const auto byName = m_byName.find(nameKey(judge.verein));
         if (byName == m_byName.end()) {
             return std::nullopt;
         }
@@ -292,8 +288,8 @@ std::u16string ruleText(const OwedRule& rule) {
 }
 
 bool isForeignClub(const MeetClub& club, std::u16string_view meetNation) {
-    const std::u16string nation = matchKey(club.nation);
-    const std::u16string meet = matchKey(meetNation);
+    const std::u16string nation = nameKey(club.nation);
+    const std::u16string meet = nameKey(meetNation);
     return !nation.empty() && !meet.empty() && nation != meet;
 }
 

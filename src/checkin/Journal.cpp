@@ -25,7 +25,7 @@ using journal::Columns;
 constexpr std::string_view JournalSuffix = ".anwesenheit.csv";
 
 constexpr std::array<CheckInWay, 4> Ways = {CheckInWay::Scan, CheckInWay::Hand,
-                                            CheckInWay::Aufgenommen, CheckInWay::Zurueckgenommen};
+                                            CheckInWay::Admitted, CheckInWay::TakenBack};
 
 constexpr std::u16string_view WarningStart = u"Im Anwesenheitsjournal ";
 constexpr std::u16string_view WarningSkipped =
@@ -417,9 +417,9 @@ std::u16string_view wayName(CheckInWay way) {
         return u"Scan";
     case CheckInWay::Hand:
         return u"Hand";
-    case CheckInWay::Aufgenommen:
+    case CheckInWay::Admitted:
         return u"Aufgenommen";
-    case CheckInWay::Zurueckgenommen:
+    case CheckInWay::TakenBack:
         return u"Zurückgenommen";
     }
     return u"";

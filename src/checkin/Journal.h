@@ -12,7 +12,7 @@
 namespace jurix {
 
 // How a check-in came about, or that it was taken back.
-enum class CheckInWay { Scan, Hand, Aufgenommen, Zurueckgenommen };
+enum class CheckInWay { Scan, Hand, Admitted, TakenBack };
 
 // The way as the journal writes it: "Scan", "Hand", "Aufgenommen", "Zurückgenommen".
 std::u16string_view wayName(CheckInWay way);

@@ -136,7 +136,7 @@ std::string journal::entryLine(const JournalEntry& entry) {
         entry.session.date, entry.session.name,
         judge.familienname, judge.vorname,
         judge.verein,       judge.lizenzNr,
-        judge.vereinsId,    judge.qualifikationen,
+        judge.vereinsId,    judge.qualifications,
         judge.mwd,          std::u16string(wayName(entry.way)),
         entry.arrived,
     };

@@ -1,16 +1,13 @@
 #include "JudgeFields.h"
 
+#include "table/JudgeIdentity.h"
+
 #include "shared/Trim.h"
 
 namespace jurix {
 namespace {
 
 constexpr char16_t ListSeparator = u' ';
-
-// The label's rule: a qualification counts when its cell says "ja".
-bool hasQualification(const TableRow& row, std::size_t column) {
-    return row[column].find(Ja) != std::u16string::npos;
-}
 
 bool listNames(std::u16string_view list, std::u16string_view abbreviation) {
     std::size_t begin = 0;
@@ -34,19 +31,8 @@ JudgeFields judgeFieldsOf(const TableRow& row) {
     const auto cell = [&row](int column) {
         return std::u16string(trim(row[static_cast<std::size_t>(column)]));
     };
-    JudgeFields judge{cell(col::Familienname), cell(col::Vorname),   cell(col::Verein),
-                      cell(col::LizenzNr),     cell(col::VereinsId), {},
-                      cell(col::MWD)};
-    for (int c = col::FirstQualification; c <= col::LastQualification; ++c) {
-        const auto column = static_cast<std::size_t>(c);
-        if (hasQualification(row, column)) {
-            if (!judge.qualifikationen.empty()) {
-                judge.qualifikationen += ListSeparator;
-            }
-            judge.qualifikationen += ColumnCaptions[column];
-        }
-    }
-    return judge;
+    return {cell(col::Familienname), cell(col::Vorname),    cell(col::Verein), cell(col::LizenzNr),
+            cell(col::VereinsId),    qualificationsOf(row), cell(col::MWD)};
 }
 
 TableRow rowOf(const JudgeFields& judge, int rowNumber) {
@@ -58,10 +44,19 @@ TableRow rowOf(const JudgeFields& judge, int rowNumber) {
     row[col::LizenzNr] = judge.lizenzNr;
     for (int c = col::FirstQualification; c <= col::LastQualification; ++c) {
         const auto column = static_cast<std::size_t>(c);
-        row[column] = listNames(judge.qualifikationen, ColumnCaptions[column]) ? Ja : Nein;
+        row[column] = listNames(judge.qualifications, ColumnCaptions[column]) ? Ja : Nein;
     }
     row[col::MWD] = judge.mwd;
     return row;
+}
+
+std::u16string judgeKey(const JudgeFields& judge) {
+    return jurix::judgeKey(judge.lizenzNr, judge.vereinsId, judge.familienname, judge.vorname,
+                           judge.verein);
+}
+
+std::u16string clubKey(const JudgeFields& judge) {
+    return jurix::clubKey(judge.vereinsId, judge.verein);
 }
 
 } // namespace jurix

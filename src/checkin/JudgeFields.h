@@ -1,25 +1,17 @@
 #pragma once
 
+#include "labelcode/LabelCode.h"
 #include "table/JudgeTable.h"
 
 #include <string>
 
 namespace jurix {
 
-// The seven fields a label's code carries about its judge, in the code's order (the licence
-// number before the club ID), as the check-in reads, matches and records them.
-struct JudgeFields {
-    std::u16string familienname;
-    std::u16string vorname;
-    std::u16string verein;
-    std::u16string lizenzNr;
-    std::u16string vereinsId;
-    // The qualifications as the code lists them: "WKR ST".
-    std::u16string qualifikationen;
-    std::u16string mwd;
-
-    bool operator==(const JudgeFields&) const = default;
-};
+// The judge and his club as the program tells them apart (`table/JudgeIdentity.h`): the judge by
+// his licence number within his club where he has one, else by his names and club; the club by
+// its ID, else its name.
+std::u16string judgeKey(const JudgeFields& judge);
+std::u16string clubKey(const JudgeFields& judge);
 
 // The fields of a data row, as its label's code would carry them.
 JudgeFields judgeFieldsOf(const TableRow& row);

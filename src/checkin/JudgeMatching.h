@@ -28,8 +28,4 @@ private:
     std::unordered_multimap<std::u16string, int> m_byLicence;
 };
 
-// The name key: lower case, accents taken off, "ß" as "ss"; with `dropOutsideAscii` also
-// without every character outside ASCII, as a scanner on the wrong layout loses them.
-std::u16string matchKey(std::u16string_view text, bool dropOutsideAscii);
-
 } // namespace jurix

@@ -204,7 +204,7 @@ struct KeyLevel {
 
 // Where a layout has a character, looking at its lower levels first: a character on two keys
 // (ſ on the German AltGr level) is typed the easier way.
-std::optional<KeyLevel> find(KeyboardLayout layout, char16_t c, std::size_t levels) {
+std::optional<KeyLevel> keyLevelOf(KeyboardLayout layout, char16_t c, std::size_t levels) {
     if (c == 0) {
         return std::nullopt;
     }
@@ -240,7 +240,7 @@ std::u16string typedAcross(std::u16string_view text, KeyboardLayout scanner,
     std::u16string arrived;
     arrived.reserve(text.size());
     for (const char16_t c : text) {
-        const auto pressed = find(scanner, c, 3);
+        const auto pressed = keyLevelOf(scanner, c, 3);
         if (!pressed) {
             // Enter, Tab and the like sit outside the tables and are the same everywhere.
             if (c < u' ') {
@@ -265,7 +265,7 @@ std::u16string readBackAcross(std::u16string_view arrived, KeyboardLayout scanne
     for (const char16_t c : arrived) {
         // The scanner's AltGr presses arrive as level 1 on a computer without that level, so
         // only levels 1 and 2 can be told apart.
-        const auto pressed = find(computer, c, 2);
+        const auto pressed = keyLevelOf(computer, c, 2);
         if (!pressed) {
             text += c;
             continue;

@@ -5,9 +5,7 @@
 #include "shared/AnsiText.h"
 #include "shared/Utf8.h"
 
-#include <array>
 #include <optional>
-#include <vector>
 
 namespace jurix {
 namespace {
@@ -19,16 +17,14 @@ constexpr std::u16string_view GermanScannerOnUsLayoutText =
     u"Der Scanner ist auf eine deutsche Tastatur eingestellt, der Rechner auf eine US-Tastatur. "
     u"Bitte stellen Sie den Scanner auf die US-Tastatur um.";
 
-constexpr std::u16string_view Marker = u"KAMPFRICHTER";
-constexpr char16_t Separator = u';';
+using labelcode::Marker;
+using labelcode::Separator;
 // The byte-order mark in front of the code, as it arrives when the scanner hands on the
 // character, or its three UTF-8 bytes taken for Windows-1252.
-constexpr std::u16string_view ByteOrderMark = u"\uFEFF";
+using labelcode::ByteOrderMark;
 constexpr std::u16string_view ByteOrderMarkAsAnsi = u"\u00EF\u00BB\u00BF";
 // Some scanners put a symbology identifier ("]Q1") or what is left of a mark before the code.
 constexpr std::size_t MostCharactersBeforeMarker = 3;
-// A version with more digits is no version the labels ever had.
-constexpr std::size_t MostVersionDigits = 4;
 
 std::u16string_view withoutByteOrderMark(std::u16string_view line) {
     for (const auto mark : {ByteOrderMark, ByteOrderMarkAsAnsi}) {
@@ -117,47 +113,6 @@ std::u16string repaired(std::u16string_view rest, LayoutMismatch layout, bool& e
     return utf8 ? std::move(*utf8) : std::u16string(rest);
 }
 
-std::vector<std::u16string_view> splitFields(std::u16string_view text) {
-    std::vector<std::u16string_view> fields;
-    std::size_t begin = 0;
-    for (;;) {
-        const auto end = text.find(Separator, begin);
-        fields.push_back(text.substr(begin, end - begin));
-        if (end == std::u16string_view::npos) {
-            return fields;
-        }
-        begin = end + 1;
-    }
-}
-
-// "<version>;family;given;...": the version, the fields that are there, in the code's order.
-void readFields(std::u16string_view afterMarker, ScannedCode& code) {
-    const auto fields = splitFields(afterMarker);
-    const auto versionText = fields.front();
-    if (fields.size() < 2 || versionText.empty() || versionText.size() > MostVersionDigits) {
-        return;
-    }
-    int version = 0;
-    for (const char16_t c : versionText) {
-        if (c < u'0' || c > u'9') {
-            return;
-        }
-        version = version * 10 + (c - u'0');
-    }
-    if (version == 0) {
-        return;
-    }
-    code.isJudgeCode = true;
-    code.version = version;
-    const std::array<std::u16string*, 7> targets = {
-        &code.judge.familienname, &code.judge.vorname,   &code.judge.verein,
-        &code.judge.lizenzNr,     &code.judge.vereinsId, &code.judge.qualifikationen,
-        &code.judge.mwd};
-    for (std::size_t i = 0; i < targets.size() && i + 1 < fields.size(); ++i) {
-        *targets[i] = fields[i + 1];
-    }
-}
-
 } // namespace
 
 std::u16string_view layoutMismatchText(LayoutMismatch mismatch) {
@@ -192,7 +147,11 @@ ScannedCode readScannedLine(std::u16string_view line) {
         return code;
     }
     const auto rest = line.substr(markerAt + Marker.size() + 1);
-    readFields(repaired(rest, *layout, code.encodingRepaired), code);
+    if (auto read = readLabelCodeFields(repaired(rest, *layout, code.encodingRepaired))) {
+        code.isJudgeCode = true;
+        code.version = read->version;
+        code.judge = std::move(read->judge);
+    }
     if (code.isJudgeCode) {
         code.layout = *layout;
         // A US keyboard has no key for ä or é, a German one none for é or č: whatever the

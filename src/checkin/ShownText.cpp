@@ -52,7 +52,7 @@ std::u16string shownText(std::u16string_view text) {
 JudgeFields shownFields(const JudgeFields& judge) {
     return JudgeFields{shownText(judge.familienname), shownText(judge.vorname),
                        shownText(judge.verein),       shownText(judge.lizenzNr),
-                       shownText(judge.vereinsId),    shownText(judge.qualifikationen),
+                       shownText(judge.vereinsId),    shownText(judge.qualifications),
                        shownText(judge.mwd)};
 }
 

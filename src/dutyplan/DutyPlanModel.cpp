@@ -13,6 +13,7 @@
 #include "checkin/StoredRows.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
+#include "table/JudgeIdentity.h"
 
 #include <algorithm>
 
@@ -41,9 +42,8 @@ void sortBySession(std::vector<SessionPlan>& plans) {
 
 // Both name orders in one key, as people say names.
 std::u16string searchKey(const JudgeFields& judge) {
-    return matchKey(judge.familienname + u' ' + judge.vorname + u'|' + judge.vorname + u' ' +
-                        judge.familienname,
-                    false);
+    return nameKey(judge.familienname + u' ' + judge.vorname + u'|' + judge.vorname + u' ' +
+                   judge.familienname);
 }
 
 } // namespace
@@ -226,7 +226,7 @@ std::vector<Candidate> DutyPlanModel::candidatesFor(std::size_t position,
     const Qualification needed = m_current.assignments.at(position).position.qualification;
     const std::u16string_view wanted = trim(search);
     const bool searching = wanted.size() >= ShortestSearch && wanted.size() <= LongestSearch;
-    const std::u16string key = searching ? matchKey(wanted, false) : std::u16string();
+    const std::u16string key = searching ? nameKey(wanted) : std::u16string();
     std::vector<Candidate> found;
     for (const Candidate& candidate : m_candidates) {
         if (holdsQualification(candidate.judge, needed) &&

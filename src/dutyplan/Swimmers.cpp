@@ -5,6 +5,7 @@
 #include "checkin/JudgeMatching.h"
 #include "checkin/StoredRows.h"
 #include "shared/Trim.h"
+#include "table/JudgeIdentity.h"
 
 #include <algorithm>
 
@@ -18,8 +19,8 @@ constexpr std::u16string_view LeftOut = u" und wird nicht vorgeschlagen.";
 constexpr std::u16string_view ByHandStart = u", ist aber von Hand als ";
 constexpr std::u16string_view ByHandEnd = u" eingeteilt.";
 
-std::u16string nameKey(std::u16string_view family, std::u16string_view given) {
-    return matchKey(trim(family), false) + u'\x1F' + matchKey(trim(given), false);
+std::u16string personKey(std::u16string_view family, std::u16string_view given) {
+    return nameKey(trim(family)) + u'\x1F' + nameKey(trim(given));
 }
 
 bool sameClub(const JudgeFields& judge, const MeetClub& club) {
@@ -28,7 +29,7 @@ bool sameClub(const JudgeFields& judge, const MeetClub& club) {
         return true;
     }
     const std::u16string_view name = trim(judge.verein);
-    return !name.empty() && matchKey(name, false) == matchKey(trim(club.name), false);
+    return !name.empty() && nameKey(name) == nameKey(trim(club.name));
 }
 
 std::u16string swims(const JudgeFields& judge, const MeetSwimmer& swimmer, int session) {
@@ -41,7 +42,7 @@ std::u16string swims(const JudgeFields& judge, const MeetSwimmer& swimmer, int s
 SessionSwimmers::SessionSwimmers(const MeetEntries& entries, int session) : m_entries(&entries) {
     for (const MeetSwimmer& swimmer : entries.swimmers) {
         if (std::binary_search(swimmer.sessions.begin(), swimmer.sessions.end(), session)) {
-            m_byName.emplace(nameKey(swimmer.familyName, swimmer.givenName), &swimmer);
+            m_byName.emplace(personKey(swimmer.familyName, swimmer.givenName), &swimmer);
         }
     }
 }
@@ -50,7 +51,7 @@ const MeetSwimmer* SessionSwimmers::find(const JudgeFields& judge) const {
     if (m_byName.empty()) {
         return nullptr;
     }
-    const auto [first, last] = m_byName.equal_range(nameKey(judge.familienname, judge.vorname));
+    const auto [first, last] = m_byName.equal_range(personKey(judge.familienname, judge.vorname));
     for (auto found = first; found != last; ++found) {
         if (sameClub(judge, m_entries->clubs[found->second->club])) {
             return found->second;

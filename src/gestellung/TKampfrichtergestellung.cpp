@@ -9,6 +9,7 @@
 #include "scaling/DialogPlacement.h"
 #include "scaling/WindowScaling.h"
 #include "shared/FileError.h"
+#include "widgets/Fensterteile.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -69,50 +70,8 @@ constexpr int CentJeEuro = 100;
 const QColor FarbeVollstaendig(27, 124, 44);
 const QColor FarbeFehlend(192, 28, 40);
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QString qs(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString zahl(int wert) {
     return QString::number(wert);
-}
-
-// The folder of a file named as the file system has it.
-QString ordnerVon(const std::string& pfad) {
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pfad))).absolutePath();
-}
-
-QTableWidget* tabelleMit(QWidget* eltern, const char* name, std::span<const char* const> spalten) {
-    auto* tabelle = new QTableWidget(0, static_cast<int>(spalten.size()), eltern);
-    tabelle->setObjectName(QString::fromLatin1(name));
-    QStringList ueberschriften;
-    for (const char* spalte : spalten) {
-        ueberschriften << text(spalte);
-    }
-    tabelle->setHorizontalHeaderLabels(ueberschriften);
-    tabelle->verticalHeader()->hide();
-    return tabelle;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, const char* beschriftung) {
-    auto* schalter = new QPushButton(text(beschriftung), eltern);
-    schalter->setObjectName(QString::fromLatin1(name));
-    // Enter in the rule table ends the edit; it must not press a button.
-    schalter->setAutoDefault(false);
-    return schalter;
-}
-
-QTableWidgetItem* zelle(const QString& inhalt, bool zahlen) {
-    auto* eintrag = new QTableWidgetItem(inhalt);
-    eintrag->setFlags(Qt::ItemIsEnabled);
-    if (zahlen) {
-        eintrag->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    return eintrag;
 }
 
 // A cell of the rule table as a number; one that is none gives a number the rule refuses, so

@@ -11,6 +11,7 @@
 #include "shared/LetterCase.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
+#include "table/JudgeIdentity.h"
 
 #include <algorithm>
 #include <exception>
@@ -52,12 +53,6 @@ constexpr std::u16string_view TwoNamesEnd = u"; er wird als ein Verein gezählt.
 constexpr std::u16string_view Quote = u"\"";
 constexpr std::u16string_view QuoteBlankQuote = u"\" \"";
 constexpr std::u16string_view QuoteAndQuote = u"\" und \"";
-
-std::u16string matchKey(std::u16string_view text) {
-    std::u16string key(trim(text));
-    std::transform(key.begin(), key.end(), key.begin(), [](char16_t c) { return lowerCase(c); });
-    return key;
-}
 
 std::u16string number(std::size_t value) {
     const std::string digits = std::to_string(value);
@@ -221,8 +216,8 @@ private:
     // The club's index among the meet's clubs, added when it is new. Two IDs decide when both
     // are given, so that two clubs of one name in different towns stay apart; else the names.
     std::size_t joinClub(const MeetClub& club, std::size_t fileIndex) {
-        const std::u16string code = matchKey(club.code);
-        const std::u16string name = matchKey(club.name);
+        const std::u16string code = nameKey(club.code);
+        const std::u16string name = nameKey(club.name);
         std::optional<std::size_t> found;
         if (!code.empty()) {
             if (const auto byCode = m_byCode.find(code); byCode != m_byCode.end()) {
@@ -239,7 +234,7 @@ private:
         }
         JoinedClub& joined = m_joined[*found];
         MeetClub& known = m_meet.clubs[*found];
-        if (!code.empty() && matchKey(known.code) == code && matchKey(known.name) != name) {
+        if (!code.empty() && nameKey(known.code) == code && nameKey(known.name) != name) {
             warnTwoNames(known, joined.firstFile, club, fileIndex);
         }
         if (joined.lastFile != fileIndex) {

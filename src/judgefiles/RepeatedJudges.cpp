@@ -1,27 +1,30 @@
 #include "RepeatedJudges.h"
 
 #include "shared/Trim.h"
+#include "table/JudgeIdentity.h"
 
-#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace jurix {
 namespace {
 
-using JudgeKey = std::tuple<std::u16string_view, std::u16string_view, std::u16string_view>;
 // Family and given name, trimmed, joined by a character no cell holds.
 using Name = std::u16string;
 
-JudgeKey keyOf(const TableRow& row) {
-    return {trim(std::u16string_view(row[col::Familienname])),
-            trim(std::u16string_view(row[col::Vorname])),
-            trim(std::u16string_view(row[col::LizenzNr]))};
+std::u16string keyOf(const TableRow& row) {
+    return judgeKey(row[col::LizenzNr], row[col::VereinsId], row[col::Familienname],
+                    row[col::Vorname], row[col::Verein]);
 }
 
-bool namesNobody(const JudgeKey& key) {
-    return std::get<0>(key).empty() && std::get<1>(key).empty() && std::get<2>(key).empty();
+// A row whose family name, given name and licence number are all empty names nobody, whatever
+// its club.
+bool namesNobody(const TableRow& row) {
+    return trim(std::u16string_view(row[col::Familienname])).empty() &&
+           trim(std::u16string_view(row[col::Vorname])).empty() &&
+           trim(std::u16string_view(row[col::LizenzNr])).empty();
 }
 
 // A name without its parts in parentheses ("Güßmann (Ausbildung)" is "Güßmann"), blanks run
@@ -64,7 +67,7 @@ Name plainName(const Name& name) {
 } // namespace
 
 std::vector<int> repeatedJudges(const JudgeTable& table, int firstNew) {
-    std::set<JudgeKey> known;
+    std::unordered_set<std::u16string> known;
     // Every name so far by its form without parentheses, as it first stood.
     std::unordered_map<Name, Name> names;
     const auto remember = [&names](const TableRow& row) {
@@ -74,9 +77,8 @@ std::vector<int> repeatedJudges(const JudgeTable& table, int firstNew) {
         }
     };
     for (int r = 1; r < firstNew && r <= table.lastRow(); ++r) {
-        const JudgeKey key = keyOf(table.row(r));
-        if (!namesNobody(key)) {
-            known.insert(key);
+        if (!namesNobody(table.row(r))) {
+            known.insert(keyOf(table.row(r)));
         }
         remember(table.row(r));
     }

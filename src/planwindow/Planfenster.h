@@ -11,18 +11,6 @@
 // What the two windows of the duty plan share to build their controls.
 namespace jurix::planfenster {
 
-inline QString qs(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A button that Enter in a table or the search line does not press.
-inline QPushButton* knopf(QWidget* eltern, const char* name, const char* beschriftung) {
-    auto* schalter = new QPushButton(QString::fromUtf8(beschriftung), eltern);
-    schalter->setObjectName(QString::fromLatin1(name));
-    schalter->setAutoDefault(false);
-    return schalter;
-}
-
 // Up and down in the search line choose among the candidates, as at the check-in.
 class Pfeiltasten final : public QObject {
 public:

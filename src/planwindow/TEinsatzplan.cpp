@@ -11,6 +11,7 @@
 #include "platform/TextFile.h"
 #include "scaling/DialogPlacement.h"
 #include "scaling/WindowScaling.h"
+#include "widgets/Fensterteile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,9 +31,7 @@
 namespace jurix {
 namespace {
 
-using planfenster::knopf;
 using planfenster::Pfeiltasten;
-using planfenster::qs;
 
 const char* const TextAbschnitt = "&Abschnitt:";
 const char* const TextBahnen = "&Bahnen:";
@@ -71,16 +70,6 @@ enum Spalte {
     SpalteAngemeldet,
     SpalteArt
 };
-
-QTableWidgetItem* zelle(const QString& inhalt) {
-    auto* eintrag = new QTableWidgetItem(inhalt);
-    eintrag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return eintrag;
-}
-
-QString ordnerVon(const std::string& pfad) {
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pfad))).absolutePath();
-}
 
 // The session as the model knows it, with its date and name where any source has them.
 MeetSession bekannterAbschnitt(const DutyPlanModel& plan, int nummer) {

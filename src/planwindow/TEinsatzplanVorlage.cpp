@@ -4,6 +4,7 @@
 
 #include "checkin/StoredRows.h"
 #include "messages/ZeigeHinweis.h"
+#include "widgets/Fensterteile.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,9 +16,6 @@
 
 namespace jurix {
 namespace {
-
-using planfenster::knopf;
-using planfenster::qs;
 
 const std::array<const char*, 5> Spalten = {"Position", "Anzahl", "je Bahn", "Qualifikation",
                                             "Lenex-Rolle"};

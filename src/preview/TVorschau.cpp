@@ -3,6 +3,7 @@
 #include "platform/Printer.h"
 #include "preview/Vorschauseite.h"
 #include "printing/PreviewPlan.h"
+#include "widgets/Fensterteile.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -30,10 +31,6 @@ const char* const TextWeiter = "nächste Seite  ▶";
 const char* const TextSeite = "Seite %1 von %2";
 const char* const TextDrucken = "Drucken";
 const char* const TextSchliessen = "Schließen";
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 } // namespace
 

@@ -6,16 +6,8 @@
 
 namespace jurix {
 
-// The text a label's QR code carries for one data row:
-// KAMPFRICHTER;3;family;given;club;licence;club number;qualifications;MWD;#;
-// The cells go in as they stand (the print run has trimmed them): nothing is escaped.
-inline constexpr std::u16string_view PayloadStart = u"KAMPFRICHTER;3;";
-inline constexpr std::u16string_view PayloadEnd = u"#;";
-
-// The abbreviations of the qualifications the row has ("ja" anywhere in the cell, exact
-// case), separated by blanks: "WKR ST AW SCH FW" at most.
-std::u16string qualificationList(const TableRow& row);
-
+// The text a label's QR code carries for one data row (`labelcode/LabelCode.h`). The cells go
+// in as they stand (the print run has trimmed them).
 std::u16string qrPayload(const TableRow& row);
 
 // Whether a QR symbol of any version holds the payload as the label encodes it: the UTF-8

@@ -13,7 +13,7 @@ char toAnsiChar(char32_t codePoint, bool& replaced) {
         return static_cast<char>(codePoint);
     }
     if (codePoint <= 0xFFFF) {
-        const auto table = cp1252::UnicodeToByte();
+        const auto table = cp1252::unicodeToByte();
         const auto it = std::lower_bound(
             table.begin(), table.end(), codePoint,
             [](const cp1252::Mapping& entry, char32_t c) { return entry.unicode < c; });

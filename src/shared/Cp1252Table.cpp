@@ -201,7 +201,7 @@ constexpr std::array<Mapping, 618> Table = {{
 
 } // namespace
 
-std::span<const Mapping> UnicodeToByte() { return Table; }
+std::span<const Mapping> unicodeToByte() { return Table; }
 
 } // namespace jurix::cp1252
 // clang-format on

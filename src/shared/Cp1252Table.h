@@ -17,6 +17,6 @@ extern const std::array<char16_t, 256> ByteToUnicode;
 
 // Every character from U+0080 up that has a byte, its own or a best-fit one, sorted by
 // character. Characters below U+0080 are their own bytes; all others become "?".
-std::span<const Mapping> UnicodeToByte();
+std::span<const Mapping> unicodeToByte();
 
 } // namespace jurix::cp1252

@@ -1,32 +1,21 @@
 #include "shared/TextFolding.h"
 
+#include "LetterBases.h"
+
 #include "shared/LetterCase.h"
 
 namespace jurix {
-
-char16_t baseLetter(char16_t c) {
-    static constexpr std::u16string_view Accented =
-        u"àáâãäåçèéêëìíîïñòóôõöøùúûüýÿ"
-        u"āăąćĉċčďđēĕėęěĝğġģĥħĩīĭįıĵķĺļľŀłńņňōŏőŕŗřśŝşšţťŧũūŭůűųŵŷźżž";
-    static constexpr std::u16string_view Base =
-        u"aaaaaaceeeeiiiinoooooouuuuyy"
-        u"aaaccccddeeeeegggghhiiiiijklllllnnnooorrrsssstttuuuuuuwyzzz";
-    static_assert(Accented.size() == Base.size());
-    const std::size_t at = Accented.find(c);
-    return at == std::u16string_view::npos ? u'\0' : Base[at];
-}
 
 std::u16string foldedLetters(std::u16string_view text) {
     std::u16string folded;
     folded.reserve(text.size());
     for (const char16_t c : text) {
-        const char16_t lower = lowerCase(c);
-        if (lower == u'\u00DF') {
+        if (c == u'\u00DF' || c == u'\u1E9E') {
             folded += u"ss";
-        } else if (const char16_t base = baseLetter(lower); base != u'\0') {
-            folded += base;
+        } else if (const char base = letterBase(c); base != '\0') {
+            folded += static_cast<char16_t>(base);
         } else {
-            folded += lower;
+            folded += lowerCase(c);
         }
     }
     return folded;

@@ -5,13 +5,10 @@
 
 namespace jurix {
 
-// A text as people compare names: lower case, accents taken off ("é" as "e"), "ß" as "ss".
-// Covers the Latin letters of Latin-1 and Latin Extended-A that names in the lists carry.
+// A text as people compare names: lower case, accents and strokes taken off ("é" as "e", "Ł"
+// as "l", "Ễ" as "e"), "ß" as "ss". Covers the Latin letters of every language the clubs'
+// lists hold, Vietnamese among them.
 std::u16string foldedLetters(std::u16string_view text);
-
-// The base letter of a Latin letter with an accent, in lower case; 0 when the character has
-// none.
-char16_t baseLetter(char16_t c);
 
 // German alphabetical order, as a German reader looks things up: letter case and accents do not
 // count ("Özkan" between "Oswald" and "Peters", "Über" between "U" and "V"); where they are all

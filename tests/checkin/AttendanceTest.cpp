@@ -73,21 +73,21 @@ TEST(AttendanceTest, EachJudgeCountsOncePerSessionUntilTakenBack) {
         // Checked in again at the other entrance: still the first time counts.
         line("2026-12-17T09:02:00+01:00", 1, Acar, CheckInWay::Hand),
         line("2026-12-17T09:03:00+01:00", 1, Brandt),
-        line("2026-12-17T09:04:00+01:00", 1, Brandt, CheckInWay::Zurueckgenommen),
+        line("2026-12-17T09:04:00+01:00", 1, Brandt, CheckInWay::TakenBack),
         line("2026-12-17T09:05:00+01:00", 1, Dietz),
-        line("2026-12-17T09:06:00+01:00", 1, Dietz, CheckInWay::Zurueckgenommen),
-        line("2026-12-17T09:30:00+01:00", 1, Dietz, CheckInWay::Aufgenommen),
+        line("2026-12-17T09:06:00+01:00", 1, Dietz, CheckInWay::TakenBack),
+        line("2026-12-17T09:30:00+01:00", 1, Dietz, CheckInWay::Admitted),
         // One of the two check-ins taken back: the other stands.
-        line("2026-12-17T09:40:00+01:00", 1, Acar, CheckInWay::Zurueckgenommen),
+        line("2026-12-17T09:40:00+01:00", 1, Acar, CheckInWay::TakenBack),
         // A taking back without a check-in changes nothing.
-        line("2026-12-17T09:41:00+01:00", 1, Cremer, CheckInWay::Zurueckgenommen),
+        line("2026-12-17T09:41:00+01:00", 1, Cremer, CheckInWay::TakenBack),
         line("2026-12-17T14:00:00+01:00", 2, Brandt),
     };
     EXPECT_EQ(names(presentJudges(entries)),
               (std::vector<std::u16string>{u"1 Acar 2026-12-17T09:00:00+01:00",
                                            u"1 Dietz 2026-12-17T09:30:00+01:00",
                                            u"2 Brandt 2026-12-17T14:00:00+01:00"}));
-    EXPECT_EQ(presentJudges(entries)[1].way, CheckInWay::Aufgenommen);
+    EXPECT_EQ(presentJudges(entries)[1].way, CheckInWay::Admitted);
 }
 
 // Clubs by their ID, whatever name each code gives them, in the order of their names; a club

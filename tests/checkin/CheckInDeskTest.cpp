@@ -87,7 +87,7 @@ TEST_F(CheckInDeskTest, AStrangerIsRecordedOnlyWhenAdmitted) {
     EXPECT_EQ(admitted.outcome, CheckInOutcome::CheckedIn);
     const JournalContents contents = readJournal(journal);
     ASSERT_EQ(contents.entries.size(), 1u);
-    EXPECT_EQ(contents.entries[0].way, CheckInWay::Aufgenommen);
+    EXPECT_EQ(contents.entries[0].way, CheckInWay::Admitted);
     EXPECT_EQ(contents.entries[0].arrived, StrangerCode);
     EXPECT_EQ(desk.scan(StrangerCode).outcome, CheckInOutcome::AlreadyCheckedIn);
 }

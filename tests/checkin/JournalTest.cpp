@@ -71,7 +71,7 @@ TEST(JournalTest, HostileCellsComeBackAsWritten) {
     for (const std::u16string& text : hostile) {
         JudgeFields fields = judge(text);
         fields.vorname = text;
-        fields.qualifikationen = text;
+        fields.qualifications = text;
         JournalEntry line = entry("2026-12-17T09:15:02+01:00", 1, fields, CheckInWay::Scan, text);
         line.session.name = text;
         writer.append(line);
@@ -102,8 +102,8 @@ TEST(JournalTest, NewFileStartsWithItsHeader) {
     EXPECT_EQ(path, folder.file("liste.csv.anwesenheit.csv"));
     EXPECT_TRUE(readJournal(path).entries.empty());
 
-    JournalWriter(path).append(entry("2026-12-17T09:15:02+01:00", 2, judge(u"Brandstätter"),
-                                     CheckInWay::Zurueckgenommen, {}));
+    JournalWriter(path).append(
+        entry("2026-12-17T09:15:02+01:00", 2, judge(u"Brandstätter"), CheckInWay::TakenBack, {}));
     EXPECT_EQ(test::readBytes(path),
               "Zeit;Abschnitt;Datum;Abschnittsname;Familienname;Vorname;Verein;Lizenz-Nr;"
               "Vereins-ID;Qualifikationen;MWD;Art;Gescannt\n"

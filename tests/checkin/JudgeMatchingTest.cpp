@@ -86,11 +86,5 @@ TEST(JudgeMatching, NoCodeFindsNobody) {
     EXPECT_EQ(JudgeIndex(table).find(garbage), 0);
 }
 
-TEST(JudgeMatching, KeysFoldCaseAccentsAndSharpS) {
-    EXPECT_EQ(matchKey(u"  Groß-Öhlmann ", false), u"gross-ohlmann");
-    EXPECT_EQ(matchKey(u"Groß-Öhlmann", true), u"gro-hlmann");
-    EXPECT_EQ(matchKey(u"ĹĽŹŻŸ", false), u"llzzy");
-}
-
 } // namespace
 } // namespace jurix

@@ -206,18 +206,18 @@ TEST(JudgeFields, RowToFieldsAndBack) {
 
 TEST(JudgeFields, QualificationsByWholeWords) {
     JudgeFields judge;
-    judge.qualifikationen = u"WKR ST AW SCH FW";
+    judge.qualifications = u"WKR ST AW SCH FW";
     const auto all = rowOf(judge, 1);
     for (int c = col::FirstQualification; c <= col::LastQualification; ++c) {
         EXPECT_EQ(all[static_cast<std::size_t>(c)], Ja);
     }
-    EXPECT_EQ(judgeFieldsOf(all).qualifikationen, judge.qualifikationen);
+    EXPECT_EQ(judgeFieldsOf(all).qualifications, judge.qualifications);
 
     // "SCHW" is no word of the list, "S" neither: nothing but AW.
-    judge.qualifikationen = u"SCHW S AW";
+    judge.qualifications = u"SCHW S AW";
     const auto some = rowOf(judge, 1);
-    EXPECT_EQ(judgeFieldsOf(some).qualifikationen, u"AW");
-    EXPECT_TRUE(judgeFieldsOf(newRow(1)).qualifikationen.empty());
+    EXPECT_EQ(judgeFieldsOf(some).qualifications, u"AW");
+    EXPECT_TRUE(judgeFieldsOf(newRow(1)).qualifications.empty());
 }
 
 } // namespace

@@ -26,6 +26,15 @@ TEST(WrittenNamesMatching, NamesTypedWithoutTheirAccentsFindTheJudge) {
         {"Czech without accents",
          {u"Dvorak", u"Jiri", u"Plavecky klub Usti", u"", u"", u"ST", u"M"},
          3},
+        {"Turkish without dotted and dotless i",
+         {u"Yilmaz", u"Sule", u"SK Gunesspor Izmir", u"", u"", u"WKR", u"W"},
+         2},
+        {"Vietnamese without its tone marks",
+         {u"Nguyen", u"Thi Hang", u"SV Blautal 1921", u"", u"", u"AW", u"W"},
+         4},
+        {"Romanian without comma below and breve",
+         {u"Stefanescu", u"Ioana", u"CS Dinamo Bucuresti", u"", u"", u"WKR", u"W"},
+         5},
     };
     for (const Case& c : cases) {
         ScannedCode code;

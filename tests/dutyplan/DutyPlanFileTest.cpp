@@ -64,7 +64,7 @@ TEST_F(KeptPlan, IsWrittenWholeAndReadBack) {
     const std::vector<JudgeFields> list = {adam};
     const KeptSessions kept = keptSessions(lines, Positions, 4, list, u"liste.csv.einsatzplan.csv");
     SessionPlan expected = morning;
-    expected.assignments[2].judge->qualifikationen.clear();
+    expected.assignments[2].judge->qualifications.clear();
     expected.assignments[2].judge->mwd.clear();
     EXPECT_EQ(kept.plans, (std::vector<SessionPlan>{expected, afternoon}));
     EXPECT_EQ(kept.warnings,

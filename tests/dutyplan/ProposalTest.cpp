@@ -167,7 +167,7 @@ TEST(Candidates, AreTheListBeforeTheCheckInThenThosePresent) {
         test::checkIn(Celik, 2, "2025-06-07T08:02:00+02:00"),
         test::checkIn(adamOnHisLabel, 2, "2025-06-07T08:03:00+02:00", CheckInWay::Scan),
         test::checkIn(Berg, 2, "2025-06-07T08:04:00+02:00"),
-        test::checkIn(Berg, 2, "2025-06-07T08:05:00+02:00", CheckInWay::Zurueckgenommen),
+        test::checkIn(Berg, 2, "2025-06-07T08:05:00+02:00", CheckInWay::TakenBack),
     };
     const std::vector<Presence> present = presentJudges(journal);
 

@@ -81,10 +81,9 @@ TEST(Befehlshilfe, EveryOptionOfTheUsageIsExplained) {
     const std::string hilfe = helpText(cli::cliHelp());
     const std::string handbuch = manualPage(cli::cliHelp(), "2026-12-16");
     const std::vector<std::string> befehle = befehleDerAufrufmeldung();
-    EXPECT_EQ(befehle,
-              (std::vector<std::string>{"qr", "payload", "check", "export", "labels", "anmelden",
-                                        "anwesenheit", "einsaetze", "gestellung", "einsatzplan",
-                                        "lesen"}));
+    EXPECT_EQ(befehle, (std::vector<std::string>{"qr", "payload", "check", "export", "labels",
+                                                 "anmelden", "anwesenheit", "einsaetze",
+                                                 "gestellung", "einsatzplan", "lesen"}));
     EXPECT_EQ(optionenIn(cli::findCommand("labels")->call),
               (std::vector<std::string>{"-o", "--printer", "--sheet", "--start", "--club-break",
                                         "--dpi", "--offsets", "--rows"}));

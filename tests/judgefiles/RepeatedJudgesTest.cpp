@@ -11,22 +11,23 @@
 namespace jurix {
 namespace {
 
-TEST(RepeatedJudges, SameNamesAndLicenceAsAnEarlierRow) {
+TEST(RepeatedJudges, TheSameJudgeAsAnEarlierRow) {
     const JudgeTable table = test::tableOf({
         {u"Meier", u"Anna", u"SV Nord", u"1", u"L-1"},
         {u"Adam", u"Ida", u"", u"", u""},
         {},
         // New rows from here on.
-        {u"Meier", u"Anna", u"TSV Süd", u"9", u"L-1"},   // another club: still her
+        // A licence number names a judge within his club, as at the check-in.
+        {u"Meier", u"Anna", u"TSV Süd", u"9", u"L-1"},   // another club: someone else
         {u" Meier", u"Anna ", u"SV Nord", u"1", u"L-1"}, // blanks at the ends do not count
         {u"Meier", u"Anna", u"SV Nord", u"1", u"L-2"},   // another licence: someone else
-        {u"meier", u"Anna", u"SV Nord", u"1", u"L-1"},   // letter case counts
+        {u"meier", u"Anna", u"SV Nord", u"1", u"l-1"},   // nor does letter case
         {u"Adam", u"Ida"},
         {}, // a blank row names nobody
         {u"Neu", u"Nina", u"", u"", u"L-9"},
         {u"Neu", u"Nina", u"", u"", u"L-9"}, // twice in the new rows only
     });
-    EXPECT_EQ(repeatedJudges(table, 4), (std::vector<int>{4, 5, 8}));
+    EXPECT_EQ(repeatedJudges(table, 4), (std::vector<int>{5, 7, 8}));
     EXPECT_EQ(repeatedJudges(table, 1), (std::vector<int>{}));
 }
 

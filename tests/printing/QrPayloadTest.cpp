@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 #include "WrittenNames.h"
 
+#include "labelcode/LabelCode.h"
 #include "printing/ModuleBitmap.h"
 #include "printing/QrPayload.h"
 #include "printing/RowChecks.h"
@@ -51,7 +52,7 @@ TEST(QrPayload, QualificationList) {
         std::vector<std::u16string> cells = {u"A", u"B", u"C", u"1", u"2"};
         cells.insert(cells.end(), c.qualifications.begin(), c.qualifications.end());
         cells.push_back(u"M");
-        EXPECT_EQ(qualificationList(rowOf(cells)), c.list);
+        EXPECT_EQ(qualificationsOf(rowOf(cells)), c.list);
     }
     EXPECT_EQ(qrPayload(rowOf({u"A", u"B", u"C", u"1", u"2", u"nein", u"nein", u"nein", u"nein",
                                u"nein", u"M"})),

@@ -44,7 +44,7 @@ TEST(AnsiText, EveryByteComesBackUnchanged) {
 }
 
 TEST(AnsiText, TableIsSortedAndEveryEntryLandsOnItsByte) {
-    const auto table = cp1252::UnicodeToByte();
+    const auto table = cp1252::unicodeToByte();
     for (std::size_t i = 1; i < table.size(); ++i) {
         EXPECT_LT(table[i - 1].unicode, table[i].unicode);
     }

@@ -24,7 +24,7 @@ constexpr std::string_view MessageEntriesFirst =
 
 constexpr int MaxSession = 9999;
 
-struct GestellungOptions {
+struct ClubAccountOptions {
     std::vector<std::string> entryFiles;
     std::vector<std::string> journals;
     std::optional<int> session;
@@ -32,8 +32,8 @@ struct GestellungOptions {
     std::string output;
 };
 
-GestellungOptions parseOptions(std::span<char* const> args) {
-    GestellungOptions options;
+ClubAccountOptions parseOptions(std::span<char* const> args) {
+    ClubAccountOptions options;
     // --meldungen takes the names that follow it, up to the next option.
     bool takingEntries = false;
     bool entriesGiven = false;
@@ -74,8 +74,8 @@ GestellungOptions parseOptions(std::span<char* const> args) {
 
 } // namespace
 
-int runGestellungCommand(std::span<char* const> args) {
-    const GestellungOptions options = parseOptions(args);
+int runClubAccountCommand(std::span<char* const> args) {
+    const ClubAccountOptions options = parseOptions(args);
     CliFiles files;
     const MeetEntries entries = readMeetEntries(files, options.entryFiles);
     // What could not be counted is said, and what could is counted.

@@ -24,7 +24,7 @@ namespace {
 // grow with it.
 constexpr std::size_t MostBytesKept = 4 * (LongestCode + 1);
 
-struct AnmeldenOptions {
+struct CheckInOptions {
     std::string list;
     std::string journal;
     int session = 0;
@@ -47,8 +47,8 @@ bool isDate(std::string_view text) {
     return true;
 }
 
-AnmeldenOptions parseOptions(std::span<char* const> args) {
-    AnmeldenOptions options;
+CheckInOptions parseOptions(std::span<char* const> args) {
+    CheckInOptions options;
     bool sessionGiven = false;
     ArgumentReader reader(args);
     while (!reader.atEnd()) {
@@ -100,7 +100,7 @@ std::u16string today() {
 
 // The session as the options name it; what they leave out comes from the journal, which has
 // seen the session before a restart, else the date is today's.
-MeetSession sessionOf(const AnmeldenOptions& options, const CheckInDesk& desk) {
+MeetSession sessionOf(const CheckInOptions& options, const CheckInDesk& desk) {
     MeetSession session;
     session.number = options.session;
     for (const MeetSession& known : desk.journalSessions()) {
@@ -169,8 +169,8 @@ std::u16string scannedLine(std::string_view line) {
 
 } // namespace
 
-int runAnmeldenCommand(std::span<char* const> args) {
-    const AnmeldenOptions options = parseOptions(args);
+int runCheckInCommand(std::span<char* const> args) {
+    const CheckInOptions options = parseOptions(args);
     const TableEditor editor = loadTable(options.list);
     CheckInDesk desk(editor.table(), options.journal);
     const JournalContents restored = desk.openJournal();
