@@ -2,13 +2,19 @@
 #include "app/QtUebersetzung.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +57,28 @@ TEST_F(QtDeutschTest, DialogsSpeakGerman) {
 
     QPrintPreviewDialog vorschau;
     EXPECT_EQ(vorschau.windowTitle().toStdString(), "Druckvorschau");
+}
+
+TEST_F(QtDeutschTest, FileDialogsWriteGermanDates) {
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(QStringLiteral("liste.csv")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    const QDateTime geaendert(QDate(2026, 12, 17), QTime(9, 22));
+    ASSERT_TRUE(datei.setFileTime(geaendert, QFileDevice::FileModificationTime));
+    datei.close();
+
+    QFileDialog dialog(nullptr, QString(), ordner.path());
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    auto* ansicht = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(ansicht, nullptr);
+    auto* dateien = qobject_cast<QFileSystemModel*>(ansicht->model());
+    ASSERT_NE(dateien, nullptr);
+    const QModelIndex stelle = dateien->index(datei.fileName());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dateien->lastModified(stelle).isValid(); }));
+    auto* datum = dynamic_cast<DeutschesDateidatum*>(ansicht->itemDelegateForColumn(3));
+    ASSERT_NE(datum, nullptr) << "every file dialog gets German dates";
+    EXPECT_EQ(datum->text(stelle.siblingAtColumn(3)).toStdString(), "17.12.26 09:22");
 }
 
 } // namespace
