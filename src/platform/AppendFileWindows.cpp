@@ -1,17 +1,10 @@
 // Appending with the Windows API: FILE_APPEND_DATA, so that every write lands at the end, and
 // FlushFileBuffers before the file is closed. Names are UTF-16, never the ANSI code page.
 #include "AppendFile.h"
+#include "WindowsApi.h"
 
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
 
 #include <algorithm>
 

@@ -1,18 +1,11 @@
 // Claiming with the Windows API: LockFileEx on one byte beyond the end, which does not keep
 // other handles from reading or appending the file, and which a share passes on to its server.
 // Names are UTF-16, never the ANSI code page.
+#include "WindowsApi.h"
 #include "platform/FileLock.h"
 
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
 
 namespace jurix {
 

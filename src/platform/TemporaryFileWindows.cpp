@@ -2,19 +2,12 @@
 // FlushFileBuffers, then ReplaceFileW over an existing target (which keeps its attributes and
 // access rights) or MoveFileExW with write-through for a new one. Names are UTF-16 throughout.
 #include "TemporaryFile.h"
+#include "WindowsApi.h"
 
 #include "shared/FileError.h"
 
 #include <algorithm>
 #include <cerrno>
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
 
 namespace jurix {
 
