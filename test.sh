@@ -84,6 +84,9 @@ run_fuzz() {
 # stay built.
 run_suite build -DJURIX_BENCHMARKS=ON
 if [ "$sanitize" -eq 1 ]; then
+    # Libraries outside the program (the sound client Qt Multimedia loads) keep memory to the
+    # end of the process; LeakSanitizer leaves theirs alone and reports the program's own.
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/tests/support/lsan-suppressions.txt:print_suppressions=0"
     # -Og with line tables only: what the sanitizers need for exact reports, in a third of the
     # compile time of -O2 -g on this size of machine.
     run_suite build-sanitize -DJURIX_SANITIZE=ON -DJURIX_BENCHMARKS=OFF \
