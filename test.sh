@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of the C++ files, builds everything (build/
 # as run.sh configures it, plus the benchmarks) and runs every test through CTest.
-#   --sanitize  runs the suite a second time under AddressSanitizer and UBSan (CI does)
+#   --sanitize  runs the suite below the windows a second time under AddressSanitizer and UBSan
+#               (CI does)
 #   --windows   cross-builds the toolkit-free part for Windows with mingw-w64 and runs its
 #               tests and the command-line cases under wine, against the Linux program's
 #               outputs (CI does)
@@ -89,7 +90,10 @@ if [ "$sanitize" -eq 1 ]; then
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/tests/support/lsan-suppressions.txt:print_suppressions=0"
     # -Og with line tables only: what the sanitizers need for exact reports, in a third of the
     # compile time of -O2 -g on this size of machine.
-    run_suite build-sanitize -DJURIX_SANITIZE=ON -DJURIX_BENCHMARKS=OFF \
+    # The windows and their tests stay in the plain pass: they are half the compile time, and
+    # the code the sanitizers are for (the readers of files, scans, frames and codes) lies below
+    # them, with the command-line tool that drives it end to end.
+    run_suite build-sanitize -DJURIX_SANITIZE=ON -DJURIX_BENCHMARKS=OFF -DJURIX_DESKTOP=OFF \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG"
 fi
 if [ "$windows" -eq 1 ]; then
