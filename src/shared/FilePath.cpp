@@ -1,5 +1,7 @@
 #include "shared/FilePath.h"
 
+#include "shared/Utf8.h"
+
 namespace jurix {
 
 std::filesystem::path pathFromUtf8(std::string_view utf8) {
@@ -9,6 +11,11 @@ std::filesystem::path pathFromUtf8(std::string_view utf8) {
 std::string pathToUtf8(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+std::u16string shownNameOf(const std::string& utf8Path) {
+    const std::string name = pathToUtf8(pathFromUtf8(utf8Path).filename());
+    return decodeUtf8(name.empty() ? utf8Path : name);
 }
 
 std::FILE* openFile(const std::string& utf8Path, const char* mode) {

@@ -13,6 +13,9 @@ namespace jurix {
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 std::string pathToUtf8(const std::filesystem::path& path);
 
+// A file's name without its folder, as messages name it; the whole path where it has no name.
+std::u16string shownNameOf(const std::string& utf8Path);
+
 // std::fopen for a UTF-8 name. On failure it returns nullptr with errno set.
 std::FILE* openFile(const std::string& utf8Path, const char* mode);
 
