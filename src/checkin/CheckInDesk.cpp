@@ -2,6 +2,7 @@
 
 #include "platform/FileLock.h"
 #include "shared/FileError.h"
+#include "shared/Sentence.h"
 #include "shared/Utf8.h"
 
 #include <algorithm>
@@ -16,11 +17,11 @@ constexpr std::u16string_view TextNotInList = u"nicht in der Liste";
 constexpr std::u16string_view TextNotAJudgeCode = u"kein Kampfrichter-Code";
 constexpr std::u16string_view TextNotSaved = u"nicht gespeichert";
 
-constexpr std::u16string_view HeldStart = u"Das Anwesenheitsjournal ";
-constexpr std::u16string_view HeldEnd =
-    u" ist schon an einer anderen Anmeldestation geöffnet. Jeder Eingang führt sein eigenes "
-    u"Journal (etwa neben einer eigenen Kopie der Liste); die Berichte führen die Journale der "
-    u"Eingänge zusammen (jurix-qr-cli anwesenheit, einsaetze und gestellung).";
+constexpr std::u16string_view Held =
+    u"Das Anwesenheitsjournal %1 ist schon an einer anderen Anmeldestation geöffnet. Jeder "
+    u"Eingang führt sein eigenes Journal (etwa neben einer eigenen Kopie der Liste); die Berichte "
+    u"führen die Journale der Eingänge zusammen (jurix-qr-cli anwesenheit, einsaetze und "
+    u"gestellung).";
 constexpr std::u16string_view BeforeStart = u"vorher: ";
 constexpr std::u16string_view BeforeDash = u" – ";
 
@@ -106,8 +107,7 @@ void CheckInDesk::claimJournal() {
     case FileLock::State::HeldElsewhere:
         // Two stations on one file would each confirm the same judge: the second one waits
         // until the first has let go of it.
-        throw JournalRefused(
-            toUtf8(std::u16string(HeldStart) + decodeUtf8(path) + std::u16string(HeldEnd)));
+        throw JournalRefused(toUtf8(filledIn(Held, {decodeUtf8(path)})));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/AppendFile.h"
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
+#include "shared/Sentence.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -48,7 +49,7 @@ std::u16string ascii(std::string_view text) {
 std::string changeLine(const SessionChange& change) {
     std::array<std::u16string, Columns.size()> cells;
     cells[0] = ascii(change.time);
-    cells[1] = ascii(std::to_string(change.session.number));
+    cells[1] = numberText(change.session.number);
     cells[2] = change.session.date;
     cells[3] = change.session.name;
     cells[11] = journal::SessionChangeWay;
@@ -132,7 +133,7 @@ bool hasHeaderLine(const std::string& path) {
 std::string journal::entryLine(const JournalEntry& entry) {
     const JudgeFields& judge = entry.judge;
     const std::array<std::u16string, Columns.size()> cells = {
-        ascii(entry.time),  ascii(std::to_string(entry.session.number)),
+        ascii(entry.time),  numberText(entry.session.number),
         entry.session.date, entry.session.name,
         judge.familienname, judge.vorname,
         judge.verein,       judge.lizenzNr,

@@ -4,6 +4,7 @@
 
 #include "judgefiles/JudgeFileRefused.h"
 #include "shared/AnsiText.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 
@@ -15,8 +16,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t ShownListTypeLength = 40;
 
 constexpr char NoDsvFile[] = "Die Datei ist keine DSV-Datei: Sie beginnt nicht mit \"FORMAT:\".";
-constexpr char UnknownListType[] = "Die DSV-Datei hat die unbekannte Listenart \"";
-constexpr char UnknownListTypeEnd[] = "\".";
+constexpr char UnknownListType[] = "Die DSV-Datei hat die unbekannte Listenart \"%1\".";
 
 constexpr DsvKnownListType ListTypes[] = {
     {u"WETTKAMPFDEFINITIONSLISTE", "Wettkampfdefinitionsliste", DsvListType::Definitions},
@@ -162,8 +162,8 @@ DsvFormat readDsvFormat(DsvLines& lines) {
         }
     }
     const std::u16string_view shown = trim(element.value(0));
-    throw JudgeFileRefused(UnknownListType + utf8Of(shown.substr(0, ShownListTypeLength)) +
-                           UnknownListTypeEnd);
+    throw JudgeFileRefused(
+        filledIn(UnknownListType, {utf8Of(shown.substr(0, ShownListTypeLength))}));
 }
 
 std::string dsvListName(const DsvFormat& format) {

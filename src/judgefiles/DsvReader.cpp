@@ -6,6 +6,7 @@
 
 #include "judgefiles/JudgeFileRefused.h"
 #include "shared/AnsiText.h"
+#include "shared/Sentence.h"
 
 #include <string>
 #include <unordered_map>
@@ -20,27 +21,28 @@ constexpr std::u16string_view ClubElement = u"VEREIN";
 constexpr std::u16string_view EntryJudgeElement = u"KARIMELDUNG";
 constexpr std::u16string_view PanelJudgeElement = u"KAMPFGERICHT";
 
-constexpr char NoJudgesStart[] = "Die Datei ist eine ";
 constexpr char NoJudgesDefinition[] =
-    ": Sie beschreibt die Wettkämpfe einer Veranstaltung und nennt keine Kampfrichter.";
-constexpr char NoJudgesEntries[] = " ohne Kampfrichter (keine KARIMELDUNG-Zeilen).";
-constexpr char NoJudgesResults[] = " ohne Kampfgericht (keine KAMPFGERICHT-Zeilen).";
+    "Die Datei ist eine %1: Sie beschreibt die Wettkämpfe einer Veranstaltung und nennt keine "
+    "Kampfrichter.";
+constexpr char NoJudgesEntries[] =
+    "Die Datei ist eine %1 ohne Kampfrichter (keine KARIMELDUNG-Zeilen).";
+constexpr char NoJudgesResults[] =
+    "Die Datei ist eine %1 ohne Kampfgericht (keine KAMPFGERICHT-Zeilen).";
 
-// "Die Datei ist eine DSV-Vereinsmeldeliste (Format 7) ohne Kampfrichter (...)."
-[[noreturn]] void refuseWithoutJudges(const DsvFormat& format) {
-    std::string message = NoJudgesStart + dsvListName(format);
-    switch (format.listType->type) {
+std::string_view withoutJudges(DsvListType type) {
+    switch (type) {
     case DsvListType::Definitions:
-        message += NoJudgesDefinition;
-        break;
+        return NoJudgesDefinition;
     case DsvListType::Entries:
-        message += NoJudgesEntries;
-        break;
+        return NoJudgesEntries;
     case DsvListType::Results:
-        message += NoJudgesResults;
-        break;
+        return NoJudgesResults;
     }
-    throw JudgeFileRefused(message);
+    return NoJudgesEntries;
+}
+
+[[noreturn]] void refuseWithoutJudges(const DsvFormat& format) {
+    throw JudgeFileRefused(filledIn(withoutJudges(format.listType->type), {dsvListName(format)}));
 }
 
 struct Club {
