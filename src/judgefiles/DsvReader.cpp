@@ -7,6 +7,7 @@
 #include "judgefiles/JudgeFileRefused.h"
 #include "shared/AnsiText.h"
 #include "shared/Sentence.h"
+#include "shared/Utf8.h"
 
 #include <string>
 #include <unordered_map>
@@ -15,11 +16,6 @@
 
 namespace jurix {
 namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::u16string_view ClubElement = u"VEREIN";
-constexpr std::u16string_view EntryJudgeElement = u"KARIMELDUNG";
-constexpr std::u16string_view PanelJudgeElement = u"KAMPFGERICHT";
 
 constexpr char NoJudgesDefinition[] =
     "Die Datei ist eine %1: Sie beschreibt die Wettkämpfe einer Veranstaltung und nennt keine "
@@ -77,7 +73,7 @@ Clubs clubsOf(std::string_view bytes) {
     DsvLines lines(bytes);
     DsvElement element;
     while (lines.next(element) && element.name != DsvEndElement) {
-        if (element.name == ClubElement) {
+        if (element.name == DsvClubElement) {
             clubs.add(element);
         }
     }
@@ -127,9 +123,7 @@ JudgeEntry panelJudge(const DsvElement& element, const Clubs& clubs) {
 } // namespace
 
 bool beginsWithDsvFormat(std::string_view bytes) {
-    if (bytes.starts_with(ByteOrderMark)) {
-        bytes.remove_prefix(ByteOrderMark.size());
-    }
+    bytes = withoutByteOrderMark(bytes);
     // The name is plain ASCII, so the code page does not matter here.
     std::string_view rest = bytes;
     DsvElement element;
@@ -163,12 +157,12 @@ std::optional<DsvCutOff> readDsvJudges(std::string_view bytes, JudgeSink& sink) 
             ended = true;
             break;
         }
-        if (element.name == ClubElement) {
+        if (element.name == DsvClubElement) {
             club = &clubs.inOrder[clubsSeen++];
-        } else if (element.name == EntryJudgeElement) {
+        } else if (element.name == DsvEntryJudgeElement) {
             sink.add(entryJudge(element, club));
             judgesFound = true;
-        } else if (element.name == PanelJudgeElement) {
+        } else if (element.name == DsvPanelJudgeElement) {
             sink.add(panelJudge(element, clubs));
             judgesFound = true;
         }

@@ -9,8 +9,6 @@
 namespace jurix {
 namespace {
 
-constexpr std::u16string_view SessionElement = u"ABSCHNITT";
-
 constexpr char NoSessions[] =
     "Die Datei ist eine %1 ohne Abschnitte (keine ABSCHNITT-Zeile mit einer Nummer).";
 constexpr char CutInSessions[] =
@@ -55,7 +53,7 @@ std::vector<MeetSession> readDsvSessions(std::string_view bytes) {
             ended = true;
             break;
         }
-        lastWasSession = element.name == SessionElement;
+        lastWasSession = element.name == DsvSessionElement;
         if (lastWasSession) {
             if (std::optional<MeetSession> session = dsvSessionOf(element)) {
                 sessions.push_back(std::move(*session));
