@@ -251,9 +251,7 @@ public:
     explicit JournalReader(std::string path) : m_path(std::move(path)) {}
 
     JournalContents read(std::string_view content) {
-        if (content.starts_with(journal::ByteOrderMark)) {
-            content.remove_prefix(journal::ByteOrderMark.size());
-        }
+        content = withoutByteOrderMark(content);
         m_contents.entries.reserve(
             static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')));
         int lineNumber = 0;

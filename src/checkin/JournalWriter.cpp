@@ -7,6 +7,7 @@
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
 #include "shared/Sentence.h"
+#include "shared/Utf8.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -111,9 +112,7 @@ bool hasHeaderLine(const std::string& path) {
             continue;
         }
         std::string_view text = line;
-        if (text.starts_with(journal::ByteOrderMark)) {
-            text.remove_prefix(journal::ByteOrderMark.size());
-        }
+        text = withoutByteOrderMark(text);
         if (text.ends_with('\r')) {
             text.remove_suffix(1);
         }

@@ -12,17 +12,9 @@
 
 namespace jurix {
 
-namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-} // namespace
-
 FileCells cellsOfFile(std::string_view bytes) {
     FileCells read;
-    if (bytes.starts_with(ByteOrderMark)) {
-        bytes.remove_prefix(ByteOrderMark.size());
-    }
+    bytes = withoutByteOrderMark(bytes);
     LineReader reader(bytes);
     std::string line;
     int number = 0;

@@ -14,7 +14,6 @@ namespace {
 // Windows-1252 a character is a byte.
 constexpr std::size_t Utf8LineBytes = 4 * LineCharacters + 3;
 constexpr std::size_t AnsiLineBytes = LineCharacters;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t QualificationLookahead = 10;
 
 bool inRange(unsigned char b, unsigned char low, unsigned char high) {
@@ -189,8 +188,8 @@ namespace {
 std::u16string decodeUtf8Line(std::string_view raw, bool firstLine, bool& malformed) {
     // Spreadsheet programs put a byte-order mark before "CSV UTF-8"; it is no character of the
     // first judge's name.
-    if (firstLine && raw.starts_with(ByteOrderMark)) {
-        raw.remove_prefix(ByteOrderMark.size());
+    if (firstLine) {
+        raw = withoutByteOrderMark(raw);
     }
     std::size_t firstReplaced = std::u16string::npos;
     std::u16string wide = decodeUtf8(raw, &firstReplaced);

@@ -11,7 +11,6 @@
 namespace jurix {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // Longer list types are cut in the message, so a stray file does not fill the screen.
 constexpr std::size_t ShownListTypeLength = 40;
 
@@ -125,9 +124,7 @@ bool dsvElementOf(std::u16string_view rawLine, DsvElement& element) {
 }
 
 DsvLines::DsvLines(std::string_view bytes) : m_rest(bytes) {
-    if (m_rest.starts_with(ByteOrderMark)) {
-        m_rest.remove_prefix(ByteOrderMark.size());
-    }
+    m_rest = withoutByteOrderMark(m_rest);
     m_utf8 = isWellFormedUtf8(m_rest);
 }
 

@@ -2,6 +2,8 @@
 
 #include "DsvReader.h"
 
+#include "shared/Utf8.h"
+
 #include <string>
 #include <utility>
 
@@ -10,7 +12,6 @@ namespace {
 
 // Enough to pass the comments a program writes before the first element.
 constexpr std::size_t SniffedBytes = 64 * 1024;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // A local file header, the end of an empty archive, a spanned archive's mark.
 constexpr std::string_view ZipSignatures[] = {"PK\x03\x04", "PK\x05\x06", "PK\x07\x08"};
 
@@ -55,9 +56,7 @@ bool skipProlog(std::string_view& text) {
 }
 
 bool isLenexXml(std::string_view bytes) {
-    if (bytes.starts_with(ByteOrderMark)) {
-        bytes.remove_prefix(ByteOrderMark.size());
-    }
+    bytes = withoutByteOrderMark(bytes);
     constexpr std::string_view Root = "<LENEX";
     if (!skipProlog(bytes) || !bytes.starts_with(Root)) {
         return false;

@@ -4,6 +4,7 @@ namespace jurix {
 namespace {
 
 constexpr char16_t Replacement = 0xFFFD;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 void appendCodePoint(char32_t cp, std::string& out) {
     if (cp < 0x80) {
@@ -67,6 +68,13 @@ Lead leadOf(unsigned char b) {
 }
 
 } // namespace
+
+std::string_view withoutByteOrderMark(std::string_view bytes) {
+    if (bytes.starts_with(ByteOrderMark)) {
+        bytes.remove_prefix(ByteOrderMark.size());
+    }
+    return bytes;
+}
 
 void appendUtf8(std::u16string_view text, std::string& out) {
     for (std::size_t i = 0; i < text.size(); ++i) {

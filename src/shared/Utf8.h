@@ -6,6 +6,10 @@
 // UTF-8, the encoding of the CSV files the program writes and of most it reads.
 namespace jurix {
 
+// The bytes without the byte-order mark EF BB BF they may begin with, as spreadsheets and
+// editors put it before a UTF-8 file; it is no character of the text.
+std::string_view withoutByteOrderMark(std::string_view bytes);
+
 // Appends the UTF-8 form of wide text; a lone surrogate becomes U+FFFD.
 void appendUtf8(std::u16string_view text, std::string& out);
 // The UTF-8 form of wide text, as appendUtf8 writes it.
