@@ -16,42 +16,6 @@ constexpr std::size_t Utf8LineBytes = 4 * LineCharacters + 3;
 constexpr std::size_t AnsiLineBytes = LineCharacters;
 constexpr std::size_t QualificationLookahead = 10;
 
-bool inRange(unsigned char b, unsigned char low, unsigned char high) {
-    return b >= low && b <= high;
-}
-
-// The number of following bytes and the range of the first of them, for a lead byte; -1 for a
-// byte that cannot begin a unit.
-int followersOf(unsigned char b, unsigned char& low, unsigned char& high) {
-    low = 0x80;
-    high = 0xBF;
-    if (b < 0x80) {
-        return 0;
-    }
-    if (inRange(b, 0xC2, 0xDF)) {
-        return 1;
-    }
-    if (b == 0xE0) {
-        low = 0xA0;
-        return 2;
-    }
-    if (inRange(b, 0xE1, 0xEF)) {
-        return 2;
-    }
-    if (b == 0xF0) {
-        low = 0x90;
-        return 3;
-    }
-    if (inRange(b, 0xF1, 0xF3)) {
-        return 3;
-    }
-    if (b == 0xF4) {
-        high = 0x8F;
-        return 3;
-    }
-    return -1;
-}
-
 // Takes the text before the first ";" (all of it when there is none) and removes it with the
 // ";" from the line.
 std::u16string_view takeField(std::u16string_view& line) {
@@ -113,20 +77,29 @@ bool isUtf8Line(std::string_view bytes) {
         return false;
     }
     while (i < bytes.size()) {
-        unsigned char low = 0;
-        unsigned char high = 0;
-        const int followers = followersOf(static_cast<unsigned char>(bytes[i]), low, high);
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        Utf8Lead lead = utf8LeadOf(b);
+        // A line counts as UTF-8 also where 0xED starts an encoded surrogate; the decoding
+        // replaces it.
+        if (b == 0xED) {
+            lead.high = 0xBF;
+        }
+        const auto length = static_cast<std::size_t>(lead.length);
         // A unit cut off by the end of the line does not count either.
-        if (followers < 0 || i + static_cast<std::size_t>(followers) >= bytes.size()) {
+        if (length == 0 || i + length > bytes.size()) {
             return false;
         }
-        for (int k = 1; k <= followers; ++k) {
-            const auto b = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-            if (!inRange(b, k == 1 ? low : 0x80, k == 1 ? high : 0xBF)) {
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto follower = static_cast<unsigned char>(bytes[i + k]);
+            if (follower < (k == 1 ? lead.low : 0x80) || follower > (k == 1 ? lead.high : 0xBF)) {
                 return false;
             }
         }
-        i += static_cast<std::size_t>(followers) + 1;
+        i += length;
     }
     return true;
 }

@@ -34,15 +34,9 @@ void appendWide(char32_t cp, std::u16string& out) {
     }
 }
 
-// The length of the sequence a lead byte starts and the range its second byte must lie in;
-// length 0 for a byte that cannot start one.
-struct Lead {
-    int length;
-    unsigned char low;
-    unsigned char high;
-};
+} // namespace
 
-Lead leadOf(unsigned char b) {
+Utf8Lead utf8LeadOf(unsigned char b) {
     if (b >= 0xC2 && b <= 0xDF) {
         return {2, 0x80, 0xBF};
     }
@@ -66,8 +60,6 @@ Lead leadOf(unsigned char b) {
     }
     return {0, 0, 0};
 }
-
-} // namespace
 
 std::string_view withoutByteOrderMark(std::string_view bytes) {
     if (bytes.starts_with(ByteOrderMark)) {
@@ -118,7 +110,7 @@ std::u16string decodeUtf8(std::string_view bytes, std::size_t* firstReplaced) {
             ++i;
             continue;
         }
-        const Lead lead = leadOf(b);
+        const Utf8Lead lead = utf8LeadOf(b);
         if (lead.length == 0) {
             replace();
             ++i;
