@@ -25,12 +25,12 @@ constexpr std::u16string_view Warning =
     u"Die Abschnitte in \"%1\" konnten nicht gelesen werden; es gelten die Abschnitte des "
     u"Anwesenheitsjournals.";
 
-constexpr std::u16string_view QuestionStart =
-    u"Zu diesen Abschnitten gibt es schon Anmeldungen, und die neuen Angaben weichen ab:\n";
+// %1: a line pair of QuestionSession for each session.
+constexpr std::u16string_view Question =
+    u"Zu diesen Abschnitten gibt es schon Anmeldungen, und die neuen Angaben weichen ab:\n%1\n\n"
+    u"Sollen diese Abschnitte die neuen Angaben übernehmen? Die Anmeldungen bisher behalten im "
+    u"Journal den Abschnitt, wie er bei ihrer Anmeldung hieß.";
 constexpr std::u16string_view QuestionSession = u"\n  bisher: %1\n  neu:    %2";
-constexpr std::u16string_view QuestionEnd =
-    u"\n\nSollen diese Abschnitte die neuen Angaben übernehmen? Die Anmeldungen bisher behalten "
-    u"im Journal den Abschnitt, wie er bei ihrer Anmeldung hieß.";
 
 constexpr std::u16string_view Report =
     u"Aus der Meldedatei wurden %1 gelesen: %2 hinzugefügt, %3 geändert, %4 belassen.";
@@ -160,13 +160,12 @@ SessionMerge mergeSessions(std::span<const MeetSession> known, const std::set<in
 }
 
 std::u16string sessionQuestion(std::span<const SessionDifference> differing) {
-    std::u16string text(QuestionStart);
+    std::u16string sessions;
     for (const SessionDifference& difference : differing) {
-        text += filledIn(QuestionSession,
-                         {sessionText(difference.before), sessionText(difference.after)});
+        sessions += filledIn(QuestionSession,
+                             {sessionText(difference.before), sessionText(difference.after)});
     }
-    text += QuestionEnd;
-    return text;
+    return filledIn(Question, {sessions});
 }
 
 std::u16string takeOverSessions(CheckInDesk& desk, SessionMerge& merge) {
