@@ -4,6 +4,7 @@
 
 #include "checkin/StoredRows.h"
 #include "shared/FilePath.h"
+#include "shared/LetterCase.h"
 #include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
@@ -61,13 +62,7 @@ constexpr std::u16string_view EditedWithoutPositions = u"Die Vorlage nennt keine
 
 // Letter case as a user may type it: "wkr" is WKR.
 std::u16string code(std::u16string_view text) {
-    std::u16string upper(trim(text));
-    for (char16_t& c : upper) {
-        if (c >= u'a' && c <= u'z') {
-            c = static_cast<char16_t>(c - u'a' + u'A');
-        }
-    }
-    return upper;
+    return asciiUpperCase(trim(text));
 }
 
 std::optional<Qualification> qualificationOf(std::u16string_view text) {

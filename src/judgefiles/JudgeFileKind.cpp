@@ -2,6 +2,7 @@
 
 #include "DsvReader.h"
 
+#include "shared/FilePath.h"
 #include "shared/Utf8.h"
 
 #include <string>
@@ -69,25 +70,13 @@ bool isLenexXml(std::string_view bytes) {
 } // namespace
 
 JudgeFileKind judgeFileKindOfName(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find_last_of('.');
-    if (dot == std::string_view::npos) {
-        return JudgeFileKind::Csv;
-    }
-    std::string extension(name.substr(dot + 1));
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
     const std::pair<std::string_view, JudgeFileKind> kinds[] = {
-        {"dsv6", JudgeFileKind::Dsv},         {"dsv7", JudgeFileKind::Dsv},
-        {"dsv8", JudgeFileKind::Dsv},         {"lef", JudgeFileKind::Lenex},
-        {"lxf", JudgeFileKind::LenexArchive},
+        {".dsv6", JudgeFileKind::Dsv},         {".dsv7", JudgeFileKind::Dsv},
+        {".dsv8", JudgeFileKind::Dsv},         {".lef", JudgeFileKind::Lenex},
+        {".lxf", JudgeFileKind::LenexArchive},
     };
-    for (const auto& [known, kind] : kinds) {
-        if (extension == known) {
+    for (const auto& [ending, kind] : kinds) {
+        if (nameEndsWith(path, ending)) {
             return kind;
         }
     }

@@ -18,6 +18,20 @@ std::u16string shownNameOf(const std::string& utf8Path) {
     return decodeUtf8(name.empty() ? utf8Path : name);
 }
 
+bool nameEndsWith(std::string_view name, std::string_view ending) {
+    if (name.size() < ending.size()) {
+        return false;
+    }
+    const std::string_view end = name.substr(name.size() - ending.size());
+    for (std::size_t i = 0; i < end.size(); ++i) {
+        const char c = end[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != ending[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::FILE* openFile(const std::string& utf8Path, const char* mode) {
 #ifdef _WIN32
     const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));

@@ -16,6 +16,9 @@ std::string pathToUtf8(const std::filesystem::path& path);
 // A file's name without its folder, as messages name it; the whole path where it has no name.
 std::u16string shownNameOf(const std::string& utf8Path);
 
+// Whether a file's name ends in `ending` (".lef"), its ASCII letters in any case.
+bool nameEndsWith(std::string_view name, std::string_view ending);
+
 // std::fopen for a UTF-8 name. On failure it returns nullptr with errno set.
 std::FILE* openFile(const std::string& utf8Path, const char* mode);
 
