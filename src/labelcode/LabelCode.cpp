@@ -2,6 +2,7 @@
 
 #include "shared/Characters.h"
 #include "shared/Digits.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 
 #include <array>
@@ -51,9 +52,7 @@ std::u16string qualificationsOf(const TableRow& row) {
 std::u16string labelCodeText(const JudgeFields& judge) {
     std::u16string text(labelcode::Marker);
     text += labelcode::Separator;
-    for (const char16_t digit : std::to_string(labelcode::CurrentVersion)) {
-        text += digit;
-    }
+    text += numberText(labelcode::CurrentVersion);
     text += labelcode::Separator;
     for (const std::u16string* field :
          {&judge.familienname, &judge.vorname, &judge.verein, &judge.lizenzNr, &judge.vereinsId,

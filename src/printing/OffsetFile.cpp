@@ -3,6 +3,7 @@
 #include "shared/AnsiText.h"
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 
 #include <algorithm>
@@ -109,10 +110,6 @@ std::int16_t clamped(std::int16_t offset) {
     return std::clamp<std::int16_t>(offset, -OffsetLimit, OffsetLimit);
 }
 
-void replacePlaceholder(std::string& text, std::string_view placeholder, int value) {
-    text.replace(text.find(placeholder), placeholder.size(), std::to_string(value));
-}
-
 } // namespace
 
 std::string clampOffsets(TDruckerEintrag& record) {
@@ -123,12 +120,10 @@ std::string clampOffsets(TDruckerEintrag& record) {
         return {};
     }
     // The vertical offset as the dialog shows it: positive moves the print up.
-    std::string text(MessageOffsetsClamped);
-    replacePlaceholder(text, "%1", record.VersatzHorizontal);
-    replacePlaceholder(text, "%2", -record.VersatzVertikal);
-    replacePlaceholder(text, "%3", stored.VersatzHorizontal);
-    replacePlaceholder(text, "%4", -stored.VersatzVertikal);
-    return text;
+    return filledIn(MessageOffsetsClamped, {std::to_string(record.VersatzHorizontal),
+                                            std::to_string(-record.VersatzVertikal),
+                                            std::to_string(stored.VersatzHorizontal),
+                                            std::to_string(-stored.VersatzVertikal)});
 }
 
 std::string offsetKey(std::u16string_view printerName) {
