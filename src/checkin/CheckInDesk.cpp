@@ -29,6 +29,18 @@ bool isCheckIn(const JournalEntry& entry) {
     return entry.way != CheckInWay::TakenBack;
 }
 
+// Why writing to the journal failed, in the user's words; nothing when the line is on the disk.
+template <typename Write> std::optional<std::u16string> failureOf(const Write& write) {
+    try {
+        write();
+    } catch (const FileError& error) {
+        return decodeUtf8(messageForUser(error));
+    } catch (const JournalRefused& refused) {
+        return decodeUtf8(refused.what());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::u16string_view outcomeText(CheckInOutcome outcome) {
@@ -146,13 +158,12 @@ std::optional<std::u16string> CheckInDesk::changeSession(const MeetSession& befo
         change.before += BeforeDash;
     }
     change.before += before.name;
-    try {
+    std::optional<std::u16string> failure = failureOf([&] {
         claimJournal();
         m_journal.append(change);
-    } catch (const FileError& error) {
-        return decodeUtf8(messageForUser(error));
-    } catch (const JournalRefused& refused) {
-        return decodeUtf8(refused.what());
+    });
+    if (failure) {
+        return failure;
     }
     m_sessionChanges.push_back(change);
     if (m_session.number == before.number) {
@@ -272,18 +283,15 @@ CheckInResult CheckInDesk::record(CheckInResult result, CheckInWay way) {
 }
 
 bool CheckInDesk::append(const JournalEntry& entry, CheckInResult& result) {
-    try {
+    // Only what is on the disk counts: a check-in the journal lacks would be gone after a crash,
+    // so the station must not show it as done.
+    std::optional<std::u16string> failure = failureOf([&] {
         claimJournal();
         m_journal.append(entry);
-    } catch (const FileError& error) {
-        // Only what is on the disk counts: a check-in the journal lacks would be gone after a
-        // crash, so the station must not show it as done.
+    });
+    if (failure) {
         result.outcome = CheckInOutcome::NotSaved;
-        result.failure = decodeUtf8(messageForUser(error));
-        return false;
-    } catch (const JournalRefused& refused) {
-        result.outcome = CheckInOutcome::NotSaved;
-        result.failure = decodeUtf8(refused.what());
+        result.failure = std::move(*failure);
         return false;
     }
     m_entries.push_back(entry);
