@@ -27,10 +27,6 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-int lastError() {
-    return errno != 0 ? errno : EIO;
-}
-
 std::string lineOf(std::span<const std::u16string> cells) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -62,7 +58,7 @@ File openForReading(const std::string& path) {
     errno = 0;
     File file(openFile(path, "rb"));
     if (!file && errno != ENOENT) {
-        throw FileError(lastError(), path);
+        throw FileError::fromErrno(path);
     }
     return file;
 }
@@ -80,7 +76,7 @@ FileEnd fileEndOf(const std::string& path) {
         return {};
     }
     if (std::fseek(file.get(), 0, SEEK_END) != 0) {
-        throw FileError(lastError(), path);
+        throw FileError::fromErrno(path);
     }
     FileEnd end;
     end.size = std::ftell(file.get());
@@ -88,11 +84,11 @@ FileEnd fileEndOf(const std::string& path) {
         return {};
     }
     if (std::fseek(file.get(), -1, SEEK_END) != 0) {
-        throw FileError(lastError(), path);
+        throw FileError::fromErrno(path);
     }
     const int last = std::fgetc(file.get());
     if (last == EOF) {
-        throw FileError(lastError(), path);
+        throw FileError::fromErrno(path);
     }
     end.torn = last != '\n';
     return end;
@@ -122,7 +118,7 @@ bool hasHeaderLine(const std::string& path) {
         line.clear();
     }
     if (std::ferror(file.get()) != 0) {
-        throw FileError(lastError(), path);
+        throw FileError::fromErrno(path);
     }
     return false;
 }

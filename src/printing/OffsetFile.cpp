@@ -17,10 +17,6 @@ namespace {
 
 constexpr long RecordSize = static_cast<long>(TDruckerEintrag::Size);
 
-int lastError() {
-    return errno != 0 ? errno : EIO;
-}
-
 // A file of fixed records, open for one operation. Every call is checked.
 class RecordFile {
 public:
@@ -28,7 +24,7 @@ public:
         errno = 0;
         m_file = openFile(path, mode);
         if (m_file == nullptr) {
-            throw FileError(lastError(), m_path);
+            throw FileError::fromErrno(m_path);
         }
     }
     RecordFile(const RecordFile&) = delete;
@@ -74,7 +70,7 @@ public:
         m_file = nullptr;
         errno = 0;
         if (std::fclose(file) != 0) {
-            throw FileError(lastError(), m_path);
+            throw FileError::fromErrno(m_path);
         }
     }
 
@@ -86,7 +82,7 @@ private:
         }
     }
 
-    [[noreturn]] void fail() { throw FileError(lastError(), m_path); }
+    [[noreturn]] void fail() { throw FileError::fromErrno(m_path); }
 
     std::string m_path;
     std::FILE* m_file = nullptr;
