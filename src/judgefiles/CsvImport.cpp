@@ -2,6 +2,7 @@
 
 #include "shared/AnsiText.h"
 #include "shared/Characters.h"
+#include "shared/LetterCase.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 
@@ -30,12 +31,7 @@ std::u16string_view takeField(std::u16string_view& line) {
 }
 
 std::u16string qualificationOf(std::u16string_view field) {
-    std::u16string head(firstCharacters(field, QualificationLookahead));
-    for (char16_t& c : head) {
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
-    }
+    const std::u16string head = lowerCase(firstCharacters(field, QualificationLookahead));
     return std::u16string(head.find(u"ja") != std::u16string::npos ? Ja : Nein);
 }
 
