@@ -41,11 +41,6 @@ public:
     }
 };
 
-// Closes the file whichever way the reading ends.
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 } // namespace
 
 std::string shownName(const std::string& path, bool output) {
@@ -78,7 +73,7 @@ void writeOutput(const std::string& path, std::string_view bytes) {
 
 std::string readFileAtMost(const std::string& path, std::size_t maxBytes) {
     errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(openFile(path, "rb"));
+    const FileForReading file(openFile(path, "rb"));
     if (!file) {
         throw FileError::fromErrno(path);
     }

@@ -22,11 +22,6 @@ namespace {
 using journal::Columns;
 using journal::TornMark;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 std::string lineOf(std::span<const std::u16string> cells) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -54,9 +49,9 @@ std::string changeLine(const SessionChange& change) {
     return lineOf(cells);
 }
 
-File openForReading(const std::string& path) {
+FileForReading openForReading(const std::string& path) {
     errno = 0;
-    File file(openFile(path, "rb"));
+    FileForReading file(openFile(path, "rb"));
     if (!file && errno != ENOENT) {
         throw FileError::fromErrno(path);
     }
@@ -71,7 +66,7 @@ struct FileEnd {
 
 // How the file ends, so that an append starts a line of its own.
 FileEnd fileEndOf(const std::string& path) {
-    const File file = openForReading(path);
+    const FileForReading file = openForReading(path);
     if (!file) {
         return {};
     }
@@ -97,7 +92,7 @@ FileEnd fileEndOf(const std::string& path) {
 // Whether the file has a whole line that a failed write did not leave: the header, the first
 // line any journal gets. A file of nothing but such remains still needs one.
 bool hasHeaderLine(const std::string& path) {
-    const File file = openForReading(path);
+    const FileForReading file = openForReading(path);
     if (!file) {
         return false;
     }
