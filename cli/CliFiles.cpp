@@ -16,10 +16,6 @@ namespace {
 constexpr std::string_view StandardOutputShownName = "Standardausgabe";
 constexpr std::string_view StandardInputShownName = "Standardeingabe";
 
-int lastError() {
-    return errno != 0 ? errno : EIO;
-}
-
 class StandardOutputWriter final : public LineWriter {
 public:
     void write(std::string_view bytes) override {
@@ -39,15 +35,10 @@ public:
         errno = 0;
         const std::size_t got = std::fread(buffer, 1, size, stdin);
         if (got == 0 && std::ferror(stdin) != 0) {
-            throw FileError(lastError(), std::string(StandardInputShownName));
+            throw FileError::fromErrno(StandardInputShownName);
         }
         return got;
     }
-};
-
-// Closes the file whichever way the reading ends.
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 } // namespace
@@ -82,9 +73,9 @@ void writeOutput(const std::string& path, std::string_view bytes) {
 
 std::string readFileAtMost(const std::string& path, std::size_t maxBytes) {
     errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(openFile(path, "rb"));
+    const FileForReading file(openFile(path, "rb"));
     if (!file) {
-        throw FileError(lastError(), path);
+        throw FileError::fromErrno(path);
     }
     std::string content(maxBytes + 1, '\0');
     std::size_t filled = 0;
@@ -94,7 +85,7 @@ std::string readFileAtMost(const std::string& path, std::size_t maxBytes) {
             std::fread(content.data() + filled, 1, content.size() - filled, file.get());
         if (got == 0) {
             if (std::ferror(file.get()) != 0) {
-                throw FileError(lastError(), path);
+                throw FileError::fromErrno(path);
             }
             break;
         }
@@ -108,7 +99,7 @@ void checkStandardOutput() {
     // errno still holds the reason of the write that failed, whenever that was.
     if (!std::cout.flush()) {
         std::cout.clear();
-        throw FileError(lastError(), std::string(StandardOutputShownName));
+        throw FileError::fromErrno(StandardOutputShownName);
     }
 }
 

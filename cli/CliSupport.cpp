@@ -11,6 +11,18 @@ std::string ArgumentReader::value(std::string_view option) {
     return std::string(next());
 }
 
+std::vector<std::string> ArgumentReader::names() {
+    std::vector<std::string> names;
+    while (!atEnd() && !isOption(m_args[m_index])) {
+        names.emplace_back(next());
+    }
+    return names;
+}
+
+bool isOption(std::string_view arg) {
+    return arg.size() > 1 && arg.starts_with("-");
+}
+
 int parseInt(std::string_view text, std::string_view option, int min, int max) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

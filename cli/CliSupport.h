@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jurix::cli {
 
@@ -31,11 +32,17 @@ public:
     std::string_view next() { return m_args[m_index++]; }
     // The value that follows the option just read.
     std::string value(std::string_view option);
+    // The names that follow the option just read, up to the next option, for options that take
+    // a list of files.
+    std::vector<std::string> names();
 
 private:
     std::span<char* const> m_args;
     std::size_t m_index = 0;
 };
+
+// An option, not a name: "-" alone names standard input or output.
+bool isOption(std::string_view arg);
 
 int parseInt(std::string_view text, std::string_view option, int min, int max);
 

@@ -57,16 +57,10 @@ struct DutyPlanOptions {
 
 DutyPlanOptions parseOptions(std::span<char* const> args) {
     DutyPlanOptions options;
-    // --meldungen takes the names that follow it, up to the next option, as gestellung does.
-    bool takingEntries = false;
     bool entriesGiven = false;
     ArgumentReader reader(args);
     while (!reader.atEnd()) {
         const std::string_view arg = reader.next();
-        const bool isOption = arg.size() > 1 && arg.starts_with("-");
-        if (isOption) {
-            takingEntries = false;
-        }
         if (arg == "--liste") {
             options.list = reader.value(arg);
         } else if (arg == "--abschnitt") {
@@ -74,7 +68,9 @@ DutyPlanOptions parseOptions(std::span<char* const> args) {
         } else if (arg == "--journal") {
             options.journals.push_back(reader.value(arg));
         } else if (arg == "--meldungen") {
-            takingEntries = true;
+            // Its names run up to the next option, as gestellung's do.
+            std::vector<std::string> names = reader.names();
+            options.entryFiles.insert(options.entryFiles.end(), names.begin(), names.end());
             entriesGiven = true;
         } else if (arg == "--bahnen") {
             options.lanes = parseInt(reader.value(arg), arg, MinLanes, MaxLanes);
@@ -84,10 +80,8 @@ DutyPlanOptions parseOptions(std::span<char* const> args) {
             options.keep = true;
         } else if (arg == "-o" || arg == "--output") {
             options.output = reader.value(arg);
-        } else if (isOption) {
+        } else if (isOption(arg)) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
-        } else if (takingEntries) {
-            options.entryFiles.emplace_back(arg);
         } else {
             throw UsageError(std::string(MessageEntriesOnly) + std::string(arg));
         }

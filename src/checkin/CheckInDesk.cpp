@@ -2,6 +2,7 @@
 
 #include "platform/FileLock.h"
 #include "shared/FileError.h"
+#include "shared/Sentence.h"
 #include "shared/Utf8.h"
 
 #include <algorithm>
@@ -16,16 +17,28 @@ constexpr std::u16string_view TextNotInList = u"nicht in der Liste";
 constexpr std::u16string_view TextNotAJudgeCode = u"kein Kampfrichter-Code";
 constexpr std::u16string_view TextNotSaved = u"nicht gespeichert";
 
-constexpr std::u16string_view HeldStart = u"Das Anwesenheitsjournal ";
-constexpr std::u16string_view HeldEnd =
-    u" ist schon an einer anderen Anmeldestation geöffnet. Jeder Eingang führt sein eigenes "
-    u"Journal (etwa neben einer eigenen Kopie der Liste); die Berichte führen die Journale der "
-    u"Eingänge zusammen (jurix-qr-cli anwesenheit, einsaetze und gestellung).";
+constexpr std::u16string_view Held =
+    u"Das Anwesenheitsjournal %1 ist schon an einer anderen Anmeldestation geöffnet. Jeder "
+    u"Eingang führt sein eigenes Journal (etwa neben einer eigenen Kopie der Liste); die Berichte "
+    u"führen die Journale der Eingänge zusammen (jurix-qr-cli anwesenheit, einsaetze und "
+    u"gestellung).";
 constexpr std::u16string_view BeforeStart = u"vorher: ";
 constexpr std::u16string_view BeforeDash = u" – ";
 
 bool isCheckIn(const JournalEntry& entry) {
     return entry.way != CheckInWay::TakenBack;
+}
+
+// Why writing to the journal failed, in the user's words; nothing when the line is on the disk.
+template <typename Write> std::optional<std::u16string> failureOf(const Write& write) {
+    try {
+        write();
+    } catch (const FileError& error) {
+        return decodeUtf8(messageForUser(error));
+    } catch (const JournalRefused& refused) {
+        return decodeUtf8(refused.what());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -106,8 +119,7 @@ void CheckInDesk::claimJournal() {
     case FileLock::State::HeldElsewhere:
         // Two stations on one file would each confirm the same judge: the second one waits
         // until the first has let go of it.
-        throw JournalRefused(
-            toUtf8(std::u16string(HeldStart) + decodeUtf8(path) + std::u16string(HeldEnd)));
+        throw JournalRefused(toUtf8(filledIn(Held, {decodeUtf8(path)})));
     }
 }
 
@@ -146,13 +158,12 @@ std::optional<std::u16string> CheckInDesk::changeSession(const MeetSession& befo
         change.before += BeforeDash;
     }
     change.before += before.name;
-    try {
+    std::optional<std::u16string> failure = failureOf([&] {
         claimJournal();
         m_journal.append(change);
-    } catch (const FileError& error) {
-        return decodeUtf8(messageForUser(error));
-    } catch (const JournalRefused& refused) {
-        return decodeUtf8(refused.what());
+    });
+    if (failure) {
+        return failure;
     }
     m_sessionChanges.push_back(change);
     if (m_session.number == before.number) {
@@ -272,18 +283,15 @@ CheckInResult CheckInDesk::record(CheckInResult result, CheckInWay way) {
 }
 
 bool CheckInDesk::append(const JournalEntry& entry, CheckInResult& result) {
-    try {
+    // Only what is on the disk counts: a check-in the journal lacks would be gone after a crash,
+    // so the station must not show it as done.
+    std::optional<std::u16string> failure = failureOf([&] {
         claimJournal();
         m_journal.append(entry);
-    } catch (const FileError& error) {
-        // Only what is on the disk counts: a check-in the journal lacks would be gone after a
-        // crash, so the station must not show it as done.
+    });
+    if (failure) {
         result.outcome = CheckInOutcome::NotSaved;
-        result.failure = decodeUtf8(messageForUser(error));
-        return false;
-    } catch (const JournalRefused& refused) {
-        result.outcome = CheckInOutcome::NotSaved;
-        result.failure = decodeUtf8(refused.what());
+        result.failure = std::move(*failure);
         return false;
     }
     m_entries.push_back(entry);

@@ -6,12 +6,14 @@
 
 #include "platform/LocalTextFiles.h"
 #include "shared/FilePath.h"
+#include "shared/Sentence.h"
 #include "shared/Utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -27,69 +29,54 @@ constexpr std::string_view JournalSuffix = ".anwesenheit.csv";
 constexpr std::array<CheckInWay, 4> Ways = {CheckInWay::Scan, CheckInWay::Hand,
                                             CheckInWay::Admitted, CheckInWay::TakenBack};
 
-constexpr std::u16string_view WarningStart = u"Im Anwesenheitsjournal ";
 constexpr std::u16string_view WarningSkipped =
-    u" wurden Zeilen übergangen, die nicht gelesen werden konnten: ";
-constexpr std::u16string_view WarningLine = u"Zeile ";
-constexpr std::u16string_view WarningLines = u"Zeilen ";
+    u"Im Anwesenheitsjournal %1 wurden Zeilen übergangen, die nicht gelesen werden konnten: "
+    u"Zeile %2.";
 constexpr std::u16string_view WarningTorn =
     u"\nDie letzte Zeile ist unvollständig, wohl weil das Programm beim Schreiben beendet "
     u"wurde. Diese Anmeldung zählt nicht.";
 constexpr std::u16string_view WarningMarkedOne =
-    u" wurde nicht vollständig gespeichert, weil das Schreiben scheiterte oder das Programm dabei "
-    u"beendet wurde. Diese Anmeldung zählt nicht.";
+    u"\nZeile %1 wurde nicht vollständig gespeichert, weil das Schreiben scheiterte oder das "
+    u"Programm dabei beendet wurde. Diese Anmeldung zählt nicht.";
 constexpr std::u16string_view WarningMarkedMany =
-    u" wurden nicht vollständig gespeichert, weil das Schreiben scheiterte oder das Programm "
-    u"dabei beendet wurde. Diese Anmeldungen zählen nicht.";
+    u"\nZeilen %1 wurden nicht vollständig gespeichert, weil das Schreiben scheiterte oder das "
+    u"Programm dabei beendet wurde. Diese Anmeldungen zählen nicht.";
 
-constexpr std::u16string_view RefusedStart = u"Das Anwesenheitsjournal ";
-constexpr std::u16string_view RefusedNotAFile = u" ist keine gewöhnliche Datei, sondern ";
-constexpr std::u16string_view RefusedNotAFileEnd =
-    u". Es wird nicht geöffnet: Ein Journal ist eine Datei, an die jede Anmeldung angehängt wird.";
+constexpr std::u16string_view RefusedNotAFile =
+    u"Das Anwesenheitsjournal %1 ist keine gewöhnliche Datei, sondern %2. Es wird nicht "
+    u"geöffnet: Ein Journal ist eine Datei, an die jede Anmeldung angehängt wird.";
 constexpr std::u16string_view KindFifo = u"eine benannte Pipe (FIFO)";
 constexpr std::u16string_view KindDevice = u"ein Gerät";
 constexpr std::u16string_view KindSocket = u"ein Socket";
 constexpr std::u16string_view KindOther = u"eine besondere Datei";
-constexpr std::u16string_view RefusedColumns = u" hat andere Spalten als die der Anmeldestation: ";
-constexpr std::u16string_view RefusedMostlyStart = u"Im Anwesenheitsjournal ";
-constexpr std::u16string_view RefusedMostlyOf = u" von ";
-constexpr std::u16string_view RefusedMostlyLines = u" Zeilen nicht gelesen werden (";
-constexpr std::u16string_view RefusedMostlyWhy =
-    u"), wohl weil ein anderes Programm die Datei umgeschrieben hat. ";
-constexpr std::u16string_view RefusedMostlyCan = u" können ";
+constexpr std::u16string_view RefusedColumns =
+    u"Das Anwesenheitsjournal %1 hat andere Spalten als die der Anmeldestation: %2.";
+constexpr std::u16string_view RefusedMostly =
+    u"Im Anwesenheitsjournal %1 können %2 von %3 Zeilen nicht gelesen werden (%4), wohl weil "
+    u"ein anderes Programm die Datei umgeschrieben hat. Zeile %5: %6.";
 constexpr std::u16string_view RefusedEnd =
     u" Das Journal wird weder gezählt noch fortgeschrieben, damit keine Anmeldung verloren geht "
     u"oder doppelt zählt.";
 constexpr std::u16string_view RefusedHeaderIs = u"\nSeine erste Zeile muss lauten:\n";
+constexpr std::u16string_view OneLine = u"Zeile %1";
+constexpr std::u16string_view ManyLines = u"Zeilen %1";
 
-constexpr std::u16string_view ColumnMissing = u"es fehlt die Spalte ";
-constexpr std::u16string_view ColumnsMissing = u"es fehlen die Spalten ";
-constexpr std::u16string_view ColumnExtra = u"die Spalte ";
-constexpr std::u16string_view ColumnExtraEnd = u" ist zu viel";
-constexpr std::u16string_view ColumnsExtra = u"die Spalten ";
-constexpr std::u16string_view ColumnsExtraEnd = u" sind zu viel";
+constexpr std::u16string_view ColumnMissing = u"es fehlt die Spalte %1";
+constexpr std::u16string_view ColumnsMissing = u"es fehlen die Spalten %1";
+constexpr std::u16string_view ColumnExtra = u"die Spalte %1 ist zu viel";
+constexpr std::u16string_view ColumnsExtra = u"die Spalten %1 sind zu viel";
 constexpr std::u16string_view ColumnsOrder = u"die Spalten stehen in anderer Reihenfolge";
-constexpr std::u16string_view NoHeader = u"die erste Zeile nennt keine Spalten, sondern lautet ";
+constexpr std::u16string_view NoHeader = u"die erste Zeile nennt keine Spalten, sondern lautet %1";
 constexpr std::u16string_view NoCells = u"die Spalten lassen sich nicht trennen";
-constexpr std::u16string_view WrongCountEnd = u" statt 13 Spalten";
-constexpr std::u16string_view WrongTime = u"die Zeit ";
-constexpr std::u16string_view WrongTimeEnd = u" hat nicht die Form 2026-12-17T09:15:02+01:00";
-constexpr std::u16string_view WrongSession = u"der Abschnitt ";
-constexpr std::u16string_view WrongSessionEnd = u" ist keine Zahl";
-constexpr std::u16string_view WrongWay = u"die Art ";
-constexpr std::u16string_view WrongWayEnd = u" kennt das Programm nicht";
+constexpr std::u16string_view WrongCount = u"%1 statt 13 Spalten";
+constexpr std::u16string_view WrongTime =
+    u"die Zeit %1 hat nicht die Form 2026-12-17T09:15:02+01:00";
+constexpr std::u16string_view WrongSession = u"der Abschnitt %1 ist keine Zahl";
+constexpr std::u16string_view WrongWay = u"die Art %1 kennt das Programm nicht";
 
 // Refusals name at most this many lines and show at most this much of a line.
 constexpr std::size_t MostLinesNamed = 10;
 constexpr std::size_t MostCharactersShown = 80;
-
-std::u16string ascii(std::string_view text) {
-    return std::u16string(text.begin(), text.end());
-}
-
-std::u16string number(std::size_t value) {
-    return ascii(std::to_string(value));
-}
 
 std::string narrow(std::u16string_view text) {
     std::string out;
@@ -119,13 +106,15 @@ std::u16string inQuotesList(const std::vector<std::u16string>& names) {
     return text;
 }
 
-std::u16string lineNumbers(std::span<const int> lines) {
+// "3, 7, 9", cut after `most` with "…".
+std::u16string numberList(std::span<const int> numbers,
+                          std::size_t most = std::numeric_limits<std::size_t>::max()) {
     std::u16string text;
-    for (std::size_t i = 0; i < lines.size() && i < MostLinesNamed; ++i) {
+    for (std::size_t i = 0; i < numbers.size() && i < most; ++i) {
         text += i == 0 ? u"" : u", ";
-        text += number(static_cast<std::size_t>(lines[i]));
+        text += numberText(numbers[i]);
     }
-    if (lines.size() > MostLinesNamed) {
+    if (numbers.size() > most) {
         text += u" …";
     }
     return text;
@@ -164,20 +153,16 @@ bool isHeader(const std::vector<std::u16string>& cells) {
     return std::equal(cells.begin(), cells.end(), Columns.begin(), Columns.end());
 }
 
-// "die Art „Handy“ kennt das Programm nicht": a cell's text between two parts of a sentence.
-std::u16string problem(std::u16string_view start, std::u16string_view cell,
-                       std::u16string_view end) {
-    std::u16string text(start);
-    text += inQuotes(cell);
-    text += end;
-    return text;
+// "die Art „Handy“ kennt das Programm nicht": a cell's text in a sentence.
+std::u16string problem(std::u16string_view sentence, std::u16string_view cell) {
+    return filledIn(sentence, {inQuotes(cell)});
 }
 
 // What differs between a first line and the header, in words.
 std::u16string headerDifference(const std::optional<std::vector<std::u16string>>& cells,
                                 std::string_view line) {
     if (!cells) {
-        return problem(NoHeader, decodeUtf8(line), {});
+        return problem(NoHeader, decodeUtf8(line));
     }
     std::vector<std::u16string> missing;
     for (const std::u16string_view column : Columns) {
@@ -192,18 +177,16 @@ std::u16string headerDifference(const std::optional<std::vector<std::u16string>>
         }
     }
     if (missing.size() == Columns.size()) {
-        return problem(NoHeader, decodeUtf8(line), {});
+        return problem(NoHeader, decodeUtf8(line));
     }
     std::u16string text;
     if (!missing.empty()) {
-        text += missing.size() == 1 ? ColumnMissing : ColumnsMissing;
-        text += inQuotesList(missing);
+        text =
+            filledIn(missing.size() == 1 ? ColumnMissing : ColumnsMissing, {inQuotesList(missing)});
     }
     if (!extra.empty()) {
         text += text.empty() ? u"" : u"; ";
-        text += extra.size() == 1 ? ColumnExtra : ColumnsExtra;
-        text += inQuotesList(extra);
-        text += extra.size() == 1 ? ColumnExtraEnd : ColumnsExtraEnd;
+        text += filledIn(extra.size() == 1 ? ColumnExtra : ColumnsExtra, {inQuotesList(extra)});
     }
     return text.empty() ? std::u16string(ColumnsOrder) : text;
 }
@@ -211,11 +194,8 @@ std::u16string headerDifference(const std::optional<std::vector<std::u16string>>
 [[noreturn]] void refuseColumns(const std::string& path,
                                 const std::optional<std::vector<std::u16string>>& cells,
                                 std::string_view line) {
-    std::u16string text(RefusedStart);
-    text += decodeUtf8(path);
-    text += RefusedColumns;
-    text += headerDifference(cells, line);
-    text += u'.';
+    std::u16string text =
+        filledIn(RefusedColumns, {decodeUtf8(path), headerDifference(cells, line)});
     text += RefusedEnd;
     text += RefusedHeaderIs;
     text += headerText();
@@ -236,8 +216,7 @@ LineReading readLine(std::optional<std::vector<std::u16string>> cells) {
         return reading;
     }
     if (cells->size() != Columns.size()) {
-        reading.problem = number(cells->size());
-        reading.problem += WrongCountEnd;
+        reading.problem = filledIn(WrongCount, {numberText(static_cast<long long>(cells->size()))});
         return reading;
     }
     std::vector<std::u16string>& c = *cells;
@@ -246,11 +225,11 @@ LineReading readLine(std::optional<std::vector<std::u16string>> cells) {
     const std::optional<CheckInWay> way = wayOf(c[11]);
     const bool isChange = c[11] == journal::SessionChangeWay;
     if (!utcSecondsOf(time)) {
-        reading.problem = problem(WrongTime, c[0], WrongTimeEnd);
+        reading.problem = problem(WrongTime, c[0]);
     } else if (!session) {
-        reading.problem = problem(WrongSession, c[1], WrongSessionEnd);
+        reading.problem = problem(WrongSession, c[1]);
     } else if (!way && !isChange) {
-        reading.problem = problem(WrongWay, c[11], WrongWayEnd);
+        reading.problem = problem(WrongWay, c[11]);
     } else if (isChange) {
         reading.change = SessionChange{
             time, MeetSession{*session, std::move(c[2]), {}, std::move(c[3])}, std::move(c[12])};
@@ -272,9 +251,7 @@ public:
     explicit JournalReader(std::string path) : m_path(std::move(path)) {}
 
     JournalContents read(std::string_view content) {
-        if (content.starts_with(journal::ByteOrderMark)) {
-            content.remove_prefix(journal::ByteOrderMark.size());
-        }
+        content = withoutByteOrderMark(content);
         m_contents.entries.reserve(
             static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')));
         int lineNumber = 0;
@@ -381,21 +358,13 @@ private:
         for (const auto& [line, problem] : m_problems) {
             lines.push_back(line);
         }
-        std::u16string text(RefusedMostlyStart);
-        text += decodeUtf8(m_path);
-        text += RefusedMostlyCan;
-        text += number(m_problems.size());
-        text += RefusedMostlyOf;
-        text += number(m_records);
-        text += RefusedMostlyLines;
-        text += lines.size() == 1 ? WarningLine : WarningLines;
-        text += lineNumbers(lines);
-        text += RefusedMostlyWhy;
-        text += WarningLine;
-        text += number(static_cast<std::size_t>(m_problems.front().first));
-        text += u": ";
-        text += m_problems.front().second;
-        text += u'.';
+        const auto& [firstLine, firstProblem] = m_problems.front();
+        std::u16string text = filledIn(
+            RefusedMostly,
+            {decodeUtf8(m_path), numberText(static_cast<long long>(m_problems.size())),
+             numberText(static_cast<long long>(m_records)),
+             filledIn(lines.size() == 1 ? OneLine : ManyLines, {numberList(lines, MostLinesNamed)}),
+             numberText(firstLine), firstProblem});
         text += RefusedEnd;
         throw JournalRefused(toUtf8(text));
     }
@@ -445,9 +414,7 @@ void refuseUnlessRegularFile(const std::string& path) {
     } else if (fs::is_socket(status)) {
         kind = KindSocket;
     }
-    throw JournalRefused(toUtf8(std::u16string(RefusedStart) + decodeUtf8(path) +
-                                std::u16string(RefusedNotAFile) + std::u16string(kind) +
-                                std::u16string(RefusedNotAFileEnd)));
+    throw JournalRefused(toUtf8(filledIn(RefusedNotAFile, {decodeUtf8(path), kind})));
 }
 
 JournalContents journal::readBytes(std::string_view bytes, const std::string& path) {
@@ -465,24 +432,11 @@ std::u16string journalWarning(const JournalContents& contents, const std::string
     if (contents.unreadableLines.empty()) {
         return {};
     }
-    std::u16string text(WarningStart);
-    text += decodeUtf8(path);
-    text += WarningSkipped;
-    text += WarningLine;
-    for (std::size_t i = 0; i < contents.unreadableLines.size(); ++i) {
-        text += i == 0 ? u"" : u", ";
-        text += number(static_cast<std::size_t>(contents.unreadableLines[i]));
-    }
-    text += u'.';
+    std::u16string text =
+        filledIn(WarningSkipped, {decodeUtf8(path), numberList(contents.unreadableLines)});
     if (!contents.tornLines.empty()) {
-        const bool one = contents.tornLines.size() == 1;
-        text += u'\n';
-        text += one ? WarningLine : WarningLines;
-        for (std::size_t i = 0; i < contents.tornLines.size(); ++i) {
-            text += i == 0 ? u"" : u", ";
-            text += number(static_cast<std::size_t>(contents.tornLines[i]));
-        }
-        text += one ? WarningMarkedOne : WarningMarkedMany;
+        text += filledIn(contents.tornLines.size() == 1 ? WarningMarkedOne : WarningMarkedMany,
+                         {numberList(contents.tornLines)});
     }
     if (contents.lastLineTorn) {
         text += WarningTorn;

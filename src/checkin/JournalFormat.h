@@ -24,8 +24,6 @@ inline constexpr std::u16string_view SessionChangeWay = u"Abschnitt geändert";
 // takes back the whole line before it, whose write failed only after it had reached the file.
 inline constexpr char TornMark = '\x18';
 
-inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 // The header line with its line end.
 std::string headerLine();
 

@@ -6,6 +6,8 @@
 #include "platform/AppendFile.h"
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
+#include "shared/Sentence.h"
+#include "shared/Utf8.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -19,15 +21,6 @@ namespace {
 
 using journal::Columns;
 using journal::TornMark;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-int lastError() {
-    return errno != 0 ? errno : EIO;
-}
 
 std::string lineOf(std::span<const std::u16string> cells) {
     std::string line;
@@ -48,7 +41,7 @@ std::u16string ascii(std::string_view text) {
 std::string changeLine(const SessionChange& change) {
     std::array<std::u16string, Columns.size()> cells;
     cells[0] = ascii(change.time);
-    cells[1] = ascii(std::to_string(change.session.number));
+    cells[1] = numberText(change.session.number);
     cells[2] = change.session.date;
     cells[3] = change.session.name;
     cells[11] = journal::SessionChangeWay;
@@ -56,11 +49,11 @@ std::string changeLine(const SessionChange& change) {
     return lineOf(cells);
 }
 
-File openForReading(const std::string& path) {
+FileForReading openForReading(const std::string& path) {
     errno = 0;
-    File file(openFile(path, "rb"));
+    FileForReading file(openFile(path, "rb"));
     if (!file && errno != ENOENT) {
-        throw FileError(lastError(), path);
+        throw FileError::fromErrno(path);
     }
     return file;
 }
@@ -73,12 +66,12 @@ struct FileEnd {
 
 // How the file ends, so that an append starts a line of its own.
 FileEnd fileEndOf(const std::string& path) {
-    const File file = openForReading(path);
+    const FileForReading file = openForReading(path);
     if (!file) {
         return {};
     }
     if (std::fseek(file.get(), 0, SEEK_END) != 0) {
-        throw FileError(lastError(), path);
+        throw FileError::fromErrno(path);
     }
     FileEnd end;
     end.size = std::ftell(file.get());
@@ -86,11 +79,11 @@ FileEnd fileEndOf(const std::string& path) {
         return {};
     }
     if (std::fseek(file.get(), -1, SEEK_END) != 0) {
-        throw FileError(lastError(), path);
+        throw FileError::fromErrno(path);
     }
     const int last = std::fgetc(file.get());
     if (last == EOF) {
-        throw FileError(lastError(), path);
+        throw FileError::fromErrno(path);
     }
     end.torn = last != '\n';
     return end;
@@ -99,7 +92,7 @@ FileEnd fileEndOf(const std::string& path) {
 // Whether the file has a whole line that a failed write did not leave: the header, the first
 // line any journal gets. A file of nothing but such remains still needs one.
 bool hasHeaderLine(const std::string& path) {
-    const File file = openForReading(path);
+    const FileForReading file = openForReading(path);
     if (!file) {
         return false;
     }
@@ -110,9 +103,7 @@ bool hasHeaderLine(const std::string& path) {
             continue;
         }
         std::string_view text = line;
-        if (text.starts_with(journal::ByteOrderMark)) {
-            text.remove_prefix(journal::ByteOrderMark.size());
-        }
+        text = withoutByteOrderMark(text);
         if (text.ends_with('\r')) {
             text.remove_suffix(1);
         }
@@ -122,7 +113,7 @@ bool hasHeaderLine(const std::string& path) {
         line.clear();
     }
     if (std::ferror(file.get()) != 0) {
-        throw FileError(lastError(), path);
+        throw FileError::fromErrno(path);
     }
     return false;
 }
@@ -132,7 +123,7 @@ bool hasHeaderLine(const std::string& path) {
 std::string journal::entryLine(const JournalEntry& entry) {
     const JudgeFields& judge = entry.judge;
     const std::array<std::u16string, Columns.size()> cells = {
-        ascii(entry.time),  ascii(std::to_string(entry.session.number)),
+        ascii(entry.time),  numberText(entry.session.number),
         entry.session.date, entry.session.name,
         judge.familienname, judge.vorname,
         judge.verein,       judge.lizenzNr,

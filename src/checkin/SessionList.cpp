@@ -3,6 +3,7 @@
 #include "CheckInDesk.h"
 #include "StoredRows.h"
 
+#include "shared/Sentence.h"
 #include "shared/Utf8.h"
 
 #include <algorithm>
@@ -20,31 +21,24 @@ const StoredRow SessionsHeader = {u"Nummer", u"Datum", u"Beginn", u"Name", u"Gew
 constexpr std::u16string_view Chosen = u"ja";
 constexpr int MaxSessionNumber = 9999;
 
-constexpr std::u16string_view WarningStart = u"Die Abschnitte in \"";
-constexpr std::u16string_view WarningEnd =
-    u"\" konnten nicht gelesen werden; es gelten die Abschnitte des Anwesenheitsjournals.";
+constexpr std::u16string_view Warning =
+    u"Die Abschnitte in \"%1\" konnten nicht gelesen werden; es gelten die Abschnitte des "
+    u"Anwesenheitsjournals.";
 
-constexpr std::u16string_view QuestionStart =
-    u"Zu diesen Abschnitten gibt es schon Anmeldungen, und die neuen Angaben weichen ab:\n";
-constexpr std::u16string_view QuestionNow = u"\n  bisher: ";
-constexpr std::u16string_view QuestionNew = u"\n  neu:    ";
-constexpr std::u16string_view QuestionEnd =
-    u"\n\nSollen diese Abschnitte die neuen Angaben übernehmen? Die Anmeldungen bisher behalten "
-    u"im Journal den Abschnitt, wie er bei ihrer Anmeldung hieß.";
+// %1: a line pair of QuestionSession for each session.
+constexpr std::u16string_view Question =
+    u"Zu diesen Abschnitten gibt es schon Anmeldungen, und die neuen Angaben weichen ab:\n%1\n\n"
+    u"Sollen diese Abschnitte die neuen Angaben übernehmen? Die Anmeldungen bisher behalten im "
+    u"Journal den Abschnitt, wie er bei ihrer Anmeldung hieß.";
+constexpr std::u16string_view QuestionSession = u"\n  bisher: %1\n  neu:    %2";
 
-constexpr std::u16string_view ReportStart = u"Aus der Meldedatei wurden ";
-constexpr std::u16string_view ReportOne = u" Abschnitt gelesen: ";
-constexpr std::u16string_view ReportMany = u" Abschnitte gelesen: ";
-constexpr std::u16string_view ReportAdded = u" hinzugefügt, ";
-constexpr std::u16string_view ReportChanged = u" geändert, ";
-constexpr std::u16string_view ReportLeftAlone = u" belassen.";
+constexpr std::u16string_view Report =
+    u"Aus der Meldedatei wurden %1 gelesen: %2 hinzugefügt, %3 geändert, %4 belassen.";
+constexpr std::u16string_view OneSession = u"%1 Abschnitt";
+constexpr std::u16string_view ManySessions = u"%1 Abschnitte";
 
 constexpr std::u16string_view SessionWord = u"Abschnitt ";
 constexpr std::u16string_view Dash = u" – ";
-
-std::u16string number(int value) {
-    return storedText(value);
-}
 
 // The session's row in the kept file.
 StoredRow rowOf(const MeetSession& session, bool chosen) {
@@ -76,7 +70,7 @@ std::optional<StationSessions> sessionsOf(const StoredRows& stored) {
 }
 
 // The session with its gaps filled and its parts corrected by what the other names.
-MeetSession filledIn(MeetSession session, const MeetSession& other) {
+MeetSession updatedBy(MeetSession session, const MeetSession& other) {
     for (auto part : {&MeetSession::date, &MeetSession::startTime, &MeetSession::name}) {
         if (!(other.*part).empty()) {
             session.*part = other.*part;
@@ -105,8 +99,7 @@ StationSessions restoreSessions(TextFiles& files, const std::string& listPath,
         if (std::optional<StationSessions> kept = sessionsOf(stored)) {
             restored = std::move(*kept);
         } else {
-            restored.warning =
-                std::u16string(WarningStart) + decodeUtf8(path) + std::u16string(WarningEnd);
+            restored.warning = filledIn(Warning, {decodeUtf8(path)});
         }
     }
     for (const MeetSession& session : desk.journalSessions()) {
@@ -146,7 +139,7 @@ SessionMerge mergeSessions(std::span<const MeetSession> known, const std::set<in
             ++merge.added;
             continue;
         }
-        const MeetSession merged = filledIn(*found, session);
+        const MeetSession merged = updatedBy(*found, session);
         if (merged == *found) {
             ++merge.leftAlone;
         } else if (withCheckIns.contains(session.number) &&
@@ -167,15 +160,12 @@ SessionMerge mergeSessions(std::span<const MeetSession> known, const std::set<in
 }
 
 std::u16string sessionQuestion(std::span<const SessionDifference> differing) {
-    std::u16string text(QuestionStart);
+    std::u16string sessions;
     for (const SessionDifference& difference : differing) {
-        text += QuestionNow;
-        text += sessionText(difference.before);
-        text += QuestionNew;
-        text += sessionText(difference.after);
+        sessions += filledIn(QuestionSession,
+                             {sessionText(difference.before), sessionText(difference.after)});
     }
-    text += QuestionEnd;
-    return text;
+    return filledIn(Question, {sessions});
 }
 
 std::u16string takeOverSessions(CheckInDesk& desk, SessionMerge& merge) {
@@ -196,21 +186,15 @@ std::u16string takeOverSessions(CheckInDesk& desk, SessionMerge& merge) {
 }
 
 std::u16string sessionMergeReport(const SessionMerge& merge) {
-    std::u16string text(ReportStart);
-    text += number(merge.read);
-    text += merge.read == 1 ? ReportOne : ReportMany;
-    text += number(merge.added);
-    text += ReportAdded;
-    text += number(merge.changed);
-    text += ReportChanged;
-    text += number(merge.leftAlone);
-    text += ReportLeftAlone;
-    return text;
+    const std::u16string read =
+        filledIn(merge.read == 1 ? OneSession : ManySessions, {numberText(merge.read)});
+    return filledIn(Report, {read, numberText(merge.added), numberText(merge.changed),
+                             numberText(merge.leftAlone)});
 }
 
 std::u16string sessionText(const MeetSession& session) {
     std::u16string text(SessionWord);
-    text += number(session.number);
+    text += numberText(session.number);
     std::u16string time = session.date;
     if (!session.startTime.empty()) {
         time += time.empty() ? u"" : u" ";

@@ -1,12 +1,13 @@
 #include "dutyplan/DutyPlanFile.h"
 
-#include "DutyPlanRefused.h"
 #include "FileCells.h"
 
 #include "dutyplan/Candidates.h"
 #include "dutyplan/SessionPositions.h"
 
 #include "checkin/StoredRows.h"
+#include "shared/FilePath.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 
@@ -26,67 +27,50 @@ const std::vector<std::u16string> Columns = {u"Abschnitt",    u"Position",  u"Nr
 constexpr int MaxSession = 9999;
 constexpr int MaxNumber = 99;
 
-constexpr std::u16string_view PlanStart = u"Der Einsatzplan \"";
-constexpr std::u16string_view PlanLine = u"\", Zeile ";
-constexpr std::u16string_view NotAPlan =
-    u"\" ist kein Einsatzplan: Seine erste Zeile ist nicht "
-    u"\"Abschnitt;Position;Nr;Familienname;Vorname;Verein;Vereins-ID;Lizenz-Nr;Art\".";
-constexpr std::u16string_view TooLarge = u"\" ist zu groß für einen Einsatzplan.";
+constexpr KeptFileText PlanFile = {
+    .notOurs = u"Der Einsatzplan \"%1\" ist kein Einsatzplan: Seine erste Zeile ist nicht "
+               u"\"Abschnitt;Position;Nr;Familienname;Vorname;Verein;Vereins-ID;Lizenz-Nr;Art\".",
+    .tooLarge = u"Der Einsatzplan \"%1\" ist zu groß für einen Einsatzplan.",
+    .atLine = u"Der Einsatzplan \"%1\", Zeile %2: %3"};
 constexpr std::u16string_view WrongCellCount =
-    u"Eine Zeile des Einsatzplans hat neun Felder, diese hat ";
-constexpr std::u16string_view BadSession = u"\"Abschnitt\" ist keine ganze Zahl von 1 bis 9999: \"";
-constexpr std::u16string_view BadNumber = u"\"Nr\" ist keine ganze Zahl von 1 bis 99: \"";
-constexpr std::u16string_view NoPosition = u"Die Position hat keinen Namen.";
+    u"Eine Zeile des Einsatzplans hat neun Felder, diese hat %1.";
+constexpr std::u16string_view BadSession =
+    u"\"Abschnitt\" ist keine ganze Zahl von 1 bis 9999: \"%1\".";
+constexpr std::u16string_view BadNumber = u"\"Nr\" ist keine ganze Zahl von 1 bis 99: \"%1\".";
 constexpr std::u16string_view BadKind =
-    u"\"Art\" ist weder \"Hand\" noch \"Vorschlag\" noch \"offen\": \"";
+    u"\"Art\" ist weder \"Hand\" noch \"Vorschlag\" noch \"offen\": \"%1\".";
 constexpr std::u16string_view NoJudge =
     u"Die Position ist als besetzt eingetragen, nennt aber keinen Kampfrichter.";
-constexpr std::u16string_view Unreadable =
-    u"Die Zeile lässt sich nicht lesen: Ein Anführungszeichen oder ein \"\\\" steht falsch.";
 
-constexpr std::u16string_view InSession = u"\" nennt im Abschnitt ";
-constexpr std::u16string_view LostPosition = u" die Position \"";
-constexpr std::u16string_view LostNumber = u"\" Nr. ";
-constexpr std::u16string_view LostWith = u" mit ";
-constexpr std::u16string_view LostEnd =
-    u"; die Vorlage hat diese Position nicht, der Einsatz fällt weg.";
-constexpr std::u16string_view UnknownAs = u" als ";
-constexpr std::u16string_view UnknownEnd = u", der nicht in der Liste steht.";
-
-[[noreturn]] void refuseLine(std::u16string_view shownName, int line, std::u16string_view problem) {
-    throw DutyPlanRefused(toUtf8(std::u16string(PlanStart) + std::u16string(shownName) +
-                                 std::u16string(PlanLine) + storedText(line) + u": " +
-                                 std::u16string(problem)));
-}
-
-[[noreturn]] void refuseFile(std::u16string_view shownName, std::u16string_view why) {
-    throw DutyPlanRefused(
-        toUtf8(std::u16string(PlanStart) + std::u16string(shownName) + std::u16string(why)));
-}
+constexpr std::u16string_view LostAssignment =
+    u"Der Einsatzplan \"%1\" nennt im Abschnitt %2 die Position \"%3\" Nr. %4 mit %5; die "
+    u"Vorlage hat diese Position nicht, der Einsatz fällt weg.";
+constexpr std::u16string_view UnknownJudge =
+    u"Der Einsatzplan \"%1\" nennt im Abschnitt %2 als %3 %4, der nicht in der Liste steht.";
 
 // The line's cells as a kept line, or why they are none.
 std::u16string keptLineOf(const std::vector<std::u16string>& cells, KeptLine& kept) {
     if (cells.size() != Columns.size()) {
-        return std::u16string(WrongCellCount) + storedText(static_cast<int>(cells.size())) + u".";
+        return filledIn(WrongCellCount, {numberText(static_cast<long long>(cells.size()))});
     }
     const std::optional<int> session = storedNumber(trim(cells[0]), MaxSession);
     if (!session || *session < 1) {
-        return std::u16string(BadSession) + cells[0] + u"\".";
+        return filledIn(BadSession, {cells[0]});
     }
     const std::optional<int> number = storedNumber(trim(cells[2]), MaxNumber);
     if (!number || *number < 1) {
-        return std::u16string(BadNumber) + cells[2] + u"\".";
+        return filledIn(BadNumber, {cells[2]});
     }
     const std::optional<AssignmentKind> kind = kindNamed(trim(cells[8]));
     if (!kind) {
-        return std::u16string(BadKind) + cells[8] + u"\".";
+        return filledIn(BadKind, {cells[8]});
     }
     kept.session = *session;
     kept.position = trim(cells[1]);
     kept.number = *number;
     kept.kind = *kind;
     if (kept.position.empty()) {
-        return std::u16string(NoPosition);
+        return std::u16string(PositionWithoutName);
     }
     if (kept.kind != AssignmentKind::Open) {
         kept.judge = {std::u16string(trim(cells[3])),
@@ -117,11 +101,6 @@ std::vector<std::u16string> rowOf(const SessionPlan& plan, const Assignment& ass
     return row;
 }
 
-std::u16string keptWarning(std::u16string_view shownName, int session) {
-    return std::u16string(PlanStart) + std::u16string(shownName) + std::u16string(InSession) +
-           storedText(session);
-}
-
 } // namespace
 
 std::string dutyPlanPathFor(const std::string& listPath) {
@@ -146,33 +125,19 @@ void writeDutyPlan(TextFiles& files, const std::string& path, std::span<const Se
 }
 
 std::vector<KeptLine> parseDutyPlan(std::string_view bytes, std::u16string_view shownName) {
-    const FileCells file = cellsOfFile(bytes);
-    const bool headed = !file.lines.empty() && file.lines.front().cells == Columns;
-    if (!headed && !(file.badLine && file.lines.empty())) {
-        refuseFile(shownName, NotAPlan);
-    }
     std::vector<KeptLine> lines;
-    for (std::size_t i = 1; i < file.lines.size(); ++i) {
+    takeKeptLines(bytes, Columns, PlanFile, shownName, [&](const NumberedCells& line) {
         KeptLine& kept = lines.emplace_back();
-        kept.line = file.lines[i].line;
-        if (const std::u16string problem = keptLineOf(file.lines[i].cells, kept);
-            !problem.empty()) {
-            refuseLine(shownName, kept.line, problem);
-        }
-    }
-    if (file.badLine) {
-        refuseLine(shownName, *file.badLine, Unreadable);
-    }
+        kept.line = line.line;
+        return keptLineOf(line.cells, kept);
+    });
     return lines;
 }
 
 std::vector<KeptLine> readDutyPlan(TextFiles& files, const std::string& path) {
-    const std::optional<std::string> bytes = readIfExists(files, path, PlanFileLimit);
+    const std::optional<std::string> bytes = readKeptFile(files, path, PlanFile);
     if (!bytes) {
         return {};
-    }
-    if (bytes->size() > PlanFileLimit) {
-        refuseFile(shownNameOf(path), TooLarge);
     }
     return parseDutyPlan(*bytes, shownNameOf(path));
 }
@@ -216,10 +181,9 @@ KeptSessions keptSessions(std::span<const KeptLine> lines, const PositionTemplat
         std::vector<Assignment> lost;
         SessionPlan& laid = sessions.plans.emplace_back(relaidPlan(plan, expanded, lost));
         for (const Assignment& gone : lost) {
-            sessions.warnings.push_back(
-                keptWarning(shownName, session) + std::u16string(LostPosition) +
-                gone.position.name + std::u16string(LostNumber) + storedText(gone.position.number) +
-                std::u16string(LostWith) + judgeText(*gone.judge) + std::u16string(LostEnd));
+            sessions.warnings.push_back(filledIn(
+                LostAssignment, {shownName, numberText(session), gone.position.name,
+                                 numberText(gone.position.number), judgeText(*gone.judge)}));
         }
         for (Assignment& assignment : laid.assignments) {
             if (!assignment.judge) {
@@ -228,10 +192,9 @@ KeptSessions keptSessions(std::span<const KeptLine> lines, const PositionTemplat
             if (const int row = lookup.rowOf(*assignment.judge); row > 0) {
                 assignment.judge = list[static_cast<std::size_t>(row) - 1];
             } else {
-                sessions.warnings.push_back(keptWarning(shownName, session) +
-                                            std::u16string(UnknownAs) + assignment.position.label +
-                                            u' ' + judgeText(*assignment.judge) +
-                                            std::u16string(UnknownEnd));
+                sessions.warnings.push_back(filledIn(UnknownJudge, {shownName, numberText(session),
+                                                                    assignment.position.label,
+                                                                    judgeText(*assignment.judge)}));
             }
         }
     }

@@ -8,6 +8,8 @@
 #include "shared/Utf8.h"
 #include "usage/ProgramHelp.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -15,8 +17,14 @@ namespace jurix {
 namespace {
 
 constexpr std::u16string_view DefaultNation = u"GER";
-constexpr std::u16string_view PlanTitle = u"Einsatzplan ";
-constexpr std::string_view Constructor = "Jurix-QR";
+constexpr std::u16string_view Constructor = u"Jurix-QR";
+
+// What an attribute's value writes for the characters that would end it or that XML would
+// read otherwise: a line end in a value is read as a blank unless it is written as a reference.
+constexpr std::pair<char16_t, std::u16string_view> Escapes[] = {
+    {u'&', u"&amp;"}, {u'<', u"&lt;"},   {u'>', u"&gt;"},   {u'"', u"&quot;"},
+    {u'\t', u"&#9;"}, {u'\n', u"&#10;"}, {u'\r', u"&#13;"},
+};
 
 // An attribute's value in double quotes. XML 1.0 has no form for most control characters, nor
 // for U+FFFE and U+FFFF: they become the replacement character, so that the file stays XML.
@@ -27,29 +35,11 @@ void appendAttribute(std::string& xml, std::string_view name, std::u16string_vie
     std::u16string escaped;
     escaped.reserve(value.size());
     for (const char16_t c : value) {
-        switch (c) {
-        case u'&':
-            escaped += u"&amp;";
-            break;
-        case u'<':
-            escaped += u"&lt;";
-            break;
-        case u'>':
-            escaped += u"&gt;";
-            break;
-        case u'"':
-            escaped += u"&quot;";
-            break;
-        case u'\t':
-            escaped += u"&#9;";
-            break;
-        case u'\n':
-            escaped += u"&#10;";
-            break;
-        case u'\r':
-            escaped += u"&#13;";
-            break;
-        default:
+        const auto* const escape = std::find_if(std::begin(Escapes), std::end(Escapes),
+                                                [c](const auto& pair) { return pair.first == c; });
+        if (escape != std::end(Escapes)) {
+            escaped += escape->second;
+        } else {
             escaped += c < 0x20 || c == 0xFFFE || c == 0xFFFF ? u'\uFFFD' : c;
         }
     }
@@ -88,10 +78,6 @@ void close(std::string& xml, int depth, std::string_view name) {
     xml += "</";
     xml += name;
     xml += ">\n";
-}
-
-std::u16string ascii(std::string_view text) {
-    return std::u16string(text.begin(), text.end());
 }
 
 bool digitsAt(std::u16string_view text, std::initializer_list<std::size_t> places) {
@@ -231,8 +217,7 @@ LenexMeet lenexMeetOf(const MeetEntries* entries, const MeetSession& session) {
         meet = {entries->meetName, entries->meetCity, entries->meetNation};
     }
     if (meet.name.empty()) {
-        meet.name =
-            session.name.empty() ? std::u16string(PlanTitle) + sessionTitle(session) : session.name;
+        meet.name = session.name.empty() ? planTitle(session) : session.name;
     }
     if (meet.nation.empty()) {
         meet.nation = DefaultNation;
@@ -246,11 +231,11 @@ std::string dutyPlanLenex(const LenexMeet& meet, const MeetSession& session,
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     Element(xml, 0, "LENEX").always("version", u"3.0").open();
     Element(xml, 1, "CONSTRUCTOR")
-        .always("name", ascii(Constructor))
-        .always("version", ascii(programVersion()))
+        .always("name", Constructor)
+        .always("version", decodeUtf8(programVersion()))
         .open();
     // Lenex asks for a contact with an e-mail address; the program knows none.
-    Element(xml, 2, "CONTACT").always("name", ascii(Constructor)).always("email", u"").empty();
+    Element(xml, 2, "CONTACT").always("name", Constructor).always("email", u"").empty();
     close(xml, 1, "CONSTRUCTOR");
     xml += "  <MEETS>\n";
     Element(xml, 2, "MEET")

@@ -1,7 +1,5 @@
 #include "dutyplan/DutyPlanModel.h"
 
-#include "FileCells.h"
-
 #include "dutyplan/DutyPlanFile.h"
 #include "dutyplan/DutyPlanRefused.h"
 #include "dutyplan/KnownSessions.h"
@@ -10,7 +8,8 @@
 
 #include "checkin/Attendance.h"
 #include "checkin/JudgeMatching.h"
-#include "checkin/StoredRows.h"
+#include "shared/FilePath.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 #include "table/JudgeIdentity.h"
@@ -20,13 +19,10 @@
 namespace jurix {
 namespace {
 
-constexpr std::u16string_view LacksStart = u" hat die Qualifikation ";
-constexpr std::u16string_view LacksMiddle = u" nicht, die die Position ";
-constexpr std::u16string_view LacksEnd = u" braucht.";
-constexpr std::u16string_view GoneStart = u"Abschnitt ";
-constexpr std::u16string_view GonePosition = u": Die Position \"";
-constexpr std::u16string_view GoneJudge = u"\" entfällt; ";
-constexpr std::u16string_view GoneEnd = u" ist dort nicht mehr eingeteilt.";
+constexpr std::u16string_view Lacks =
+    u"%1 hat die Qualifikation %2 nicht, die die Position %3 braucht.";
+constexpr std::u16string_view Gone =
+    u"Abschnitt %1: Die Position \"%2\" entfällt; %3 ist dort nicht mehr eingeteilt.";
 constexpr std::u16string_view NotOverwritten =
     u"Der Einsatzplan oder seine Vorlage neben der Liste ließ sich nicht lesen und wird darum "
     u"nicht überschrieben. Bitte die Datei richten und den Einsatzplan neu öffnen.";
@@ -150,10 +146,8 @@ void DutyPlanModel::setTemplate(PositionTemplate positions) {
 std::u16string DutyPlanModel::assign(std::size_t position, const JudgeFields& judge) {
     const PlanPosition& place = m_current.assignments.at(position).position;
     if (!holdsQualification(judge, place.qualification)) {
-        throw DutyPlanRefused(toUtf8(judgeText(judge) + std::u16string(LacksStart) +
-                                     std::u16string(qualificationName(place.qualification)) +
-                                     std::u16string(LacksMiddle) + place.label +
-                                     std::u16string(LacksEnd)));
+        throw DutyPlanRefused(toUtf8(filledIn(
+            Lacks, {judgeText(judge), qualificationName(place.qualification), place.label})));
     }
     std::u16string warning;
     if (const MeetSwimmer* swimmer = m_swimmers.find(judge)) {
@@ -263,10 +257,8 @@ std::vector<SessionPlan> DutyPlanModel::relaid(const std::vector<PlanPosition>& 
         std::vector<Assignment> lost;
         plans.push_back(relaidPlan(plan, positions, lost));
         for (const Assignment& gone : lost) {
-            warnings.push_back(std::u16string(GoneStart) + storedText(plan.session) +
-                               std::u16string(GonePosition) + gone.position.label +
-                               std::u16string(GoneJudge) + judgeText(*gone.judge) +
-                               std::u16string(GoneEnd));
+            warnings.push_back(filledIn(
+                Gone, {numberText(plan.session), gone.position.label, judgeText(*gone.judge)}));
         }
     }
     return plans;

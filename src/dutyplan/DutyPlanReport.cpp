@@ -31,8 +31,12 @@ std::u16string sessionTitle(const MeetSession& session) {
     return title;
 }
 
+std::u16string planTitle(const MeetSession& session) {
+    return std::u16string(PlanTitle) + sessionTitle(session);
+}
+
 ReportTable dutyPlanReport(const SessionPlan& plan, const MeetSession& session) {
-    ReportTable report{std::u16string(PlanTitle) + sessionTitle(session), Columns, {}};
+    ReportTable report{planTitle(session), Columns, {}};
     bool anyOpen = false;
     for (const Assignment& assignment : plan.assignments) {
         const PlanPosition& position = assignment.position;

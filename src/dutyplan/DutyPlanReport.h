@@ -11,6 +11,8 @@ namespace jurix {
 
 // "Abschnitt 2 (07.06.2025, 15:00, Samstag Nachmittag)", leaving out what is not known.
 std::u16string sessionTitle(const MeetSession& session);
+// "Einsatzplan Abschnitt 2 (…)": the plan's title for the session.
+std::u16string planTitle(const MeetSession& session);
 
 // The plan to post at the pool: "Einsatzplan Abschnitt …" over one table of positions with
 // lane, judge and club, an open position saying so, and the open positions named below.

@@ -10,15 +10,6 @@
 namespace jurix {
 namespace {
 
-bool endsWith(std::string_view name, std::string_view ending) {
-    if (name.size() < ending.size()) {
-        return false;
-    }
-    return std::equal(
-        ending.begin(), ending.end(), name.end() - static_cast<std::ptrdiff_t>(ending.size()),
-        [](char wanted, char c) { return wanted == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-}
-
 // The .lef inside the .lxf takes the archive's name; standard output has none of its own.
 std::string lefNameOf(const std::string& path) {
     const std::string stem = pathToUtf8(pathFromUtf8(path).stem());
@@ -28,13 +19,13 @@ std::string lefNameOf(const std::string& path) {
 } // namespace
 
 PlanFileKind planFileKindOf(std::string_view path) {
-    if (endsWith(path, ".pdf")) {
+    if (nameEndsWith(path, ".pdf")) {
         return PlanFileKind::Pdf;
     }
-    if (endsWith(path, ".lef")) {
+    if (nameEndsWith(path, ".lef")) {
         return PlanFileKind::Lenex;
     }
-    if (endsWith(path, ".lxf")) {
+    if (nameEndsWith(path, ".lxf")) {
         return PlanFileKind::ZippedLenex;
     }
     return PlanFileKind::Csv;

@@ -1,9 +1,11 @@
 #include "dutyplan/PositionTemplate.h"
 
-#include "DutyPlanRefused.h"
 #include "FileCells.h"
 
 #include "checkin/StoredRows.h"
+#include "shared/FilePath.h"
+#include "shared/LetterCase.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 
@@ -37,47 +39,30 @@ constexpr std::array<std::u16string_view, 20> LenexRoles = {
     u"OTH", u"MDR",  u"TDG", u"REF", u"STA", u"ANN",  u"JOS", u"CTIK", u"TIK", u"CFIN",
     u"FIN", u"CIOT", u"IOT", u"FSR", u"COC", u"CREC", u"REC", u"CRS",  u"CR",  u"MED"};
 
-constexpr std::u16string_view WrongCellCount = u"Eine Zeile der Vorlage hat fünf Felder "
-                                               u"(Position;Anzahl;je Bahn;Qualifikation;"
-                                               u"Lenex-Rolle), diese hat ";
-constexpr std::u16string_view NoName = u"Die Position hat keinen Namen.";
-constexpr std::u16string_view TwiceStart = u"Die Position \"";
-constexpr std::u16string_view TwiceEnd = u"\" steht schon weiter oben.";
-constexpr std::u16string_view BadCount = u"\"Anzahl\" ist keine ganze Zahl von 0 bis 99: \"";
-constexpr std::u16string_view BadPerLane = u"\"je Bahn\" ist keine ganze Zahl von 0 bis 9: \"";
-constexpr std::u16string_view BadQualificationStart = u"Die Qualifikation \"";
-constexpr std::u16string_view BadQualificationEnd =
-    u"\" ist unbekannt; erlaubt sind WKR, ST, AW, SCH, FW oder nichts.";
-constexpr std::u16string_view BadRoleStart = u"Die Lenex-Rolle \"";
-constexpr std::u16string_view BadRoleEnd =
-    u"\" ist unbekannt; erlaubt sind OTH, MDR, TDG, REF, STA, ANN, JOS, CTIK, TIK, CFIN, FIN, "
-    u"CIOT, IOT, FSR, COC, CREC, REC, CRS, CR und MED.";
-constexpr std::u16string_view Unreadable =
-    u"Die Zeile lässt sich nicht lesen: Ein Anführungszeichen oder ein \"\\\" steht falsch.";
+constexpr std::u16string_view WrongCellCount =
+    u"Eine Zeile der Vorlage hat fünf Felder (Position;Anzahl;je Bahn;Qualifikation;"
+    u"Lenex-Rolle), diese hat %1.";
+constexpr std::u16string_view Twice = u"Die Position \"%1\" steht schon weiter oben.";
+constexpr std::u16string_view BadCount = u"\"Anzahl\" ist keine ganze Zahl von 0 bis 99: \"%1\".";
+constexpr std::u16string_view BadPerLane = u"\"je Bahn\" ist keine ganze Zahl von 0 bis 9: \"%1\".";
+constexpr std::u16string_view BadQualification =
+    u"Die Qualifikation \"%1\" ist unbekannt; erlaubt sind WKR, ST, AW, SCH, FW oder nichts.";
+constexpr std::u16string_view BadRole =
+    u"Die Lenex-Rolle \"%1\" ist unbekannt; erlaubt sind OTH, MDR, TDG, REF, STA, ANN, JOS, "
+    u"CTIK, TIK, CFIN, FIN, CIOT, IOT, FSR, COC, CREC, REC, CRS, CR und MED.";
 
-constexpr std::u16string_view FileStart = u"Die Vorlage \"";
-constexpr std::u16string_view FileLine = u"\", Zeile ";
-constexpr std::u16string_view NotATemplate =
-    u"\" ist keine Vorlage des Einsatzplans: Ihre erste Zeile ist nicht "
-    u"\"Position;Anzahl;je Bahn;Qualifikation;Lenex-Rolle\".";
-constexpr std::u16string_view FileWithoutPositions = u"\" nennt keine Position.";
-constexpr std::u16string_view TooLarge = u"\" ist zu groß für eine Vorlage des Einsatzplans.";
-constexpr std::u16string_view EditedLine = u"Vorlage, Zeile ";
+constexpr KeptFileText TemplateFile = {
+    .notOurs = u"Die Vorlage \"%1\" ist keine Vorlage des Einsatzplans: Ihre erste Zeile ist nicht "
+               u"\"Position;Anzahl;je Bahn;Qualifikation;Lenex-Rolle\".",
+    .tooLarge = u"Die Vorlage \"%1\" ist zu groß für eine Vorlage des Einsatzplans.",
+    .atLine = u"Die Vorlage \"%1\", Zeile %2: %3"};
+constexpr std::u16string_view FileWithoutPositions = u"Die Vorlage \"%1\" nennt keine Position.";
+constexpr std::u16string_view EditedLine = u"Vorlage, Zeile %1: %2";
 constexpr std::u16string_view EditedWithoutPositions = u"Die Vorlage nennt keine Position.";
-
-std::u16string number(int value) {
-    return storedText(value);
-}
 
 // Letter case as a user may type it: "wkr" is WKR.
 std::u16string code(std::u16string_view text) {
-    std::u16string upper(trim(text));
-    for (char16_t& c : upper) {
-        if (c >= u'a' && c <= u'z') {
-            c = static_cast<char16_t>(c - u'a' + u'A');
-        }
-    }
-    return upper;
+    return asciiUpperCase(trim(text));
 }
 
 std::optional<Qualification> qualificationOf(std::u16string_view text) {
@@ -98,14 +83,8 @@ std::optional<std::u16string> lenexRoleOf(std::u16string_view text) {
     return wanted;
 }
 
-TemplateRowReading refused(std::u16string problem) {
-    return {std::nullopt, std::move(problem)};
-}
-
-[[noreturn]] void refuseFile(std::u16string_view shownName, int line, std::u16string_view problem) {
-    throw DutyPlanRefused(toUtf8(std::u16string(FileStart) + std::u16string(shownName) +
-                                 std::u16string(FileLine) + number(line) + u": " +
-                                 std::u16string(problem)));
+TemplateRowReading refused(std::u16string_view sentence, std::u16string_view value = {}) {
+    return {std::nullopt, filledIn(sentence, {value})};
 }
 
 } // namespace
@@ -142,34 +121,32 @@ std::string templatePathFor(const std::string& listPath) {
 TemplateRowReading templateRowOf(std::span<const std::u16string> cells,
                                  std::span<const TemplateRow> before) {
     if (cells.size() != CellCount) {
-        return refused(std::u16string(WrongCellCount) + number(static_cast<int>(cells.size())) +
-                       u".");
+        return refused(WrongCellCount, numberText(static_cast<long long>(cells.size())));
     }
     TemplateRow row;
     row.position = trim(cells[0]);
     if (row.position.empty()) {
-        return refused(std::u16string(NoName));
+        return refused(PositionWithoutName);
     }
     if (std::any_of(before.begin(), before.end(),
                     [&](const TemplateRow& earlier) { return earlier.position == row.position; })) {
-        return refused(std::u16string(TwiceStart) + row.position + std::u16string(TwiceEnd));
+        return refused(Twice, row.position);
     }
     const std::optional<int> count = storedNumber(trim(cells[1]), MaxCount);
     if (!count) {
-        return refused(std::u16string(BadCount) + cells[1] + u"\".");
+        return refused(BadCount, cells[1]);
     }
     const std::optional<int> perLane = storedNumber(trim(cells[2]), MaxPerLane);
     if (!perLane) {
-        return refused(std::u16string(BadPerLane) + cells[2] + u"\".");
+        return refused(BadPerLane, cells[2]);
     }
     const std::optional<Qualification> qualification = qualificationOf(cells[3]);
     if (!qualification) {
-        return refused(std::u16string(BadQualificationStart) + cells[3] +
-                       std::u16string(BadQualificationEnd));
+        return refused(BadQualification, cells[3]);
     }
     std::optional<std::u16string> role = lenexRoleOf(cells[4]);
     if (!role) {
-        return refused(std::u16string(BadRoleStart) + cells[4] + std::u16string(BadRoleEnd));
+        return refused(BadRole, cells[4]);
     }
     row.count = *count;
     row.perLane = *perLane;
@@ -185,7 +162,7 @@ TemplateReading templateOfCells(std::span<const std::vector<std::u16string>> cel
         if (!row.row) {
             reading.rows.clear();
             reading.problem =
-                std::u16string(EditedLine) + number(static_cast<int>(i) + 1) + u": " + row.problem;
+                filledIn(EditedLine, {numberText(static_cast<long long>(i) + 1), row.problem});
             return reading;
         }
         reading.rows.push_back(std::move(*row.row));
@@ -197,26 +174,16 @@ TemplateReading templateOfCells(std::span<const std::vector<std::u16string>> cel
 }
 
 PositionTemplate parseTemplate(std::string_view bytes, std::u16string_view shownName) {
-    const FileCells file = cellsOfFile(bytes);
-    const bool headed = !file.lines.empty() && file.lines.front().cells == HeaderCells;
-    if (!headed && !(file.badLine && file.lines.empty())) {
-        throw DutyPlanRefused(toUtf8(std::u16string(FileStart) + std::u16string(shownName) +
-                                     std::u16string(NotATemplate)));
-    }
     PositionTemplate positions;
-    for (std::size_t i = 1; i < file.lines.size(); ++i) {
-        TemplateRowReading row = templateRowOf(file.lines[i].cells, positions);
-        if (!row.row) {
-            refuseFile(shownName, file.lines[i].line, row.problem);
+    takeKeptLines(bytes, HeaderCells, TemplateFile, shownName, [&](const NumberedCells& line) {
+        TemplateRowReading row = templateRowOf(line.cells, positions);
+        if (row.row) {
+            positions.push_back(std::move(*row.row));
         }
-        positions.push_back(std::move(*row.row));
-    }
-    if (file.badLine) {
-        refuseFile(shownName, *file.badLine, Unreadable);
-    }
+        return row.problem;
+    });
     if (positions.empty()) {
-        throw DutyPlanRefused(toUtf8(std::u16string(FileStart) + std::u16string(shownName) +
-                                     std::u16string(FileWithoutPositions)));
+        refuseKeptFile(FileWithoutPositions, shownName);
     }
     return positions;
 }
@@ -226,7 +193,7 @@ namespace {
 std::vector<StoredRow> rowsOf(const PositionTemplate& positions) {
     std::vector<StoredRow> rows = {HeaderCells};
     for (const TemplateRow& row : positions) {
-        rows.push_back({row.position, number(row.count), number(row.perLane),
+        rows.push_back({row.position, storedText(row.count), storedText(row.perLane),
                         std::u16string(qualificationName(row.qualification)), row.lenexRole});
     }
     return rows;
@@ -235,13 +202,9 @@ std::vector<StoredRow> rowsOf(const PositionTemplate& positions) {
 } // namespace
 
 std::optional<PositionTemplate> readTemplate(TextFiles& files, const std::string& path) {
-    const std::optional<std::string> bytes = readIfExists(files, path, PlanFileLimit);
+    const std::optional<std::string> bytes = readKeptFile(files, path, TemplateFile);
     if (!bytes) {
         return std::nullopt;
-    }
-    if (bytes->size() > PlanFileLimit) {
-        throw DutyPlanRefused(
-            toUtf8(std::u16string(FileStart) + shownNameOf(path) + std::u16string(TooLarge)));
     }
     return parseTemplate(*bytes, shownNameOf(path));
 }

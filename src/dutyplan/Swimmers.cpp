@@ -3,7 +3,7 @@
 #include "dutyplan/SessionPlan.h"
 
 #include "checkin/JudgeMatching.h"
-#include "checkin/StoredRows.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "table/JudgeIdentity.h"
 
@@ -12,12 +12,9 @@
 namespace jurix {
 namespace {
 
-constexpr std::u16string_view SwimsStart = u" ist laut \"";
-constexpr std::u16string_view SwimsMiddle = u"\" im Abschnitt ";
-constexpr std::u16string_view SwimsEnd = u" als Schwimmer gemeldet";
-constexpr std::u16string_view LeftOut = u" und wird nicht vorgeschlagen.";
-constexpr std::u16string_view ByHandStart = u", ist aber von Hand als ";
-constexpr std::u16string_view ByHandEnd = u" eingeteilt.";
+constexpr std::u16string_view Swims = u"%1 ist laut \"%2\" im Abschnitt %3 als Schwimmer gemeldet";
+constexpr std::u16string_view LeftOut = u"%1 und wird nicht vorgeschlagen.";
+constexpr std::u16string_view ByHand = u"%1, ist aber von Hand als %2 eingeteilt.";
 
 std::u16string personKey(std::u16string_view family, std::u16string_view given) {
     return nameKey(trim(family)) + u'\x1F' + nameKey(trim(given));
@@ -32,9 +29,9 @@ bool sameClub(const JudgeFields& judge, const MeetClub& club) {
     return !name.empty() && nameKey(name) == nameKey(trim(club.name));
 }
 
+// "Wendt, Anna (SV Blau) ist laut "meldung.dsv7" im Abschnitt 2 als Schwimmer gemeldet".
 std::u16string swims(const JudgeFields& judge, const MeetSwimmer& swimmer, int session) {
-    return judgeText(judge) + std::u16string(SwimsStart) + swimmer.file +
-           std::u16string(SwimsMiddle) + storedText(session) + std::u16string(SwimsEnd);
+    return filledIn(Swims, {judgeText(judge), swimmer.file, numberText(session)});
 }
 
 } // namespace
@@ -61,13 +58,12 @@ const MeetSwimmer* SessionSwimmers::find(const JudgeFields& judge) const {
 }
 
 std::u16string swimmerLeftOut(const JudgeFields& judge, const MeetSwimmer& swimmer, int session) {
-    return swims(judge, swimmer, session) + std::u16string(LeftOut);
+    return filledIn(LeftOut, {swims(judge, swimmer, session)});
 }
 
 std::u16string swimmerPlacedByHand(const JudgeFields& judge, const MeetSwimmer& swimmer,
                                    int session, std::u16string_view position) {
-    return swims(judge, swimmer, session) + std::u16string(ByHandStart) + std::u16string(position) +
-           std::u16string(ByHandEnd);
+    return filledIn(ByHand, {swims(judge, swimmer, session), position});
 }
 
 } // namespace jurix

@@ -2,6 +2,7 @@
 
 #include "shared/AnsiText.h"
 #include "shared/Characters.h"
+#include "shared/LetterCase.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 
@@ -14,44 +15,7 @@ namespace {
 // Windows-1252 a character is a byte.
 constexpr std::size_t Utf8LineBytes = 4 * LineCharacters + 3;
 constexpr std::size_t AnsiLineBytes = LineCharacters;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t QualificationLookahead = 10;
-
-bool inRange(unsigned char b, unsigned char low, unsigned char high) {
-    return b >= low && b <= high;
-}
-
-// The number of following bytes and the range of the first of them, for a lead byte; -1 for a
-// byte that cannot begin a unit.
-int followersOf(unsigned char b, unsigned char& low, unsigned char& high) {
-    low = 0x80;
-    high = 0xBF;
-    if (b < 0x80) {
-        return 0;
-    }
-    if (inRange(b, 0xC2, 0xDF)) {
-        return 1;
-    }
-    if (b == 0xE0) {
-        low = 0xA0;
-        return 2;
-    }
-    if (inRange(b, 0xE1, 0xEF)) {
-        return 2;
-    }
-    if (b == 0xF0) {
-        low = 0x90;
-        return 3;
-    }
-    if (inRange(b, 0xF1, 0xF3)) {
-        return 3;
-    }
-    if (b == 0xF4) {
-        high = 0x8F;
-        return 3;
-    }
-    return -1;
-}
 
 // Takes the text before the first ";" (all of it when there is none) and removes it with the
 // ";" from the line.
@@ -67,12 +31,7 @@ std::u16string_view takeField(std::u16string_view& line) {
 }
 
 std::u16string qualificationOf(std::u16string_view field) {
-    std::u16string head(firstCharacters(field, QualificationLookahead));
-    for (char16_t& c : head) {
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
-    }
+    const std::u16string head = lowerCase(firstCharacters(field, QualificationLookahead));
     return std::u16string(head.find(u"ja") != std::u16string::npos ? Ja : Nein);
 }
 
@@ -114,20 +73,29 @@ bool isUtf8Line(std::string_view bytes) {
         return false;
     }
     while (i < bytes.size()) {
-        unsigned char low = 0;
-        unsigned char high = 0;
-        const int followers = followersOf(static_cast<unsigned char>(bytes[i]), low, high);
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        Utf8Lead lead = utf8LeadOf(b);
+        // A line counts as UTF-8 also where 0xED starts an encoded surrogate; the decoding
+        // replaces it.
+        if (b == 0xED) {
+            lead.high = 0xBF;
+        }
+        const auto length = static_cast<std::size_t>(lead.length);
         // A unit cut off by the end of the line does not count either.
-        if (followers < 0 || i + static_cast<std::size_t>(followers) >= bytes.size()) {
+        if (length == 0 || i + length > bytes.size()) {
             return false;
         }
-        for (int k = 1; k <= followers; ++k) {
-            const auto b = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-            if (!inRange(b, k == 1 ? low : 0x80, k == 1 ? high : 0xBF)) {
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto follower = static_cast<unsigned char>(bytes[i + k]);
+            if (follower < (k == 1 ? lead.low : 0x80) || follower > (k == 1 ? lead.high : 0xBF)) {
                 return false;
             }
         }
-        i += static_cast<std::size_t>(followers) + 1;
+        i += length;
     }
     return true;
 }
@@ -189,8 +157,8 @@ namespace {
 std::u16string decodeUtf8Line(std::string_view raw, bool firstLine, bool& malformed) {
     // Spreadsheet programs put a byte-order mark before "CSV UTF-8"; it is no character of the
     // first judge's name.
-    if (firstLine && raw.starts_with(ByteOrderMark)) {
-        raw.remove_prefix(ByteOrderMark.size());
+    if (firstLine) {
+        raw = withoutByteOrderMark(raw);
     }
     std::size_t firstReplaced = std::u16string::npos;
     std::u16string wide = decodeUtf8(raw, &firstReplaced);

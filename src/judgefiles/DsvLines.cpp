@@ -4,19 +4,18 @@
 
 #include "judgefiles/JudgeFileRefused.h"
 #include "shared/AnsiText.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 
 namespace jurix {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // Longer list types are cut in the message, so a stray file does not fill the screen.
 constexpr std::size_t ShownListTypeLength = 40;
 
 constexpr char NoDsvFile[] = "Die Datei ist keine DSV-Datei: Sie beginnt nicht mit \"FORMAT:\".";
-constexpr char UnknownListType[] = "Die DSV-Datei hat die unbekannte Listenart \"";
-constexpr char UnknownListTypeEnd[] = "\".";
+constexpr char UnknownListType[] = "Die DSV-Datei hat die unbekannte Listenart \"%1\".";
 
 constexpr DsvKnownListType ListTypes[] = {
     {u"WETTKAMPFDEFINITIONSLISTE", "Wettkampfdefinitionsliste", DsvListType::Definitions},
@@ -125,9 +124,7 @@ bool dsvElementOf(std::u16string_view rawLine, DsvElement& element) {
 }
 
 DsvLines::DsvLines(std::string_view bytes) : m_rest(bytes) {
-    if (m_rest.starts_with(ByteOrderMark)) {
-        m_rest.remove_prefix(ByteOrderMark.size());
-    }
+    m_rest = withoutByteOrderMark(m_rest);
     m_utf8 = isWellFormedUtf8(m_rest);
 }
 
@@ -162,8 +159,8 @@ DsvFormat readDsvFormat(DsvLines& lines) {
         }
     }
     const std::u16string_view shown = trim(element.value(0));
-    throw JudgeFileRefused(UnknownListType + utf8Of(shown.substr(0, ShownListTypeLength)) +
-                           UnknownListTypeEnd);
+    throw JudgeFileRefused(
+        filledIn(UnknownListType, {utf8Of(shown.substr(0, ShownListTypeLength))}));
 }
 
 std::string dsvListName(const DsvFormat& format) {

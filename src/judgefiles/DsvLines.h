@@ -10,8 +10,19 @@
 // valid UTF-8, else Windows-1252.
 namespace jurix {
 
+// The elements the readers take, by the names the file gives them.
 constexpr std::u16string_view DsvFormatElement = u"FORMAT";
 constexpr std::u16string_view DsvEndElement = u"DATEIENDE";
+constexpr std::u16string_view DsvMeetElement = u"VERANSTALTUNG";
+constexpr std::u16string_view DsvSessionElement = u"ABSCHNITT";
+constexpr std::u16string_view DsvEventElement = u"WETTKAMPF";
+constexpr std::u16string_view DsvClubElement = u"VEREIN";
+constexpr std::u16string_view DsvSwimmerElement = u"PNMELDUNG";
+constexpr std::u16string_view DsvSwimmerStartElement = u"STARTPN";
+constexpr std::u16string_view DsvRelayStartElement = u"STARTST";
+constexpr std::u16string_view DsvEntryJudgeElement = u"KARIMELDUNG";
+constexpr std::u16string_view DsvJudgeSessionElement = u"KARIABSCHNITT";
+constexpr std::u16string_view DsvPanelJudgeElement = u"KAMPFGERICHT";
 
 // An element's name and its first values; values beyond those the readers need are not kept.
 struct DsvElement {

@@ -6,6 +6,8 @@
 
 #include "judgefiles/JudgeFileRefused.h"
 #include "shared/AnsiText.h"
+#include "shared/Sentence.h"
+#include "shared/Utf8.h"
 
 #include <string>
 #include <unordered_map>
@@ -15,32 +17,28 @@
 namespace jurix {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::u16string_view ClubElement = u"VEREIN";
-constexpr std::u16string_view EntryJudgeElement = u"KARIMELDUNG";
-constexpr std::u16string_view PanelJudgeElement = u"KAMPFGERICHT";
-
-constexpr char NoJudgesStart[] = "Die Datei ist eine ";
 constexpr char NoJudgesDefinition[] =
-    ": Sie beschreibt die Wettkämpfe einer Veranstaltung und nennt keine Kampfrichter.";
-constexpr char NoJudgesEntries[] = " ohne Kampfrichter (keine KARIMELDUNG-Zeilen).";
-constexpr char NoJudgesResults[] = " ohne Kampfgericht (keine KAMPFGERICHT-Zeilen).";
+    "Die Datei ist eine %1: Sie beschreibt die Wettkämpfe einer Veranstaltung und nennt keine "
+    "Kampfrichter.";
+constexpr char NoJudgesEntries[] =
+    "Die Datei ist eine %1 ohne Kampfrichter (keine KARIMELDUNG-Zeilen).";
+constexpr char NoJudgesResults[] =
+    "Die Datei ist eine %1 ohne Kampfgericht (keine KAMPFGERICHT-Zeilen).";
 
-// "Die Datei ist eine DSV-Vereinsmeldeliste (Format 7) ohne Kampfrichter (...)."
-[[noreturn]] void refuseWithoutJudges(const DsvFormat& format) {
-    std::string message = NoJudgesStart + dsvListName(format);
-    switch (format.listType->type) {
+std::string_view withoutJudges(DsvListType type) {
+    switch (type) {
     case DsvListType::Definitions:
-        message += NoJudgesDefinition;
-        break;
+        return NoJudgesDefinition;
     case DsvListType::Entries:
-        message += NoJudgesEntries;
-        break;
+        return NoJudgesEntries;
     case DsvListType::Results:
-        message += NoJudgesResults;
-        break;
+        return NoJudgesResults;
     }
-    throw JudgeFileRefused(message);
+    return NoJudgesEntries;
+}
+
+[[noreturn]] void refuseWithoutJudges(const DsvFormat& format) {
+    throw JudgeFileRefused(filledIn(withoutJudges(format.listType->type), {dsvListName(format)}));
 }
 
 struct Club {
@@ -75,7 +73,7 @@ Clubs clubsOf(std::string_view bytes) {
     DsvLines lines(bytes);
     DsvElement element;
     while (lines.next(element) && element.name != DsvEndElement) {
-        if (element.name == ClubElement) {
+        if (element.name == DsvClubElement) {
             clubs.add(element);
         }
     }
@@ -125,9 +123,7 @@ JudgeEntry panelJudge(const DsvElement& element, const Clubs& clubs) {
 } // namespace
 
 bool beginsWithDsvFormat(std::string_view bytes) {
-    if (bytes.starts_with(ByteOrderMark)) {
-        bytes.remove_prefix(ByteOrderMark.size());
-    }
+    bytes = withoutByteOrderMark(bytes);
     // The name is plain ASCII, so the code page does not matter here.
     std::string_view rest = bytes;
     DsvElement element;
@@ -161,12 +157,12 @@ std::optional<DsvCutOff> readDsvJudges(std::string_view bytes, JudgeSink& sink) 
             ended = true;
             break;
         }
-        if (element.name == ClubElement) {
+        if (element.name == DsvClubElement) {
             club = &clubs.inOrder[clubsSeen++];
-        } else if (element.name == EntryJudgeElement) {
+        } else if (element.name == DsvEntryJudgeElement) {
             sink.add(entryJudge(element, club));
             judgesFound = true;
-        } else if (element.name == PanelJudgeElement) {
+        } else if (element.name == DsvPanelJudgeElement) {
             sink.add(panelJudge(element, clubs));
             judgesFound = true;
         }

@@ -2,50 +2,71 @@
 
 #include "RowListText.h"
 
+#include "shared/Sentence.h"
+
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace jurix {
 namespace {
 
-constexpr std::u16string_view WarningStart = u"Beim Einlesen wurden Daten verändert:";
-constexpr std::u16string_view WarningCut =
-    u"\nZu lange Zeilen wurden nach 255 Zeichen abgeschnitten: ";
-constexpr std::u16string_view WarningMalformed =
-    u"\nUngültige UTF-8-Zeichen wurden durch ein Ersatzzeichen ersetzt: ";
-constexpr std::u16string_view WarningIncompleteStart =
-    u"Die DSV-Datei ist unvollständig: Sie endet nach Zeile ";
-constexpr std::u16string_view WarningIncompleteEnd = u" ohne DATEIENDE.";
+// A line of the warning and the list of rows it names.
+using RowsLine = std::pair<std::u16string_view, std::vector<int> ImportReport::*>;
+
+constexpr std::u16string_view WarningChanged = u"Beim Einlesen wurden Daten verändert:";
+constexpr RowsLine Changed[] = {
+    {u"\nZu lange Zeilen wurden nach 255 Zeichen abgeschnitten: ", &ImportReport::cutRows},
+    {u"\nUngültige UTF-8-Zeichen wurden durch ein Ersatzzeichen ersetzt: ",
+     &ImportReport::malformedRows},
+    {u"\nZeilen mit mehr als 11 Feldern: ", &ImportReport::extraFieldRows},
+};
+constexpr std::u16string_view WarningIncomplete =
+    u"Die DSV-Datei ist unvollständig: Sie endet nach Zeile %1 ohne DATEIENDE.";
 constexpr std::u16string_view WarningBrokenLine =
     u" Die abgebrochene Zeile danach wurde nicht eingelesen.";
-constexpr std::u16string_view WarningMissingStart = u"Bitte in der Tabelle ergänzen:";
-constexpr std::u16string_view WarningNoFamilyName = u"\nDer Familienname fehlt: ";
-constexpr std::u16string_view WarningNoGivenName = u"\nDer Vorname fehlt: ";
-constexpr std::u16string_view WarningNoClub = u"\nDer Verein fehlt: ";
-constexpr std::u16string_view WarningNoClubId = u"\nDie Vereins-ID fehlt: ";
-constexpr std::u16string_view WarningNoLicence = u"\nDie Lizenz-Nr fehlt: ";
-constexpr std::u16string_view WarningNoQualification =
-    u"\nKeine Qualifikation mit \"ja\" (WKR, ST, AW, SCH oder FW): ";
-constexpr std::u16string_view WarningNoGender = u"\nDas Geschlecht (MWD) fehlt: ";
-constexpr std::u16string_view WarningZeroClubId =
-    u"\nDie Vereins-ID ist keine echte Vereinskennzahl (nur Nullen): ";
+constexpr std::u16string_view WarningMissing = u"Bitte in der Tabelle ergänzen:";
+constexpr RowsLine Missing[] = {
+    {u"\nDer Familienname fehlt: ", &ImportReport::missingFamilyNameRows},
+    {u"\nDer Vorname fehlt: ", &ImportReport::missingGivenNameRows},
+    {u"\nDer Verein fehlt: ", &ImportReport::missingClubRows},
+    {u"\nDie Vereins-ID fehlt: ", &ImportReport::missingClubIdRows},
+    {u"\nDie Lizenz-Nr fehlt: ", &ImportReport::missingLicenceRows},
+    {u"\nKeine Qualifikation mit \"ja\" (WKR, ST, AW, SCH oder FW): ",
+     &ImportReport::noQualificationRows},
+    {u"\nDas Geschlecht (MWD) fehlt: ", &ImportReport::missingGenderRows},
+    {u"\nDie Vereins-ID ist keine echte Vereinskennzahl (nur Nullen): ",
+     &ImportReport::zeroClubIdRows},
+};
 constexpr std::u16string_view WarningRepeated = u"Diese Kampfrichter stehen schon in der Liste: ";
-constexpr std::u16string_view WarningExtraFields = u"\nZeilen mit mehr als 11 Feldern: ";
-
-// One line of the warning, when it names any row.
-void appendRows(std::u16string& text, std::u16string_view line, const std::vector<int>& rows) {
-    if (!rows.empty()) {
-        text += line;
-        text += rowListText(rows);
-    }
-}
 
 // A paragraph of its own after what the warning already says.
 void startParagraph(std::u16string& text) {
     if (!text.empty()) {
         text += u"\n\n";
+    }
+}
+
+// A paragraph of the heading and a line for each list that names any row; none when no list
+// does.
+void appendLines(std::u16string& text, const ImportReport& report, std::u16string_view heading,
+                 std::span<const RowsLine> lines) {
+    const auto namesRows = [&](const RowsLine& line) {
+        return !(report.*line.second).empty();
+    };
+    if (std::none_of(lines.begin(), lines.end(), namesRows)) {
+        return;
+    }
+    startParagraph(text);
+    text += heading;
+    for (const RowsLine& line : lines) {
+        if (namesRows(line)) {
+            text += line.first;
+            text += rowListText(report.*line.second);
+        }
     }
 }
 
@@ -95,41 +116,15 @@ void ImportReport::shiftRows(int offset) {
 
 std::u16string importWarning(const ImportReport& report) {
     std::u16string text;
-    if (!report.cutRows.empty() || !report.malformedRows.empty() ||
-        !report.extraFieldRows.empty()) {
-        text = WarningStart;
-        appendRows(text, WarningCut, report.cutRows);
-        appendRows(text, WarningMalformed, report.malformedRows);
-        appendRows(text, WarningExtraFields, report.extraFieldRows);
-    }
+    appendLines(text, report, WarningChanged, Changed);
     if (report.incompleteAfterLine > 0) {
         startParagraph(text);
-        text += WarningIncompleteStart;
-        const std::string line = std::to_string(report.incompleteAfterLine);
-        text.append(line.begin(), line.end());
-        text += WarningIncompleteEnd;
+        text += filledIn(WarningIncomplete, {numberText(report.incompleteAfterLine)});
         if (report.brokenLineLeftOut) {
             text += WarningBrokenLine;
         }
     }
-    const std::pair<std::u16string_view, const std::vector<int>*> toFillIn[] = {
-        {WarningNoFamilyName, &report.missingFamilyNameRows},
-        {WarningNoGivenName, &report.missingGivenNameRows},
-        {WarningNoClub, &report.missingClubRows},
-        {WarningNoClubId, &report.missingClubIdRows},
-        {WarningNoLicence, &report.missingLicenceRows},
-        {WarningNoQualification, &report.noQualificationRows},
-        {WarningNoGender, &report.missingGenderRows},
-        {WarningZeroClubId, &report.zeroClubIdRows},
-    };
-    if (std::any_of(std::begin(toFillIn), std::end(toFillIn),
-                    [](const auto& line) { return !line.second->empty(); })) {
-        startParagraph(text);
-        text += WarningMissingStart;
-        for (const auto& [line, rows] : toFillIn) {
-            appendRows(text, line, *rows);
-        }
-    }
+    appendLines(text, report, WarningMissing, Missing);
     // The judges are appended all the same: the user decides which of the two rows goes.
     if (!report.repeatedRows.empty()) {
         startParagraph(text);

@@ -2,6 +2,9 @@
 
 #include "DsvReader.h"
 
+#include "shared/FilePath.h"
+#include "shared/Utf8.h"
+
 #include <string>
 #include <utility>
 
@@ -10,7 +13,6 @@ namespace {
 
 // Enough to pass the comments a program writes before the first element.
 constexpr std::size_t SniffedBytes = 64 * 1024;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // A local file header, the end of an empty archive, a spanned archive's mark.
 constexpr std::string_view ZipSignatures[] = {"PK\x03\x04", "PK\x05\x06", "PK\x07\x08"};
 
@@ -55,9 +57,7 @@ bool skipProlog(std::string_view& text) {
 }
 
 bool isLenexXml(std::string_view bytes) {
-    if (bytes.starts_with(ByteOrderMark)) {
-        bytes.remove_prefix(ByteOrderMark.size());
-    }
+    bytes = withoutByteOrderMark(bytes);
     constexpr std::string_view Root = "<LENEX";
     if (!skipProlog(bytes) || !bytes.starts_with(Root)) {
         return false;
@@ -70,25 +70,13 @@ bool isLenexXml(std::string_view bytes) {
 } // namespace
 
 JudgeFileKind judgeFileKindOfName(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find_last_of('.');
-    if (dot == std::string_view::npos) {
-        return JudgeFileKind::Csv;
-    }
-    std::string extension(name.substr(dot + 1));
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
     const std::pair<std::string_view, JudgeFileKind> kinds[] = {
-        {"dsv6", JudgeFileKind::Dsv},         {"dsv7", JudgeFileKind::Dsv},
-        {"dsv8", JudgeFileKind::Dsv},         {"lef", JudgeFileKind::Lenex},
-        {"lxf", JudgeFileKind::LenexArchive},
+        {".dsv6", JudgeFileKind::Dsv},         {".dsv7", JudgeFileKind::Dsv},
+        {".dsv8", JudgeFileKind::Dsv},         {".lef", JudgeFileKind::Lenex},
+        {".lxf", JudgeFileKind::LenexArchive},
     };
-    for (const auto& [known, kind] : kinds) {
-        if (extension == known) {
+    for (const auto& [ending, kind] : kinds) {
+        if (nameEndsWith(path, ending)) {
             return kind;
         }
     }

@@ -1,5 +1,6 @@
 #include "JudgeQualifications.h"
 
+#include "shared/LetterCase.h"
 #include "shared/Trim.h"
 
 #include <algorithm>
@@ -24,11 +25,7 @@ Qualifications lookUp(const CodeTable& table, std::u16string_view code) {
 } // namespace
 
 std::u16string normalisedCode(std::u16string_view code) {
-    std::u16string key(trim(code));
-    std::transform(key.begin(), key.end(), key.begin(), [](char16_t c) {
-        return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
-    });
-    return key;
+    return asciiUpperCase(trim(code));
 }
 
 Qualifications qualificationsOfDsvGroup(std::u16string_view group) {

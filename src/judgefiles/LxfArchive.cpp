@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 
 #include "judgefiles/JudgeFileRefused.h"
+#include "shared/FilePath.h"
 
 #include <zip.h>
 
@@ -61,25 +62,12 @@ Archive openArchive(std::string_view bytes) {
     return Archive(archive);
 }
 
-bool endsWithLef(std::string_view name) {
-    if (name.size() < 4) {
-        return false;
-    }
-    std::string extension(name.substr(name.size() - 4));
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return extension == ".lef";
-}
-
 // A .lef entry that is a real file: not a folder, not the copy of a file's extra data that
 // some archivers put beside it ("__MACOSX/…", "._name.lef").
 bool isLenexEntry(std::string_view name) {
     const std::size_t slash = name.find_last_of('/');
     const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
-    return endsWithLef(base) && !base.starts_with("._") && !name.starts_with("__MACOSX/");
+    return nameEndsWith(base, ".lef") && !base.starts_with("._") && !name.starts_with("__MACOSX/");
 }
 
 std::optional<zip_uint64_t> lenexEntryOf(zip_t* archive) {

@@ -9,6 +9,7 @@
 #include "judgefiles/JudgeFileRefused.h"
 #include "shared/FilePath.h"
 #include "shared/LetterCase.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 #include "table/JudgeIdentity.h"
@@ -24,50 +25,35 @@ namespace {
 
 constexpr char NoEntriesFile[] =
     "Die Datei ist weder eine DSV- noch eine Lenex-Datei und nennt daher keine Meldungen.";
-// "Datei "x.dsv7": " before the reader's sentence, so that the user knows which of the files.
-constexpr char RefusedFileStart[] = "Datei \"";
-constexpr char RefusedFileEnd[] = "\": ";
+// The file's name before the reader's sentence, so that the user knows which of the files.
+constexpr char RefusedFile[] = "Datei \"%1\": %2";
 
 constexpr std::u16string_view DsvMeetNation = u"GER";
 
-constexpr std::u16string_view FileStart = u"Die Datei \"";
-constexpr std::u16string_view UnknownEventsMiddle = u"\" enthält Meldungen zu Wettkämpfen ohne "
-                                                    u"bekannten Abschnitt; nicht gezählt: ";
+constexpr std::u16string_view UnknownEvents =
+    u"Die Datei \"%1\" enthält Meldungen zu Wettkämpfen ohne bekannten Abschnitt; nicht "
+    u"gezählt: %2.";
 constexpr std::u16string_view WithoutSessions =
-    u"\" nennt keine Abschnitte (keine ABSCHNITT-Zeile), und es ist keine "
+    u"Die Datei \"%1\" nennt keine Abschnitte (keine ABSCHNITT-Zeile), und es ist keine "
     u"Wettkampfdefinitionsliste geladen, die sie nennt.";
 constexpr std::u16string_view WithoutClub =
-    u"\" nennt keinen Verein (keine VEREIN-Zeile); ihre Meldungen werden nicht gezählt.";
+    u"Die Datei \"%1\" nennt keinen Verein (keine VEREIN-Zeile); ihre Meldungen werden nicht "
+    u"gezählt.";
 constexpr std::u16string_view WithoutEntries =
-    u"\" ist eine Lenex-Datei ohne Meldungen und ohne Ergebnisse (keine ENTRY- oder "
-    u"RESULT-Einträge); sie zählt keine Starts.";
-constexpr std::u16string_view ResultListMiddle = u"\" ist eine ";
-constexpr std::u16string_view ResultListEnd = u" und enthält keine Meldungen; sie wird übergangen.";
-constexpr std::u16string_view ClubStart = u"Der Verein \"";
-constexpr std::u16string_view TwoFilesMiddle = u"\" hat Meldungen in zwei Dateien, \"";
-constexpr std::u16string_view TwoFilesEnd = u"\"; beide werden gezählt.";
-constexpr std::u16string_view TwoNamesStart = u"Der Verein mit der Kennzahl ";
-constexpr std::u16string_view TwoNamesIn = u" heißt in \"";
-constexpr std::u16string_view TwoNamesAnd = u"\" und in \"";
-constexpr std::u16string_view TwoNamesEnd = u"; er wird als ein Verein gezählt.";
-constexpr std::u16string_view Quote = u"\"";
-constexpr std::u16string_view QuoteBlankQuote = u"\" \"";
-constexpr std::u16string_view QuoteAndQuote = u"\" und \"";
-
-std::u16string number(std::size_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
+    u"Die Datei \"%1\" ist eine Lenex-Datei ohne Meldungen und ohne Ergebnisse (keine ENTRY- "
+    u"oder RESULT-Einträge); sie zählt keine Starts.";
+constexpr std::u16string_view ResultList =
+    u"Die Datei \"%1\" ist eine %2 und enthält keine Meldungen; sie wird übergangen.";
+constexpr std::u16string_view TwoFiles =
+    u"Der Verein \"%1\" hat Meldungen in zwei Dateien, \"%2\" und \"%3\"; beide werden gezählt.";
+constexpr std::u16string_view TwoNames =
+    u"Der Verein mit der Kennzahl %1 heißt in \"%2\" \"%3\" und in \"%4\" \"%5\"; er wird als ein "
+    u"Verein gezählt.";
 
 struct ReadFile {
     std::u16string shownName;
     EntryFile entries;
 };
-
-std::u16string shownNameOf(const std::string& path) {
-    const std::string name = pathToUtf8(pathFromUtf8(path).filename());
-    return decodeUtf8(name.empty() ? path : name);
-}
 
 EntryFile entriesOfBytes(const std::string& path, std::string_view bytes) {
     switch (judgeFileKindOf(path, bytes)) {
@@ -93,8 +79,7 @@ ReadFile readEntryFile(TextFiles& files, const std::string& path) {
         }
         file.entries = entriesOfBytes(path, input.bytes);
     } catch (const JudgeFileRefused& refused) {
-        throw JudgeFileRefused(RefusedFileStart + toUtf8(file.shownName) + RefusedFileEnd +
-                               refused.what());
+        throw JudgeFileRefused(filledIn(RefusedFile, {toUtf8(file.shownName), refused.what()}));
     }
     return file;
 }
@@ -133,8 +118,7 @@ private:
         const ReadFile& file = m_files[fileIndex];
         const EntryFile& entries = file.entries;
         if (entries.kind == EntryFileKind::DsvResults) {
-            warn({FileStart, file.shownName, ResultListMiddle, decodeUtf8(entries.listName),
-                  ResultListEnd});
+            warn(ResultList, {file.shownName, decodeUtf8(entries.listName)});
             return;
         }
         if (m_meet.meetName.empty()) {
@@ -152,13 +136,13 @@ private:
         }
         if (entries.kind == EntryFileKind::DsvEntries && entries.sessions.empty() &&
             !m_definitionsLoaded) {
-            warn({FileStart, file.shownName, WithoutSessions});
+            warn(WithoutSessions, {file.shownName});
         }
         if (entries.withoutClub) {
-            warn({FileStart, file.shownName, WithoutClub});
+            warn(WithoutClub, {file.shownName});
         }
         if (entries.withoutEntries) {
-            warn({FileStart, file.shownName, WithoutEntries});
+            warn(WithoutEntries, {file.shownName});
         }
         std::size_t unknown = 0;
         for (const ClubInFile& club : entries.clubs) {
@@ -176,7 +160,7 @@ private:
             joinSwimmers(club, index, file);
         }
         if (unknown > 0) {
-            warn({FileStart, file.shownName, UnknownEventsMiddle, number(unknown), u"."});
+            warn(UnknownEvents, {file.shownName, numberText(static_cast<long long>(unknown))});
         }
     }
 
@@ -238,8 +222,8 @@ private:
             warnTwoNames(known, joined.firstFile, club, fileIndex);
         }
         if (joined.lastFile != fileIndex) {
-            warn({ClubStart, known.name, TwoFilesMiddle, m_files[joined.firstFile].shownName,
-                  QuoteAndQuote, m_files[fileIndex].shownName, TwoFilesEnd});
+            warn(TwoFiles,
+                 {known.name, m_files[joined.firstFile].shownName, m_files[fileIndex].shownName});
             joined.lastFile = fileIndex;
         }
         // What the first file left out, a later one may give.
@@ -270,9 +254,8 @@ private:
 
     void warnTwoNames(const MeetClub& known, std::size_t knownFile, const MeetClub& other,
                       std::size_t otherFile) {
-        warn({TwoNamesStart, known.code, TwoNamesIn, m_files[knownFile].shownName, QuoteBlankQuote,
-              known.name, TwoNamesAnd, m_files[otherFile].shownName, QuoteBlankQuote, other.name,
-              Quote, TwoNamesEnd});
+        warn(TwoNames, {known.code, m_files[knownFile].shownName, known.name,
+                        m_files[otherFile].shownName, other.name});
     }
 
     void addSessions(const std::vector<MeetSession>& sessions) {
@@ -291,12 +274,8 @@ private:
         sortSessions(sessions);
     }
 
-    // A warning from its sentence's parts and the names put between them.
-    void warn(std::initializer_list<std::u16string_view> parts) {
-        std::u16string& warning = m_meet.warnings.emplace_back();
-        for (const std::u16string_view part : parts) {
-            warning += part;
-        }
+    void warn(std::u16string_view sentence, std::initializer_list<std::u16string_view> values) {
+        m_meet.warnings.push_back(filledIn(sentence, values));
     }
 
     struct JoinedClub {

@@ -4,21 +4,13 @@
 #include "MeetSessionReaders.h"
 
 #include "judgefiles/JudgeFileRefused.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 
 #include <utility>
 
 namespace jurix {
 namespace {
-
-constexpr std::u16string_view MeetElement = u"VERANSTALTUNG";
-constexpr std::u16string_view SessionElement = u"ABSCHNITT";
-constexpr std::u16string_view EventElement = u"WETTKAMPF";
-constexpr std::u16string_view ClubElement = u"VEREIN";
-constexpr std::u16string_view SwimmerElement = u"PNMELDUNG";
-constexpr std::u16string_view SwimmerStartElement = u"STARTPN";
-constexpr std::u16string_view RelayStartElement = u"STARTST";
-constexpr std::u16string_view JudgeSessionElement = u"KARIABSCHNITT";
 
 // Entries counted from a file that stops short would owe too few judges.
 constexpr char CutOff[] =
@@ -48,8 +40,7 @@ constexpr std::size_t JudgeSession = 1;
 // STARTPN and WETTKAMPF must find each other however each writes the number ("7", " 07 ").
 std::u16string eventKey(std::u16string_view number) {
     if (const std::optional<int> value = sessionNumber(number)) {
-        const std::string digits = std::to_string(*value);
-        return std::u16string(digits.begin(), digits.end());
+        return numberText(*value);
     }
     return std::u16string(trim(number));
 }
@@ -98,16 +89,16 @@ public:
 
 private:
     void take(const DsvElement& element) {
-        if (element.name == SessionElement) {
+        if (element.name == DsvSessionElement) {
             if (std::optional<MeetSession> session = dsvSessionOf(element)) {
                 m_file.sessions.push_back(std::move(*session));
             }
-        } else if (element.name == EventElement) {
+        } else if (element.name == DsvEventElement) {
             if (const std::optional<int> session = sessionNumber(element.value(EventSession))) {
                 // A number named twice (heats and final) takes its entries in the first.
                 m_file.eventSessions.try_emplace(eventKey(element.value(EventNumber)), *session);
             }
-        } else if (element.name == MeetElement) {
+        } else if (element.name == DsvMeetElement) {
             if (m_file.meetName.empty()) {
                 m_file.meetName = trim(element.value(MeetName));
                 m_file.meetCity = trim(element.value(MeetCity));
@@ -115,17 +106,17 @@ private:
         } else if (m_file.kind != EntryFileKind::DsvEntries) {
             // A Wettkampfdefinitionsliste's VEREIN is the host, who enters nothing.
             return;
-        } else if (element.name == ClubElement) {
+        } else if (element.name == DsvClubElement) {
             addClub(element);
-        } else if (element.name == SwimmerElement) {
+        } else if (element.name == DsvSwimmerElement) {
             addSwimmer(element);
-        } else if (element.name == SwimmerStartElement || element.name == RelayStartElement) {
+        } else if (element.name == DsvSwimmerStartElement || element.name == DsvRelayStartElement) {
             ++club().startsByEvent[eventKey(element.value(StartEvent))];
-            if (element.name == SwimmerStartElement) {
+            if (element.name == DsvSwimmerStartElement) {
                 m_swimmerStarts.emplace_back(trim(element.value(StartWho)),
                                              eventKey(element.value(StartEvent)));
             }
-        } else if (element.name == JudgeSessionElement) {
+        } else if (element.name == DsvJudgeSessionElement) {
             const std::u16string_view judge = trim(element.value(JudgeNumber));
             const std::optional<int> session = sessionNumber(element.value(JudgeSession));
             if (!judge.empty() && session) {

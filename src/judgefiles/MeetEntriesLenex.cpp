@@ -3,6 +3,7 @@
 #include "LenexXml.h"
 #include "MeetEntryReaders.h"
 
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 
 #include <optional>
@@ -115,8 +116,7 @@ private:
 
     // Ids are unique within their meet only; a file of two meets keeps them apart.
     std::u16string key(const QXmlStreamReader& reader, const char* attribute) const {
-        const std::string meet = std::to_string(m_meet);
-        std::u16string key(meet.begin(), meet.end());
+        std::u16string key = numberText(m_meet);
         key += u'\x1F';
         key += trim(lenexAttribute(reader.attributes(), attribute));
         return key;

@@ -6,6 +6,7 @@
 
 #include "judgefiles/JudgeFileKind.h"
 #include "judgefiles/JudgeFileRefused.h"
+#include "shared/Digits.h"
 #include "shared/Trim.h"
 
 #include <algorithm>
@@ -61,12 +62,8 @@ void appendTwoDigits(int value, std::u16string& out) {
 } // namespace
 
 std::optional<int> sessionNumber(std::u16string_view text) {
-    text = trim(text);
-    const std::optional<int> number = takeNumber(text, 1, MaxNumberDigits);
-    if (!number || !text.empty() || *number == 0) {
-        return std::nullopt;
-    }
-    return number;
+    const std::optional<int> number = digitsValue(trim(text), MaxNumberDigits);
+    return number == 0 ? std::nullopt : number;
 }
 
 std::u16string sessionDate(std::u16string_view text, char16_t separator, DateOrder order) {

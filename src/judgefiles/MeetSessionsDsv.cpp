@@ -4,14 +4,13 @@
 #include "MeetSessionReaders.h"
 
 #include "judgefiles/JudgeFileRefused.h"
+#include "shared/Sentence.h"
 
 namespace jurix {
 namespace {
 
-constexpr std::u16string_view SessionElement = u"ABSCHNITT";
-
-constexpr char NoSessionsStart[] = "Die Datei ist eine ";
-constexpr char NoSessionsEnd[] = " ohne Abschnitte (keine ABSCHNITT-Zeile mit einer Nummer).";
+constexpr char NoSessions[] =
+    "Die Datei ist eine %1 ohne Abschnitte (keine ABSCHNITT-Zeile mit einer Nummer).";
 constexpr char CutInSessions[] =
     "Die DSV-Datei ist unvollständig: Sie bricht ab, bevor alle Abschnitte gelesen sind.";
 
@@ -54,7 +53,7 @@ std::vector<MeetSession> readDsvSessions(std::string_view bytes) {
             ended = true;
             break;
         }
-        lastWasSession = element.name == SessionElement;
+        lastWasSession = element.name == DsvSessionElement;
         if (lastWasSession) {
             if (std::optional<MeetSession> session = dsvSessionOf(element)) {
                 sessions.push_back(std::move(*session));
@@ -67,7 +66,7 @@ std::vector<MeetSession> readDsvSessions(std::string_view bytes) {
         throw JudgeFileRefused(CutInSessions);
     }
     if (sessions.empty()) {
-        throw JudgeFileRefused(NoSessionsStart + dsvListName(format) + NoSessionsEnd);
+        throw JudgeFileRefused(filledIn(NoSessions, {dsvListName(format)}));
     }
     return sessions;
 }

@@ -1,36 +1,31 @@
 #include "RowListText.h"
 
+#include "shared/Sentence.h"
+
 #include <string_view>
 
 namespace jurix {
 namespace {
 
 constexpr std::size_t ListedRows = 10;
-constexpr std::u16string_view WarningRow = u"Zeile ";
-constexpr std::u16string_view WarningMore = u" und ";
-constexpr std::u16string_view WarningMoreEnd = u" weitere";
-
-void appendNumber(std::u16string& text, std::size_t number) {
-    const std::string digits = std::to_string(number);
-    text.append(digits.begin(), digits.end());
-}
+constexpr std::u16string_view WarningRows = u"Zeile %1";
+constexpr std::u16string_view WarningMore = u" und %1 weitere";
 
 } // namespace
 
 std::u16string rowListText(const std::vector<int>& rows) {
-    std::u16string text(WarningRow);
+    std::u16string list;
     for (std::size_t i = 0; i < rows.size() && i < ListedRows; ++i) {
         if (i > 0) {
-            text += u", ";
+            list += u", ";
         }
-        appendNumber(text, static_cast<std::size_t>(rows[i]));
+        list += numberText(rows[i]);
     }
     if (rows.size() > ListedRows) {
-        text += WarningMore;
-        appendNumber(text, rows.size() - ListedRows);
-        text += WarningMoreEnd;
+        list +=
+            filledIn(WarningMore, {numberText(static_cast<long long>(rows.size() - ListedRows))});
     }
-    return text;
+    return filledIn(WarningRows, {list});
 }
 
 } // namespace jurix

@@ -1,6 +1,8 @@
 #include "labelcode/LabelCode.h"
 
 #include "shared/Characters.h"
+#include "shared/Digits.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 
 #include <array>
@@ -27,17 +29,8 @@ std::vector<std::u16string_view> splitFields(std::u16string_view text) {
 }
 
 std::optional<int> versionOf(std::u16string_view text) {
-    if (text.empty() || text.size() > MostVersionDigits) {
-        return std::nullopt;
-    }
-    int version = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-        version = version * 10 + (c - u'0');
-    }
-    return version == 0 ? std::nullopt : std::optional(version);
+    const std::optional<int> version = digitsValue(text, MostVersionDigits);
+    return version == 0 ? std::nullopt : version;
 }
 
 } // namespace
@@ -59,9 +52,7 @@ std::u16string qualificationsOf(const TableRow& row) {
 std::u16string labelCodeText(const JudgeFields& judge) {
     std::u16string text(labelcode::Marker);
     text += labelcode::Separator;
-    for (const char16_t digit : std::to_string(labelcode::CurrentVersion)) {
-        text += digit;
-    }
+    text += numberText(labelcode::CurrentVersion);
     text += labelcode::Separator;
     for (const std::u16string* field :
          {&judge.familienname, &judge.vorname, &judge.verein, &judge.lizenzNr, &judge.vereinsId,

@@ -15,17 +15,13 @@ namespace {
 
 constexpr std::size_t BufferSize = 64 * 1024;
 
-int lastError() {
-    return errno != 0 ? errno : EIO;
-}
-
 class LocalByteStream final : public ByteStream {
 public:
     explicit LocalByteStream(std::string path) : m_path(std::move(path)) {
         errno = 0;
         m_file = openFile(m_path, "rb");
         if (m_file == nullptr) {
-            throw FileError(lastError(), m_path);
+            throw FileError::fromErrno(m_path);
         }
         std::error_code error;
         const std::filesystem::file_status status =
@@ -52,7 +48,7 @@ public:
         errno = 0;
         const std::size_t got = std::fread(buffer, 1, size, m_file);
         if (got == 0 && std::ferror(m_file) != 0) {
-            throw FileError(lastError(), m_path);
+            throw FileError::fromErrno(m_path);
         }
         return got;
     }

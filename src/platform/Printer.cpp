@@ -1,20 +1,17 @@
 #include "platform/Printer.h"
 
+#include "shared/Sentence.h"
 #include "shared/Utf8.h"
 
 namespace jurix {
 namespace {
 
-constexpr std::string_view MessageNotInstalledStart = "Der Drucker \"";
-constexpr std::string_view MessageNotInstalledEnd = "\" ist nicht mehr installiert.";
+constexpr std::string_view MessageNotInstalled = "Der Drucker \"%1\" ist nicht mehr installiert.";
 
 } // namespace
 
 std::string printerNotInstalledMessage(std::u16string_view printerName) {
-    std::string message(MessageNotInstalledStart);
-    appendUtf8(printerName, message);
-    message += MessageNotInstalledEnd;
-    return message;
+    return filledIn(MessageNotInstalled, {toUtf8(printerName)});
 }
 
 } // namespace jurix

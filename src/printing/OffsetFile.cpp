@@ -3,6 +3,7 @@
 #include "shared/AnsiText.h"
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 
 #include <algorithm>
@@ -16,10 +17,6 @@ namespace {
 
 constexpr long RecordSize = static_cast<long>(TDruckerEintrag::Size);
 
-int lastError() {
-    return errno != 0 ? errno : EIO;
-}
-
 // A file of fixed records, open for one operation. Every call is checked.
 class RecordFile {
 public:
@@ -27,7 +24,7 @@ public:
         errno = 0;
         m_file = openFile(path, mode);
         if (m_file == nullptr) {
-            throw FileError(lastError(), m_path);
+            throw FileError::fromErrno(m_path);
         }
     }
     RecordFile(const RecordFile&) = delete;
@@ -73,7 +70,7 @@ public:
         m_file = nullptr;
         errno = 0;
         if (std::fclose(file) != 0) {
-            throw FileError(lastError(), m_path);
+            throw FileError::fromErrno(m_path);
         }
     }
 
@@ -85,7 +82,7 @@ private:
         }
     }
 
-    [[noreturn]] void fail() { throw FileError(lastError(), m_path); }
+    [[noreturn]] void fail() { throw FileError::fromErrno(m_path); }
 
     std::string m_path;
     std::FILE* m_file = nullptr;
@@ -109,10 +106,6 @@ std::int16_t clamped(std::int16_t offset) {
     return std::clamp<std::int16_t>(offset, -OffsetLimit, OffsetLimit);
 }
 
-void replacePlaceholder(std::string& text, std::string_view placeholder, int value) {
-    text.replace(text.find(placeholder), placeholder.size(), std::to_string(value));
-}
-
 } // namespace
 
 std::string clampOffsets(TDruckerEintrag& record) {
@@ -123,12 +116,10 @@ std::string clampOffsets(TDruckerEintrag& record) {
         return {};
     }
     // The vertical offset as the dialog shows it: positive moves the print up.
-    std::string text(MessageOffsetsClamped);
-    replacePlaceholder(text, "%1", record.VersatzHorizontal);
-    replacePlaceholder(text, "%2", -record.VersatzVertikal);
-    replacePlaceholder(text, "%3", stored.VersatzHorizontal);
-    replacePlaceholder(text, "%4", -stored.VersatzVertikal);
-    return text;
+    return filledIn(MessageOffsetsClamped, {std::to_string(record.VersatzHorizontal),
+                                            std::to_string(-record.VersatzVertikal),
+                                            std::to_string(stored.VersatzHorizontal),
+                                            std::to_string(-stored.VersatzVertikal)});
 }
 
 std::string offsetKey(std::u16string_view printerName) {

@@ -2,6 +2,8 @@
 
 #include "printing/QrPayload.h"
 
+#include "shared/Sentence.h"
+
 namespace jurix {
 
 namespace {
@@ -11,7 +13,7 @@ std::optional<std::string> checkRow(const JudgeTable& table, int r) {
     const std::string rowNumber = std::to_string(r);
     for (int c = 1; c < ColumnCount; ++c) {
         if (row[static_cast<std::size_t>(c)].empty()) {
-            return std::string(MessageIncomplete) + rowNumber;
+            return filledIn(MessageIncomplete, {rowNumber});
         }
     }
     // The five cells joined: "j" at the end of one and "a" at the start of the next count.
@@ -20,12 +22,11 @@ std::optional<std::string> checkRow(const JudgeTable& table, int r) {
         qualifications += row[static_cast<std::size_t>(c)];
     }
     if (qualifications.find(Ja) == std::u16string::npos) {
-        return std::string(MessageQualificationStart) + rowNumber +
-               std::string(MessageQualificationEnd);
+        return filledIn(MessageNoQualification, {rowNumber});
     }
     // Ours: a row whose code no symbol holds would print a label without code.
     if (!payloadFitsSymbol(qrPayload(row))) {
-        return std::string(MessageTooLongStart) + rowNumber + std::string(MessageTooLongEnd);
+        return filledIn(MessageTooLong, {rowNumber});
     }
     return std::nullopt;
 }

@@ -51,6 +51,12 @@ FileError::FileError(int errorNumber, std::string reason, std::string path)
     : std::runtime_error(withPath(reason, path)), m_errorNumber(errorNumber),
       m_reason(std::move(reason)), m_path(std::move(path)) {}
 
+FileError FileError::fromErrno(std::string_view path) {
+    // Read before anything else can change it.
+    const int number = errno != 0 ? errno : EIO;
+    return FileError(number, std::string(path));
+}
+
 FileError FileError::fromWindowsError(unsigned long code, std::string path) {
     return FileError(static_cast<int>(code), messageForWindowsError(code), std::move(path));
 }

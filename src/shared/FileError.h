@@ -31,6 +31,9 @@ public:
     // errorNumber is an errno value; path (UTF-8) names the file, none when it is empty.
     explicit FileError(int errorNumber, std::string path = {});
 
+    // A failure that a C library call reported in errno. A call that failed without setting it
+    // is still a failure the user must hear of, as a read or write error (EIO).
+    static FileError fromErrno(std::string_view path = {});
     // A failure that the Windows API reported with GetLastError().
     static FileError fromWindowsError(unsigned long code, std::string path = {});
 

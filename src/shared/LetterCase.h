@@ -32,4 +32,16 @@ inline std::u16string lowerCase(std::u16string_view text) {
     return out;
 }
 
+// A code as the files and the user may write it, in capitals: "wkr" is WKR. Only ASCII
+// letters change; codes have no others.
+inline std::u16string asciiUpperCase(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& c : out) {
+        if (c >= u'a' && c <= u'z') {
+            c = static_cast<char16_t>(c - u'a' + u'A');
+        }
+    }
+    return out;
+}
+
 } // namespace jurix

@@ -4,6 +4,7 @@ namespace jurix {
 namespace {
 
 constexpr char16_t Replacement = 0xFFFD;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 void appendCodePoint(char32_t cp, std::string& out) {
     if (cp < 0x80) {
@@ -33,15 +34,9 @@ void appendWide(char32_t cp, std::u16string& out) {
     }
 }
 
-// The length of the sequence a lead byte starts and the range its second byte must lie in;
-// length 0 for a byte that cannot start one.
-struct Lead {
-    int length;
-    unsigned char low;
-    unsigned char high;
-};
+} // namespace
 
-Lead leadOf(unsigned char b) {
+Utf8Lead utf8LeadOf(unsigned char b) {
     if (b >= 0xC2 && b <= 0xDF) {
         return {2, 0x80, 0xBF};
     }
@@ -66,7 +61,12 @@ Lead leadOf(unsigned char b) {
     return {0, 0, 0};
 }
 
-} // namespace
+std::string_view withoutByteOrderMark(std::string_view bytes) {
+    if (bytes.starts_with(ByteOrderMark)) {
+        bytes.remove_prefix(ByteOrderMark.size());
+    }
+    return bytes;
+}
 
 void appendUtf8(std::u16string_view text, std::string& out) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -110,7 +110,7 @@ std::u16string decodeUtf8(std::string_view bytes, std::size_t* firstReplaced) {
             ++i;
             continue;
         }
-        const Lead lead = leadOf(b);
+        const Utf8Lead lead = utf8LeadOf(b);
         if (lead.length == 0) {
             replace();
             ++i;

@@ -1,6 +1,7 @@
 #include "table/TableEditor.h"
 
 #include "shared/Characters.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 
 #include <algorithm>
@@ -64,11 +65,7 @@ void TableEditor::resetToOneFreshRow() {
 }
 
 std::u16string TableEditor::deleteCaption(int row) {
-    const std::string digits = std::to_string(row);
-    std::u16string caption(DeleteCaptionStart);
-    caption.append(digits.begin(), digits.end());
-    caption += DeleteCaptionEnd;
-    return caption;
+    return filledIn(DeleteCaption, {numberText(row)});
 }
 
 void TableEditor::updateDeleteButton(int namedRow) {

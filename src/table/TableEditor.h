@@ -15,8 +15,7 @@ enum class MouseButton { Left, Right, Middle };
 class TableEditor {
 public:
     static constexpr std::u16string_view InsertCaption = u"neue Zeile\neinfügen";
-    static constexpr std::u16string_view DeleteCaptionStart = u"Zeile ";
-    static constexpr std::u16string_view DeleteCaptionEnd = u"\nlöschen";
+    static constexpr std::u16string_view DeleteCaption = u"Zeile %1\nlöschen";
     static constexpr int EscKey = 27;
 
     // The state right after start: one fresh data row, row 1 column 1 remembered.

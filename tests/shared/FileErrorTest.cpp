@@ -55,6 +55,16 @@ TEST(FileError, WindowsErrorCodesGiveTheSameWords) {
     }
 }
 
+TEST(FileError, TheCallsErrorNumberOrElseAReadOrWriteError) {
+    errno = ENOSPC;
+    const FileError full = FileError::fromErrno("a.csv");
+    EXPECT_EQ(full.errorNumber(), ENOSPC);
+    EXPECT_STREQ(full.what(), "Festplatte voll\na.csv");
+    // A call that failed without saying why must not read as success or as a stale reason.
+    errno = 0;
+    EXPECT_EQ(FileError::fromErrno("a.csv").errorNumber(), EIO);
+}
+
 TEST(FileError, TheFileNameStandsOnALineOfItsOwn) {
     EXPECT_STREQ(FileError(EACCES, "/home/anna/Prüfung.csv").what(),
                  "Dateizugriff verweigert\n/home/anna/Prüfung.csv");

@@ -1,6 +1,7 @@
 #include "CupsQueue.h"
 
 #include "platform/Printer.h"
+#include "shared/Sentence.h"
 
 #include <cups/cups.h>
 
@@ -23,19 +24,6 @@ using DestPtr = std::unique_ptr<cups_dest_t, DestFree>;
 std::string option(const cups_dest_t& dest, const char* name) {
     const char* value = cupsGetOption(name, dest.num_options, dest.options);
     return value != nullptr ? value : "";
-}
-
-// The text with %1 and %2, in this order, replaced.
-std::string withArguments(std::string_view text, const std::string& first,
-                          const std::string& second) {
-    const std::size_t at1 = text.find("%1");
-    const std::size_t at2 = text.find("%2");
-    std::string result(text.substr(0, at1));
-    result += first;
-    result += text.substr(at1 + 2, at2 - at1 - 2);
-    result += second;
-    result += text.substr(at2 + 2);
-    return result;
 }
 
 } // namespace
@@ -72,7 +60,7 @@ int submitPdf(const std::string& queue, const std::string& file, const std::stri
                                    count, options);
     cupsFreeOptions(count, options);
     if (job <= 0) {
-        throw PrinterError(withArguments(MessageRefused, queue, cupsLastErrorString()));
+        throw PrinterError(filledIn(MessageRefused, {queue, cupsLastErrorString()}));
     }
     return job;
 }
