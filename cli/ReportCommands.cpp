@@ -6,6 +6,7 @@
 #include "ReportOutput.h"
 
 #include "checkin/Attendance.h"
+#include "report/ReportFile.h"
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
 #include "shared/Utf8.h"
@@ -55,16 +56,6 @@ ReportOptions parseOptions(std::span<char* const> args, bool takesSession) {
     return options;
 }
 
-int writeReport(const ReportTable& report, const std::string& output) {
-    if (wantsPdf(output)) {
-        saveReportPdf(report, output);
-    } else {
-        // "-o -" writes the CSV to standard output.
-        writeOutput(output, reportCsv(report));
-    }
-    return ExitOk;
-}
-
 } // namespace
 
 std::vector<Presence> readPresences(const std::vector<std::string>& paths) {
@@ -85,27 +76,23 @@ std::vector<Presence> readPresences(const std::vector<std::string>& paths) {
     return presentJudges(entries);
 }
 
-bool wantsPdf(const std::string& output) {
-    if (output.size() < 4) {
-        return false;
-    }
-    std::string end = output.substr(output.size() - 4);
-    for (char& c : end) {
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    return end == ".pdf";
+void saveReport(const Report& report, const std::string& output) {
+    CliFiles files;
+    jurix::saveReport(report, output, files, saveReportPdf);
 }
 
 int runAttendanceCommand(std::span<char* const> args) {
     const ReportOptions options = parseOptions(args, true);
     const std::vector<Presence> present = readPresences(options.journals);
-    return writeReport(attendanceReport(present, options.session), options.output);
+    saveReport(attendanceReport(present, options.session), options.output);
+    return ExitOk;
 }
 
 int runServicesCommand(std::span<char* const> args) {
     const ReportOptions options = parseOptions(args, false);
     const std::vector<Presence> present = readPresences(options.journals);
-    return writeReport(servicesReport(present), options.output);
+    saveReport(servicesReport(present), options.output);
+    return ExitOk;
 }
 
 } // namespace jurix::cli

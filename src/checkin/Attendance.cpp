@@ -1,6 +1,5 @@
 #include "Attendance.h"
 
-#include "CsvCell.h"
 #include "JournalTime.h"
 
 #include "shared/LetterCase.h"
@@ -173,11 +172,9 @@ std::vector<Presence> presentJudges(std::span<const JournalEntry> entries) {
     return present;
 }
 
-ReportTable attendanceReport(std::span<const Presence> present, std::optional<int> session) {
-    ReportTable report;
-    report.title = session ? std::u16string(AttendanceSessionTitle) + number(*session)
-                           : std::u16string(AttendanceTitle);
-    report.columns = AttendanceColumns;
+Report attendanceReport(std::span<const Presence> present, std::optional<int> session) {
+    ReportTable table;
+    table.columns = AttendanceColumns;
     std::map<int, std::vector<const Presence*>> sessions;
     for (const Presence& presence : present) {
         if (!session || presence.session.number == *session) {
@@ -186,15 +183,19 @@ ReportTable attendanceReport(std::span<const Presence> present, std::optional<in
     }
     const bool withOffset = offsetsDiffer(present);
     for (auto& [sessionNumber, presences] : sessions) {
-        appendSession(std::move(presences), withOffset, report.rows);
+        appendSession(std::move(presences), withOffset, table.rows);
     }
+    Report report;
+    report.title = session ? std::u16string(AttendanceSessionTitle) + number(*session)
+                           : std::u16string(AttendanceTitle);
+    report.tables.push_back(table);
+    report.csv = std::move(table);
     return report;
 }
 
-ReportTable servicesReport(std::span<const Presence> present) {
-    ReportTable report;
-    report.title = std::u16string(ServicesTitle);
-    report.columns = ServicesColumns;
+Report servicesReport(std::span<const Presence> present) {
+    ReportTable table;
+    table.columns = ServicesColumns;
     // present is ordered by session, so each judge's sessions come in their order.
     std::map<std::u16string, std::vector<const Presence*>> judges;
     for (const Presence& presence : present) {
@@ -219,30 +220,15 @@ ReportTable servicesReport(std::span<const Presence> present) {
             }
             sessions += sessionText(service->session);
         }
-        report.rows.push_back({judge.familienname, judge.vorname, judge.verein, judge.lizenzNr,
-                               judge.vereinsId, number(static_cast<int>(services->size())),
-                               sessions});
+        table.rows.push_back({judge.familienname, judge.vorname, judge.verein, judge.lizenzNr,
+                              judge.vereinsId, number(static_cast<int>(services->size())),
+                              sessions});
     }
+    Report report;
+    report.title = std::u16string(ServicesTitle);
+    report.tables.push_back(table);
+    report.csv = std::move(table);
     return report;
-}
-
-std::string reportCsv(const ReportTable& report) {
-    std::string csv;
-    const auto appendRow = [&csv](const std::vector<std::u16string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) {
-                csv += ';';
-            }
-            csv += encodeCsvCell(cells[i]);
-        }
-        // Line ends as the program's own CSV files have them.
-        csv += "\r\n";
-    };
-    appendRow(report.columns);
-    for (const auto& row : report.rows) {
-        appendRow(row);
-    }
-    return csv;
 }
 
 } // namespace jurix

@@ -1,8 +1,8 @@
 #include "SessionList.h"
 
 #include "CheckInDesk.h"
-#include "StoredRows.h"
 
+#include "report/StoredRows.h"
 #include "shared/Utf8.h"
 
 #include <algorithm>

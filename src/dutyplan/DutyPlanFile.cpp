@@ -6,7 +6,7 @@
 #include "dutyplan/Candidates.h"
 #include "dutyplan/SessionPositions.h"
 
-#include "checkin/StoredRows.h"
+#include "report/StoredRows.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 

@@ -3,8 +3,8 @@
 #include "dutyplan/PositionTemplate.h"
 #include "dutyplan/SessionPlan.h"
 
-#include "checkin/Attendance.h"
 #include "platform/TextFile.h"
+#include "report/ReportTable.h"
 
 #include <optional>
 #include <span>

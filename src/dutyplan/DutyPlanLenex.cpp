@@ -3,7 +3,7 @@
 #include "dutyplan/DutyPlanReport.h"
 
 #include "checkin/Attendance.h"
-#include "checkin/StoredRows.h"
+#include "report/StoredRows.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 #include "usage/ProgramHelp.h"

@@ -10,7 +10,7 @@
 
 #include "checkin/Attendance.h"
 #include "checkin/JudgeMatching.h"
-#include "checkin/StoredRows.h"
+#include "report/StoredRows.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 #include "table/JudgeIdentity.h"

@@ -1,6 +1,8 @@
 #include "dutyplan/DutyPlanReport.h"
 
-#include "checkin/StoredRows.h"
+#include "dutyplan/DutyPlanFile.h"
+
+#include "report/StoredRows.h"
 
 namespace jurix {
 namespace {
@@ -31,8 +33,11 @@ std::u16string sessionTitle(const MeetSession& session) {
     return title;
 }
 
-ReportTable dutyPlanReport(const SessionPlan& plan, const MeetSession& session) {
-    ReportTable report{std::u16string(PlanTitle) + sessionTitle(session), Columns, {}};
+Report dutyPlanReport(const SessionPlan& plan, const MeetSession& session) {
+    Report report;
+    report.title = std::u16string(PlanTitle) + sessionTitle(session);
+    report.csv = dutyPlanTable(std::span(&plan, 1));
+    ReportTable& table = report.tables.emplace_back(ReportTable{{}, Columns, {}});
     bool anyOpen = false;
     for (const Assignment& assignment : plan.assignments) {
         const PlanPosition& position = assignment.position;
@@ -45,7 +50,7 @@ ReportTable dutyPlanReport(const SessionPlan& plan, const MeetSession& session) 
             row[2] = OpenCell;
             anyOpen = true;
         }
-        report.rows.push_back(std::move(row));
+        table.rows.push_back(std::move(row));
     }
     if (anyOpen) {
         report.notes.push_back(openPositionsText(plan));

@@ -2,8 +2,8 @@
 
 #include "dutyplan/SessionPlan.h"
 
-#include "checkin/Attendance.h"
 #include "judgefiles/MeetSession.h"
+#include "report/ReportTable.h"
 
 #include <string>
 
@@ -13,7 +13,8 @@ namespace jurix {
 std::u16string sessionTitle(const MeetSession& session);
 
 // The plan to post at the pool: "Einsatzplan Abschnitt …" over one table of positions with
-// lane, judge and club, an open position saying so, and the open positions named below.
-ReportTable dutyPlanReport(const SessionPlan& plan, const MeetSession& session);
+// lane, judge and club, an open position saying so, and the open positions named below. Its CSV
+// file is dutyPlanTable's of this plan.
+Report dutyPlanReport(const SessionPlan& plan, const MeetSession& session);
 
 } // namespace jurix

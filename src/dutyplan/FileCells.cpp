@@ -1,7 +1,7 @@
 #include "FileCells.h"
 
-#include "checkin/CsvCell.h"
 #include "platform/TextFile.h"
+#include "report/CsvCell.h"
 #include "shared/FilePath.h"
 #include "shared/Utf8.h"
 

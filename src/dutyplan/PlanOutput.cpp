@@ -1,23 +1,14 @@
 #include "dutyplan/PlanOutput.h"
 
-#include "dutyplan/DutyPlanFile.h"
 #include "dutyplan/DutyPlanLenex.h"
+#include "dutyplan/DutyPlanReport.h"
 
 #include "shared/FilePath.h"
 
-#include <algorithm>
+#include <memory>
 
 namespace jurix {
 namespace {
-
-bool endsWith(std::string_view name, std::string_view ending) {
-    if (name.size() < ending.size()) {
-        return false;
-    }
-    return std::equal(
-        ending.begin(), ending.end(), name.end() - static_cast<std::ptrdiff_t>(ending.size()),
-        [](char wanted, char c) { return wanted == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-}
 
 // The .lef inside the .lxf takes the archive's name; standard output has none of its own.
 std::string lefNameOf(const std::string& path) {
@@ -28,25 +19,29 @@ std::string lefNameOf(const std::string& path) {
 } // namespace
 
 PlanFileKind planFileKindOf(std::string_view path) {
-    if (endsWith(path, ".pdf")) {
+    if (isPdfName(path)) {
         return PlanFileKind::Pdf;
     }
-    if (endsWith(path, ".lef")) {
+    if (hasEnding(path, ".lef")) {
         return PlanFileKind::Lenex;
     }
-    if (endsWith(path, ".lxf")) {
+    if (hasEnding(path, ".lxf")) {
         return PlanFileKind::ZippedLenex;
     }
     return PlanFileKind::Csv;
 }
 
-std::string planFileBytes(PlanFileKind kind, const SessionPlan& plan, const MeetSession& session,
-                          const MeetEntries* entries, const std::string& path) {
-    if (kind == PlanFileKind::Lenex || kind == PlanFileKind::ZippedLenex) {
-        const std::string lef = dutyPlanLenex(lenexMeetOf(entries, session), session, plan);
-        return kind == PlanFileKind::Lenex ? lef : zippedLenex(lef, lefNameOf(path));
+void savePlan(const SessionPlan& plan, const MeetSession& session, const MeetEntries* entries,
+              const std::string& path, TextFiles& files, const PdfWriter& writePdf) {
+    const PlanFileKind kind = planFileKindOf(path);
+    if (kind == PlanFileKind::Pdf || kind == PlanFileKind::Csv) {
+        saveReport(dutyPlanReport(plan, session), path, files, writePdf);
+        return;
     }
-    return reportCsv(dutyPlanTable(std::span(&plan, 1)));
+    const std::string lef = dutyPlanLenex(lenexMeetOf(entries, session), session, plan);
+    const std::unique_ptr<LineWriter> writer = files.openForReplacing(path);
+    writer->write(kind == PlanFileKind::Lenex ? lef : zippedLenex(lef, lefNameOf(path)));
+    writer->commit();
 }
 
 } // namespace jurix

@@ -3,7 +3,7 @@
 #include "DutyPlanRefused.h"
 #include "FileCells.h"
 
-#include "checkin/StoredRows.h"
+#include "report/StoredRows.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 

@@ -3,7 +3,7 @@
 #include "dutyplan/SessionPlan.h"
 
 #include "checkin/JudgeMatching.h"
-#include "checkin/StoredRows.h"
+#include "report/StoredRows.h"
 #include "shared/Trim.h"
 #include "table/JudgeIdentity.h"
 

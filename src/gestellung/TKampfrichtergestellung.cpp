@@ -1,11 +1,11 @@
 #include "gestellung/TKampfrichtergestellung.h"
 
-#include "checkin/AccountSettingsFile.h"
-#include "checkin/qt/ReportPdf.h"
+#include "clubaccount/AccountSettingsFile.h"
 #include "gestellung/Gestellungsdialoge.h"
 #include "messages/HinweisArt.h"
 #include "messages/ZeigeHinweis.h"
 #include "platform/TextFile.h"
+#include "report/qt/ReportPdf.h"
 #include "scaling/DialogPlacement.h"
 #include "scaling/WindowScaling.h"
 #include "shared/FileError.h"
@@ -59,7 +59,6 @@ const char* const TextSchliessen = "Schlie\u00dfen";
 const char* const BerichtName = "Kampfrichtergestellung";
 const char* const BerichtNameAbschnitt = "Kampfrichtergestellung Abschnitt %1";
 const char* const EndungCsv = ".csv";
-const char* const EndungPdf = ".pdf";
 
 constexpr int SchriftFenster = 8;
 // Design size in pixels before the scaling: room for six columns and the settings beside them.
@@ -495,16 +494,8 @@ void TKampfrichtergestellung::BerichtClick() {
     const std::vector<ClubAccountLine> zeilen =
         clubAccount(*m_meldungen, m_anwesende, m_einstellungen, abschnitt);
     try {
-        if (datei->endsWith(text(EndungPdf), Qt::CaseInsensitive)) {
-            writeReportPdf(accountReport(*m_meldungen, zeilen, m_einstellungen, abschnitt),
-                           datei->toStdString());
-        } else {
-            // Through a replacement file: an older report stays whole until the new one is.
-            const std::unique_ptr<LineWriter> schreiber =
-                m_dateien.openForReplacing(QFile::encodeName(*datei).toStdString());
-            schreiber->write(reportCsv(accountCsvTable(zeilen)));
-            schreiber->commit();
-        }
+        saveReport(accountReport(*m_meldungen, zeilen, m_einstellungen, abschnitt),
+                   QFile::encodeName(*datei).toStdString(), m_dateien);
     } catch (const std::exception& fehler) {
         ZeigeFehler(fehler);
     }

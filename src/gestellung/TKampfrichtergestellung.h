@@ -1,7 +1,7 @@
 #pragma once
 
 #include "checkin/Attendance.h"
-#include "checkin/ClubAccount.h"
+#include "clubaccount/ClubAccount.h"
 #include "judgefiles/MeetEntries.h"
 
 #include <QDialog>

@@ -100,8 +100,9 @@ TEST(AttendanceTest, AttendanceIsListedByClubWithItsCount) {
         line("2026-12-17T09:03:00+01:00", 1, Acar),
         line("2026-12-18T09:00:00+01:00", 3, Dietz, CheckInWay::Hand),
     });
-    const ReportTable all = attendanceReport(present, std::nullopt);
-    EXPECT_EQ(all.title, u"Anwesenheit der Kampfrichter");
+    const Report report = attendanceReport(present, std::nullopt);
+    EXPECT_EQ(report.title, u"Anwesenheit der Kampfrichter");
+    const ReportTable& all = report.csv;
     EXPECT_EQ(all.columns, (std::vector<std::u16string>{u"Abschnitt", u"Datum", u"Verein",
                                                         u"Familienname", u"Vorname", u"Lizenz-Nr",
                                                         u"Angemeldet um", u"Art", u"Anzahl"}));
@@ -124,10 +125,10 @@ TEST(AttendanceTest, AttendanceIsListedByClubWithItsCount) {
             {u"3", u"18.12.2026", u"TSV Grünwiesen", u"Anzahl im Verein", u"", u"", u"", u"", u"1"},
         }));
 
-    const ReportTable third = attendanceReport(present, 3);
+    const Report third = attendanceReport(present, 3);
     EXPECT_EQ(third.title, u"Anwesenheit der Kampfrichter im Abschnitt 3");
-    EXPECT_EQ(third.rows.size(), 2u);
-    EXPECT_TRUE(attendanceReport(present, 2).rows.empty());
+    EXPECT_EQ(third.csv.rows.size(), 2u);
+    EXPECT_TRUE(attendanceReport(present, 2).csv.rows.empty());
 }
 
 // Each time is shown in the zone it was written in. Where a report's times were written in more
@@ -141,7 +142,7 @@ TEST(AttendanceTest, TimesOfMoreThanOneOffsetSayTheirOffset) {
         line("2026-10-25T04:00:00-03:30", 2, Cremer),
     });
     std::vector<std::u16string> times;
-    for (const auto& row : attendanceReport(present, std::nullopt).rows) {
+    for (const auto& row : attendanceReport(present, std::nullopt).csv.rows) {
         if (!row[6].empty()) {
             times.push_back(row[6]);
         }
@@ -151,7 +152,7 @@ TEST(AttendanceTest, TimesOfMoreThanOneOffsetSayTheirOffset) {
     // "Z" and "+00:00" are one offset.
     const std::vector<Presence> utc = presentJudges(std::vector<JournalEntry>{
         line("2026-12-17T08:00:00Z", 1, Acar), line("2026-12-17T08:01:00+00:00", 1, Brandt)});
-    EXPECT_EQ(attendanceReport(utc, std::nullopt).rows[0][6], u"08:00:00");
+    EXPECT_EQ(attendanceReport(utc, std::nullopt).csv.rows[0][6], u"08:00:00");
 }
 
 TEST(AttendanceTest, ServicesListEachJudgesSessionsWithTheirDates) {
@@ -162,8 +163,9 @@ TEST(AttendanceTest, ServicesListEachJudgesSessionsWithTheirDates) {
         line("2026-12-18T09:00:00+01:00", 3,
              judge(u"ACAR", u"Deniz", u"SC Lindenau", u"6031", u"KR-2022-1104")),
     });
-    const ReportTable report = servicesReport(present);
-    EXPECT_EQ(report.title, u"Einsätze der Kampfrichter");
+    const Report services = servicesReport(present);
+    EXPECT_EQ(services.title, u"Einsätze der Kampfrichter");
+    const ReportTable& report = services.csv;
     EXPECT_EQ(report.columns,
               (std::vector<std::u16string>{u"Familienname", u"Vorname", u"Verein", u"Lizenz-Nr",
                                            u"Vereins-ID", u"Anzahl", u"Abschnitte (Datum)"}));
@@ -173,15 +175,6 @@ TEST(AttendanceTest, ServicesListEachJudgesSessionsWithTheirDates) {
                    u"1 (17.12.2026), 2 (17.12.2026), 3 (18.12.2026)"},
                   {u"Dietz", u"Ute", u"TSV Grünwiesen", u"", u"", u"1", u"1 (17.12.2026)"},
               }));
-}
-
-TEST(AttendanceTest, ReportCsvKeepsSpreadsheetsFromRunningCells) {
-    const ReportTable report{u"Titel",
-                             {u"Familienname", u"Verein"},
-                             {{u"=HYPERLINK(\"x\")", u"SV;Nord"}, {u"-Minus", u"Zeile\nzwei"}}};
-    EXPECT_EQ(reportCsv(report), "Familienname;Verein\r\n"
-                                 "\"'=HYPERLINK(\"\"x\"\")\";\"SV;Nord\"\r\n"
-                                 "'-Minus;Zeile\\nzwei\r\n");
 }
 
 } // namespace

@@ -138,8 +138,9 @@ TEST(DutyPlanReport, NamesLaneJudgeAndClub) {
     plan.assignments[1].kind = AssignmentKind::Proposed;
     plan.assignments[4].judge = judge(u"Berg", u"", u"WKR", u"");
     plan.assignments[4].kind = AssignmentKind::ByHand;
-    const ReportTable report = dutyPlanReport(plan, {2, u"07.06.2025", u"", u"Samstag Nachmittag"});
-    EXPECT_EQ(report.title, u"Einsatzplan Abschnitt 2 (07.06.2025, Samstag Nachmittag)");
+    const Report printout = dutyPlanReport(plan, {2, u"07.06.2025", u"", u"Samstag Nachmittag"});
+    EXPECT_EQ(printout.title, u"Einsatzplan Abschnitt 2 (07.06.2025, Samstag Nachmittag)");
+    const ReportTable& report = printout.tables.at(0);
     EXPECT_EQ(report.columns,
               (std::vector<std::u16string>{u"Position", u"Bahn", u"Kampfrichter", u"Verein"}));
     EXPECT_EQ(report.rows, (std::vector<std::vector<std::u16string>>{
@@ -149,7 +150,7 @@ TEST(DutyPlanReport, NamesLaneJudgeAndClub) {
                                {u"Zeitnehmer", u"2", u"offen", u""},
                                {u"Zeitnehmer", u"3", u"Berg", u""},
                                {u"Zeitnehmer", u"4", u"offen", u""}}));
-    EXPECT_EQ(report.notes,
+    EXPECT_EQ(printout.notes,
               (std::vector<std::u16string>{u"offen: 1 Schwimmrichter, 3 Zeitnehmer"}));
     EXPECT_EQ(sessionTitle({5, {}, {}, {}}), u"Abschnitt 5");
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Attendance.h"
-
+#include "checkin/Attendance.h"
 #include "judgefiles/MeetEntries.h"
+#include "report/ReportTable.h"
 
 #include <optional>
 #include <span>
@@ -94,9 +94,9 @@ ReportTable accountCsvTable(std::span<const ClubAccountLine> lines);
 // The account as the printed report shows it: titled "Kampfrichtergestellung – <meet>,
 // Abschnitt N (date, name)" for one session, the totals in a last row (and one per session for
 // the whole meet), foreign clubs named with their nation, the fine per club where the settings
-// set one, and below the table the rule used.
-ReportTable accountReport(const MeetEntries& entries, std::span<const ClubAccountLine> lines,
-                          const AccountSettings& settings, std::optional<int> session);
+// set one, and below the table the rule used. Its CSV file is accountCsvTable's.
+Report accountReport(const MeetEntries& entries, std::span<const ClubAccountLine> lines,
+                     const AccountSettings& settings, std::optional<int> session);
 
 // An amount of cents as German text: "1250,00 €".
 std::u16string euroText(long long cents);

@@ -1,7 +1,7 @@
 #include "TempFolder.h"
 
-#include "checkin/AccountSettingsFile.h"
-#include "checkin/ClubAccount.h"
+#include "clubaccount/AccountSettingsFile.h"
+#include "clubaccount/ClubAccount.h"
 #include "platform/LocalTextFiles.h"
 #include "shared/Utf8.h"
 
@@ -158,9 +158,10 @@ TEST(ClubAccount, TheReportOfASessionSumsUpAndNamesItsRuleAndFine) {
     AccountSettings settings;
     settings.fineCentsPerMissing = 2550;
     const std::vector<ClubAccountLine> lines = clubAccount(entries, Present, settings, 1);
-    const ReportTable report = accountReport(entries, lines, settings, 1);
-    EXPECT_EQ(text(report.title), "Kampfrichtergestellung – Internationales Pfingstschwimmen, "
-                                  "Abschnitt 1 (07.06.2025, Samstag Vormittag)");
+    const Report account = accountReport(entries, lines, settings, 1);
+    const ReportTable& report = account.tables.at(0);
+    EXPECT_EQ(text(account.title), "Kampfrichtergestellung – Internationales Pfingstschwimmen, "
+                                   "Abschnitt 1 (07.06.2025, Samstag Vormittag)");
     EXPECT_EQ(report.columns,
               (std::vector<std::u16string>{u"Verein", u"Vereins-ID", u"Starts", u"Soll",
                                            u"Zugesagt", u"Anwesend", u"Fehlend", u"Strafe"}));
@@ -172,7 +173,7 @@ TEST(ClubAccount, TheReportOfASessionSumsUpAndNamesItsRuleAndFine) {
                   {u"Zwemclub De Dolfijn (NED)", u"ZCD", u"3", u"0", u"0", u"1", u"0", u"0,00 €"},
                   {u"Summe", u"", u"110", u"6", u"3", u"4", u"3", u"76,50 €"},
               }));
-    EXPECT_EQ(report.notes,
+    EXPECT_EQ(account.notes,
               (std::vector<std::u16string>{
                   u"Kampfrichter je Verein und Abschnitt (Soll) nach der Zahl der Starts: 1–15 "
                   u"Starts: 1, 16–60 Starts: 2, 61–90 Starts: 3, ab 91 Starts: 4 Kampfrichter.",
@@ -187,8 +188,9 @@ TEST(ClubAccount, TheReportOfTheMeetSumsUpEachSessionAndAll) {
     settings.foreignClubsOwe = true;
     const std::vector<ClubAccountLine> lines =
         clubAccount(entries, Present, settings, std::nullopt);
-    const ReportTable report = accountReport(entries, lines, settings, std::nullopt);
-    EXPECT_EQ(text(report.title), "Kampfrichtergestellung");
+    const Report account = accountReport(entries, lines, settings, std::nullopt);
+    const ReportTable& report = account.tables.at(0);
+    EXPECT_EQ(text(account.title), "Kampfrichtergestellung");
     EXPECT_EQ(report.columns.front(), u"Abschnitt");
     EXPECT_EQ(report.columns.back(), u"Fehlend");
     using Row = std::vector<std::u16string>;
@@ -203,9 +205,9 @@ TEST(ClubAccount, TheReportOfTheMeetSumsUpEachSessionAndAll) {
                   {u"2", u"Summe", u"", u"76", u"4", u"0", u"3", u"3"},
                   {u"", u"Summe aller Abschnitte", u"", u"186", u"11", u"3", u"7", u"6"},
               }));
-    EXPECT_EQ(report.notes.at(1),
+    EXPECT_EQ(account.notes.at(1),
               u"Gastvereine aus dem Ausland stellen Kampfrichter wie die anderen Vereine.");
-    EXPECT_EQ(report.notes.size(), 2u);
+    EXPECT_EQ(account.notes.size(), 2u);
 }
 
 TEST(ClubAccount, EuroTextWritesCentsTheGermanWay) {

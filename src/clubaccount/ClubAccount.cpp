@@ -352,17 +352,19 @@ ReportTable accountCsvTable(std::span<const ClubAccountLine> lines) {
     return table;
 }
 
-ReportTable accountReport(const MeetEntries& entries, std::span<const ClubAccountLine> lines,
-                          const AccountSettings& settings, std::optional<int> session) {
-    ReportTable report;
+Report accountReport(const MeetEntries& entries, std::span<const ClubAccountLine> lines,
+                     const AccountSettings& settings, std::optional<int> session) {
+    Report report;
     report.title = reportTitle(entries, session);
+    report.csv = accountCsvTable(lines);
+    ReportTable& table = report.tables.emplace_back();
     const bool withSession = !session;
     if (withSession) {
-        report.columns.emplace_back(SessionColumn);
+        table.columns.emplace_back(SessionColumn);
     }
-    report.columns.insert(report.columns.end(), ReportColumns.begin(), ReportColumns.end());
+    table.columns.insert(table.columns.end(), ReportColumns.begin(), ReportColumns.end());
     if (settings.fineCentsPerMissing) {
-        report.columns.emplace_back(FineColumn);
+        table.columns.emplace_back(FineColumn);
     }
 
     ReportRows rows(settings, withSession);
@@ -371,17 +373,17 @@ ReportTable accountReport(const MeetEntries& entries, std::span<const ClubAccoun
         Totals sessionTotals;
         std::size_t end = start;
         for (; end < lines.size() && lines[end].session == lines[start].session; ++end) {
-            rows.addClub(lines[end], report.rows);
+            rows.addClub(lines[end], table.rows);
             sessionTotals.add(lines[end]);
             meetTotals.add(lines[end]);
         }
         // The whole meet sums up each session and then all of them.
         if (withSession) {
-            rows.addTotals(number(lines[start].session), TotalCaption, sessionTotals, report.rows);
+            rows.addTotals(number(lines[start].session), TotalCaption, sessionTotals, table.rows);
         }
         start = end;
     }
-    rows.addTotals({}, withSession ? MeetTotalCaption : TotalCaption, meetTotals, report.rows);
+    rows.addTotals({}, withSession ? MeetTotalCaption : TotalCaption, meetTotals, table.rows);
 
     report.notes.push_back(std::u16string(RuleNoteStart) + ruleText(settings.rule) + u".");
     report.notes.emplace_back(settings.foreignClubsOwe ? ForeignOweAlike : ForeignOweNone);
