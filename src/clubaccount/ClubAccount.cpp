@@ -1,10 +1,12 @@
 #include "ClubAccount.h"
 
+#include "checkin/SessionTitle.h"
 #include "shared/LetterCase.h"
 #include "shared/Trim.h"
 #include "table/JudgeIdentity.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -15,7 +17,7 @@ namespace {
 
 constexpr std::u16string_view Title = u"Kampfrichtergestellung";
 constexpr std::u16string_view TitleMeet = u" – ";
-constexpr std::u16string_view TitleSession = u", Abschnitt ";
+constexpr std::u16string_view TitleSession = u", ";
 
 const std::vector<std::u16string> CsvColumns = {u"Abschnitt", u"Verein", u"Vereins-ID",
                                                 u"Starts",    u"Soll",   u"Zugesagt",
@@ -58,6 +60,7 @@ constexpr std::u16string_view ProblemJudgesOwed = u" Kampfrichter)";
 constexpr std::u16string_view ProblemFewer = u" verlangt weniger als ";
 
 constexpr std::u16string_view EuroSign = u" €";
+constexpr int CentsPerEuro = 100;
 
 std::u16string number(long long value) {
     const std::string digits = std::to_string(value);
@@ -74,14 +77,6 @@ std::u16string stepText(std::size_t index, const OwedStep& step) {
     text += number(step.judges);
     text += ProblemJudgesOwed;
     return text;
-}
-
-std::vector<OwedStep> sortedSteps(const OwedRule& rule) {
-    std::vector<OwedStep> steps = rule.steps;
-    std::stable_sort(steps.begin(), steps.end(), [](const OwedStep& a, const OwedStep& b) {
-        return a.fromStarts < b.fromStarts;
-    });
-    return steps;
 }
 
 // Finds a judge's club among the meet's clubs.
@@ -141,38 +136,10 @@ std::u16string reportTitle(const MeetEntries& entries, std::optional<int> sessio
     if (!session) {
         return title;
     }
-    title += TitleSession;
-    title += number(*session);
-    std::u16string details;
-    if (const MeetSession* known = findSession(entries, *session)) {
-        for (const std::u16string* part : {&known->date, &known->name}) {
-            if (!part->empty()) {
-                details += details.empty() ? u"" : u", ";
-                details += *part;
-            }
-        }
-    }
-    if (!details.empty()) {
-        title += u" (" + details + u")";
-    }
-    return title;
+    const MeetSession* known = findSession(entries, *session);
+    return title + std::u16string(TitleSession) +
+           sessionTitle(known != nullptr ? *known : MeetSession{*session, {}, {}, {}});
 }
-
-struct Totals {
-    int starts = 0;
-    int owed = 0;
-    int promised = 0;
-    int present = 0;
-    int missing = 0;
-
-    void add(const ClubAccountLine& line) {
-        starts += line.starts;
-        owed += line.owed;
-        promised += line.promised;
-        present += line.present;
-        missing += line.missing;
-    }
-};
 
 // Builds the printed report's rows: the columns after the club's name and ID are the same in a
 // club's row and in a row of totals.
@@ -182,24 +149,20 @@ public:
         : m_settings(settings), m_withSession(withSession) {}
 
     void addClub(const ClubAccountLine& line, std::vector<std::vector<std::u16string>>& rows) {
-        std::u16string name = line.clubName;
-        // The reason its Soll is 0.
-        if (line.foreign && !m_settings.foreignClubsOwe) {
-            name += u" (" + line.nation + u")";
-        }
-        Totals counts;
+        AccountTotals counts;
         counts.add(line);
-        rows.push_back(row(number(line.session), name, line.clubId, counts));
+        rows.push_back(
+            row(number(line.session), clubCaption(line, m_settings), line.clubId, counts));
     }
 
-    void addTotals(std::u16string session, std::u16string_view caption, const Totals& totals,
+    void addTotals(std::u16string session, std::u16string_view caption, const AccountTotals& totals,
                    std::vector<std::vector<std::u16string>>& rows) const {
         rows.push_back(row(std::move(session), std::u16string(caption), {}, totals));
     }
 
 private:
     std::vector<std::u16string> row(std::u16string session, std::u16string name, std::u16string id,
-                                    const Totals& counts) const {
+                                    const AccountTotals& counts) const {
         std::vector<std::u16string> cells;
         if (m_withSession) {
             cells.push_back(std::move(session));
@@ -207,9 +170,8 @@ private:
         cells.insert(cells.end(),
                      {std::move(name), std::move(id), number(counts.starts), number(counts.owed),
                       number(counts.promised), number(counts.present), number(counts.missing)});
-        if (m_settings.fineCentsPerMissing) {
-            cells.push_back(
-                euroText(static_cast<long long>(counts.missing) * *m_settings.fineCentsPerMissing));
+        if (const std::optional<long long> fine = fineFor(counts.missing, m_settings)) {
+            cells.push_back(euroText(*fine));
         }
         return cells;
     }
@@ -258,7 +220,7 @@ std::optional<std::u16string> ruleProblem(const OwedRule& rule) {
 }
 
 std::u16string ruleText(const OwedRule& rule) {
-    const std::vector<OwedStep> steps = sortedSteps(rule);
+    const std::vector<OwedStep> steps = sortedSteps(rule.steps);
     if (steps.empty()) {
         return std::u16string(RuleEmpty);
     }
@@ -285,6 +247,40 @@ std::u16string ruleText(const OwedRule& rule) {
             steps[i].judges);
     }
     return text + std::u16string(RuleEnd);
+}
+
+std::vector<OwedStep> sortedSteps(std::vector<OwedStep> steps) {
+    std::stable_sort(steps.begin(), steps.end(), [](const OwedStep& a, const OwedStep& b) {
+        return a.fromStarts < b.fromStarts;
+    });
+    return steps;
+}
+
+OwedStep nextStep(const OwedRule& rule) {
+    if (rule.steps.empty()) {
+        return {1, 1};
+    }
+    const OwedStep& last = rule.steps.back();
+    return {last.fromStarts + 1, std::min(last.judges + 1, MaxStepJudges)};
+}
+
+std::optional<std::size_t> stepToRemove(const OwedRule& rule, std::optional<std::size_t> selected) {
+    if (rule.steps.empty()) {
+        return std::nullopt;
+    }
+    return selected && *selected < rule.steps.size() ? *selected : rule.steps.size() - 1;
+}
+
+std::optional<int> fineCentsOf(double euros) {
+    const long cents = std::lround(euros * CentsPerEuro);
+    if (cents <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::min<long>(cents, MaxFineCents));
+}
+
+double fineEurosOf(const AccountSettings& settings) {
+    return static_cast<double>(settings.fineCentsPerMissing.value_or(0)) / CentsPerEuro;
 }
 
 bool isForeignClub(const MeetClub& club, std::u16string_view meetNation) {
@@ -340,6 +336,36 @@ std::vector<ClubAccountLine> clubAccount(const MeetEntries& entries,
     return lines;
 }
 
+std::u16string clubCaption(const ClubAccountLine& line, const AccountSettings& settings) {
+    if (line.foreign && !settings.foreignClubsOwe) {
+        return line.clubName + u" (" + line.nation + u")";
+    }
+    return line.clubName;
+}
+
+void AccountTotals::add(const ClubAccountLine& line) {
+    starts += line.starts;
+    owed += line.owed;
+    promised += line.promised;
+    present += line.present;
+    missing += line.missing;
+}
+
+AccountTotals totalsOf(std::span<const ClubAccountLine> lines) {
+    AccountTotals totals;
+    for (const ClubAccountLine& line : lines) {
+        totals.add(line);
+    }
+    return totals;
+}
+
+std::optional<long long> fineFor(int missing, const AccountSettings& settings) {
+    if (!settings.fineCentsPerMissing) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(missing) * *settings.fineCentsPerMissing;
+}
+
 ReportTable accountCsvTable(std::span<const ClubAccountLine> lines) {
     ReportTable table;
     table.title = std::u16string(Title);
@@ -368,9 +394,9 @@ Report accountReport(const MeetEntries& entries, std::span<const ClubAccountLine
     }
 
     ReportRows rows(settings, withSession);
-    Totals meetTotals;
+    AccountTotals meetTotals;
     for (std::size_t start = 0; start < lines.size();) {
-        Totals sessionTotals;
+        AccountTotals sessionTotals;
         std::size_t end = start;
         for (; end < lines.size() && lines[end].session == lines[start].session; ++end) {
             rows.addClub(lines[end], table.rows);

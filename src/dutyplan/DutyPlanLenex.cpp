@@ -1,8 +1,7 @@
 #include "dutyplan/DutyPlanLenex.h"
 
-#include "dutyplan/DutyPlanReport.h"
-
 #include "checkin/Attendance.h"
+#include "checkin/SessionTitle.h"
 #include "report/StoredRows.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"

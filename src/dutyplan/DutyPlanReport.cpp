@@ -2,12 +2,12 @@
 
 #include "dutyplan/DutyPlanFile.h"
 
+#include "checkin/SessionTitle.h"
 #include "report/StoredRows.h"
 
 namespace jurix {
 namespace {
 
-constexpr std::u16string_view SessionWord = u"Abschnitt ";
 constexpr std::u16string_view PlanTitle = u"Einsatzplan ";
 const std::vector<std::u16string> Columns = {u"Position", u"Bahn", u"Kampfrichter", u"Verein"};
 constexpr std::u16string_view OpenCell = u"offen";
@@ -18,20 +18,6 @@ std::u16string positionCell(const PlanPosition& position) {
 }
 
 } // namespace
-
-std::u16string sessionTitle(const MeetSession& session) {
-    std::u16string title = std::u16string(SessionWord) + storedText(session.number);
-    std::u16string details;
-    for (const std::u16string* part : {&session.date, &session.startTime, &session.name}) {
-        if (!part->empty()) {
-            details += (details.empty() ? u"" : u", ") + *part;
-        }
-    }
-    if (!details.empty()) {
-        title += u" (" + details + u")";
-    }
-    return title;
-}
 
 Report dutyPlanReport(const SessionPlan& plan, const MeetSession& session) {
     Report report;

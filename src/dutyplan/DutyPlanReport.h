@@ -9,9 +9,6 @@
 
 namespace jurix {
 
-// "Abschnitt 2 (07.06.2025, 15:00, Samstag Nachmittag)", leaving out what is not known.
-std::u16string sessionTitle(const MeetSession& session);
-
 // The plan to post at the pool: "Einsatzplan Abschnitt …" over one table of positions with
 // lane, judge and club, an open position saying so, and the open positions named below. Its CSV
 // file is dutyPlanTable's of this plan.

@@ -1,6 +1,6 @@
 #include "gestellung/TKampfrichtergestellung.h"
 
-#include "clubaccount/AccountSettingsFile.h"
+#include "checkin/SessionTitle.h"
 #include "gestellung/Gestellungsdialoge.h"
 #include "messages/HinweisArt.h"
 #include "messages/ZeigeHinweis.h"
@@ -39,7 +39,6 @@ const char* const TextEinVerein = "1 Verein";
 const char* const TextOhneMeldungen =
     "Noch keine Meldungen: Bitte \u00f6ffnen Sie die Lenex-Datei des Wettkampfs oder die "
     "DSV-Vereinsmeldelisten der Vereine (dazu, wenn vorhanden, die Wettkampfdefinitionsliste).";
-const char* const TextAbschnitt = "Abschnitt %1";
 const char* const TextOhneAbschnitt =
     "Kein Abschnitt gew\u00e4hlt: Bitte w\u00e4hlen Sie ihn im Fenster \"Anwesenheit\".";
 const char* const SpaltenKonto[] = {"Verein", "Starts", "Soll", "Zugesagt", "Anwesend", "Fehlend"};
@@ -64,7 +63,6 @@ constexpr int SchriftFenster = 8;
 // Design size in pixels before the scaling: room for six columns and the settings beside them.
 constexpr int Breite = 900;
 constexpr int Hoehe = 560;
-constexpr int CentJeEuro = 100;
 
 const QColor FarbeVollstaendig(27, 124, 44);
 const QColor FarbeFehlend(192, 28, 40);
@@ -73,37 +71,18 @@ QString zahl(int wert) {
     return QString::number(wert);
 }
 
+void melde(const ClubAccountModel::Problems& probleme) {
+    for (const std::u16string& problem : probleme) {
+        ZeigeFehler(problem);
+    }
+}
+
 // A cell of the rule table as a number; one that is none gives a number the rule refuses, so
 // that the user reads the rule's own sentence.
 int zahlIn(const QTableWidgetItem* eintrag) {
     bool gelesen = false;
     const int wert = eintrag != nullptr ? eintrag->text().trimmed().toInt(&gelesen) : 0;
     return gelesen ? wert : -1;
-}
-
-// The session as the entries know it, which name its date and name where the check-in window
-// may know only its number.
-QString abschnittTitel(const MeetSession& abschnitt, const std::optional<MeetEntries>& meldungen) {
-    const MeetSession* bekannt = &abschnitt;
-    if (meldungen) {
-        const auto gefunden =
-            std::find_if(meldungen->sessions.begin(), meldungen->sessions.end(),
-                         [&](const MeetSession& s) { return s.number == abschnitt.number; });
-        if (gefunden != meldungen->sessions.end()) {
-            bekannt = &*gefunden;
-        }
-    }
-    QStringList teile;
-    for (const std::u16string* teil : {&bekannt->date, &bekannt->startTime, &bekannt->name}) {
-        if (!teil->empty()) {
-            teile << qs(*teil);
-        }
-    }
-    QString titel = text(TextAbschnitt).arg(abschnitt.number);
-    if (!teile.isEmpty()) {
-        titel += QStringLiteral(" (") + teile.join(QStringLiteral(", ")) + u')';
-    }
-    return titel;
 }
 
 } // namespace
@@ -121,15 +100,14 @@ TKampfrichtergestellung::TKampfrichtergestellung(const std::string& listenPfad, 
                                                  std::unique_ptr<Gestellungsdialoge> eigene,
                                                  Gestellungsdialoge* fremde, QWidget* parent)
     : QDialog(parent), m_listenPfad(listenPfad), m_dateien(dateien),
-      m_eigeneDialoge(std::move(eigene)),
-      m_dialoge(fremde != nullptr ? *fremde : *m_eigeneDialoge) {
+      m_eigeneDialoge(std::move(eigene)), m_dialoge(fremde != nullptr ? *fremde : *m_eigeneDialoge),
+      m_modell(dateien, listenPfad) {
     setObjectName(QStringLiteral("TKampfrichtergestellung"));
     setWindowTitle(qs(Titel));
     erstelleSteuerelemente();
     skaliere();
-    zeigeEinstellungen();
-    zeigeHinweise();
-    zeigeKonto();
+    m_modell.subscribe([this] { zeige(); });
+    zeige();
 }
 
 TKampfrichtergestellung::~TKampfrichtergestellung() = default;
@@ -189,7 +167,7 @@ void TKampfrichtergestellung::erstelleSteuerelemente() {
     // German amounts, "25,00 €", whatever the system's language.
     m_strafe->setLocale(QLocale(QLocale::German, QLocale::Germany));
     m_strafe->setDecimals(2);
-    m_strafe->setRange(0.0, static_cast<double>(MaxFineCents) / CentJeEuro);
+    m_strafe->setRange(0.0, MaxFineEuros);
     m_strafe->setSuffix(text(TextEuro));
     // At 0 the meet charges no fine.
     m_strafe->setSpecialValueText(text(TextKeineStrafe));
@@ -255,36 +233,12 @@ void TKampfrichtergestellung::skaliere() {
 }
 
 void TKampfrichtergestellung::liesGespeichertes() {
-    m_ladeHinweise.clear();
-    try {
-        const LoadedAccountSettings gelesen =
-            readAccountSettings(m_dateien, accountSettingsPathFor(m_listenPfad));
-        m_einstellungen = gelesen.settings;
-        if (!gelesen.warning.empty()) {
-            m_ladeHinweise.push_back(gelesen.warning);
-        }
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
-    }
-    try {
-        LoadedMeetEntries gelesen = loadMeetEntries(m_dateien, meetEntriesPathFor(m_listenPfad));
-        m_meldungen = std::move(gelesen.entries);
-        if (!gelesen.warning.empty()) {
-            m_ladeHinweise.push_back(gelesen.warning);
-        }
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
-    }
-    zeigeEinstellungen();
-    zeigeHinweise();
-    zeigeKonto();
+    melde(m_modell.load());
 }
 
 void TKampfrichtergestellung::zeigeAnmeldungen(const std::optional<MeetSession>& abschnitt,
                                                std::span<const JournalEntry> eintraege) {
-    m_abschnitt = abschnitt;
-    m_anwesende = presentJudges(eintraege);
-    zeigeKonto();
+    m_modell.setCheckIns(abschnitt, eintraege);
 }
 
 void TKampfrichtergestellung::MeldungenClick() {
@@ -296,101 +250,69 @@ void TKampfrichtergestellung::MeldungenClick() {
     for (const QString& datei : gewaehlt) {
         pfade.push_back(QFile::encodeName(datei).toStdString());
     }
-    try {
-        // The entries counted before stay until the new files are read whole.
-        m_meldungen = readMeetEntries(m_dateien, pfade);
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
-        return;
-    }
-    m_ladeHinweise.clear();
-    zeigeHinweise();
-    zeigeKonto();
-    try {
-        saveMeetEntries(m_dateien, meetEntriesPathFor(m_listenPfad), *m_meldungen);
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
-    }
+    melde(m_modell.openEntries(pfade));
 }
 
 void TKampfrichtergestellung::RegelChange() {
-    AccountSettings neu = m_einstellungen;
-    neu.rule.steps.clear();
+    std::vector<OwedStep> schritte;
     for (int zeile = 0; zeile < m_regel->rowCount(); ++zeile) {
-        neu.rule.steps.push_back(
-            {zahlIn(m_regel->item(zeile, 0)), zahlIn(m_regel->item(zeile, 1))});
+        schritte.push_back({zahlIn(m_regel->item(zeile, 0)), zahlIn(m_regel->item(zeile, 1))});
     }
-    // A step added at the end may belong further up: the table takes it in order.
-    std::stable_sort(
-        neu.rule.steps.begin(), neu.rule.steps.end(),
-        [](const OwedStep& a, const OwedStep& b) { return a.fromStarts < b.fromStarts; });
-    uebernimm(neu);
+    melde(m_modell.setSteps(std::move(schritte)));
 }
 
 void TKampfrichtergestellung::ZeileHinzufuegenClick() {
-    // One step above the last, which the user then changes.
-    AccountSettings neu = m_einstellungen;
-    OwedStep schritt{1, 1};
-    if (!neu.rule.steps.empty()) {
-        const OwedStep& letzter = neu.rule.steps.back();
-        schritt = {letzter.fromStarts + 1, std::min(letzter.judges + 1, MaxStepJudges)};
-    }
-    neu.rule.steps.push_back(schritt);
-    uebernimm(neu);
+    melde(m_modell.addStep());
 }
 
 void TKampfrichtergestellung::ZeileEntfernenClick() {
-    AccountSettings neu = m_einstellungen;
-    if (neu.rule.steps.empty()) {
-        return;
-    }
     const int gewaehlt = m_regel->currentRow();
-    const auto zeile = gewaehlt >= 0 && gewaehlt < static_cast<int>(neu.rule.steps.size())
-                           ? static_cast<std::size_t>(gewaehlt)
-                           : neu.rule.steps.size() - 1;
-    neu.rule.steps.erase(neu.rule.steps.begin() + static_cast<std::ptrdiff_t>(zeile));
-    uebernimm(neu);
+    melde(m_modell.removeStep(gewaehlt >= 0 ? std::optional(static_cast<std::size_t>(gewaehlt))
+                                            : std::nullopt));
 }
 
 void TKampfrichtergestellung::AuslandChange() {
-    AccountSettings neu = m_einstellungen;
-    neu.foreignClubsOwe = !m_ausland->isChecked();
-    uebernimm(neu);
+    melde(m_modell.setForeignClubsExempt(m_ausland->isChecked()));
 }
 
 void TKampfrichtergestellung::StrafeChange() {
-    AccountSettings neu = m_einstellungen;
-    const auto cent = static_cast<int>(std::lround(m_strafe->value() * CentJeEuro));
-    neu.fineCentsPerMissing = cent > 0 ? std::optional(cent) : std::nullopt;
-    uebernimm(neu);
+    melde(m_modell.setFine(m_strafe->value()));
 }
 
-void TKampfrichtergestellung::uebernimm(const AccountSettings& neu) {
-    if (const std::optional<std::u16string> fehler = ruleProblem(neu.rule)) {
-        zeigeEinstellungen();
-        ZeigeFehler(*fehler);
-        return;
-    }
-    const bool geaendert = neu != m_einstellungen;
-    m_einstellungen = neu;
+void TKampfrichtergestellung::zeige() {
     zeigeEinstellungen();
-    if (!geaendert) {
-        return;
-    }
+    zeigeHinweise();
     zeigeKonto();
-    try {
-        writeAccountSettings(m_dateien, accountSettingsPathFor(m_listenPfad), m_einstellungen);
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
+}
+
+bool TKampfrichtergestellung::zeigtEinstellungen() const {
+    const AccountSettings& einstellungen = m_modell.settings();
+    const std::vector<OwedStep>& schritte = einstellungen.rule.steps;
+    if (m_regel->rowCount() != static_cast<int>(schritte.size()) ||
+        m_ausland->isChecked() == einstellungen.foreignClubsOwe ||
+        fineCentsOf(m_strafe->value()) != einstellungen.fineCentsPerMissing) {
+        return false;
     }
+    for (std::size_t i = 0; i < schritte.size(); ++i) {
+        const int zeile = static_cast<int>(i);
+        if (zahlIn(m_regel->item(zeile, 0)) != schritte[i].fromStarts ||
+            zahlIn(m_regel->item(zeile, 1)) != schritte[i].judges) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TKampfrichtergestellung::zeigeEinstellungen() {
+    if (zeigtEinstellungen()) {
+        return;
+    }
     // Filled without answering itself: only the user's edits are changes.
     const QSignalBlocker regelStill(m_regel);
     const QSignalBlocker auslandStill(m_ausland);
     const QSignalBlocker strafeStill(m_strafe);
-    const std::vector<OwedStep>& schritte = m_einstellungen.rule.steps;
+    const AccountSettings& einstellungen = m_modell.settings();
+    const std::vector<OwedStep>& schritte = einstellungen.rule.steps;
     m_regel->setRowCount(static_cast<int>(schritte.size()));
     for (std::size_t i = 0; i < schritte.size(); ++i) {
         const int zeile = static_cast<int>(i);
@@ -401,26 +323,25 @@ void TKampfrichtergestellung::zeigeEinstellungen() {
             m_regel->setItem(zeile, spalte, eintrag);
         }
     }
-    m_ausland->setChecked(!m_einstellungen.foreignClubsOwe);
-    m_strafe->setValue(static_cast<double>(m_einstellungen.fineCentsPerMissing.value_or(0)) /
-                       CentJeEuro);
+    m_ausland->setChecked(!einstellungen.foreignClubsOwe);
+    m_strafe->setValue(fineEurosOf(einstellungen));
 }
 
 void TKampfrichtergestellung::zeigeHinweise() {
-    std::vector<std::u16string> hinweise = m_ladeHinweise;
-    if (!m_meldungen) {
+    std::vector<std::u16string> hinweise = m_modell.warnings();
+    const std::optional<MeetEntries>& meldungen = m_modell.entries();
+    if (!meldungen) {
         hinweise.emplace_back(text(TextOhneMeldungen).toStdU16String());
         m_meldungenText->clear();
     } else {
-        hinweise.insert(hinweise.end(), m_meldungen->warnings.begin(), m_meldungen->warnings.end());
-        const std::size_t anzahl = m_meldungen->clubs.size();
+        const std::size_t anzahl = meldungen->clubs.size();
         const QString vereine = anzahl == 1
                                     ? text(TextEinVerein)
                                     : text(TextVereine).arg(static_cast<qulonglong>(anzahl));
         m_meldungenText->setText(
-            m_meldungen->meetName.empty()
+            meldungen->meetName.empty()
                 ? text(TextMeldungen).arg(vereine)
-                : text(TextMeldungenVon).arg(qs(m_meldungen->meetName), vereine));
+                : text(TextMeldungenVon).arg(qs(meldungen->meetName), vereine));
     }
     QStringList zeilen;
     for (const std::u16string& hinweis : hinweise) {
@@ -431,25 +352,15 @@ void TKampfrichtergestellung::zeigeHinweise() {
 }
 
 void TKampfrichtergestellung::zeigeKonto() {
-    m_abschnittText->setText(m_abschnitt ? abschnittTitel(*m_abschnitt, m_meldungen)
-                                         : text(TextOhneAbschnitt));
-    std::vector<ClubAccountLine> zeilen;
-    if (m_meldungen && m_abschnitt) {
-        zeilen = clubAccount(*m_meldungen, m_anwesende, m_einstellungen, m_abschnitt->number);
-    }
+    const std::optional<MeetSession> abschnitt = m_modell.session();
+    m_abschnittText->setText(abschnitt ? qs(sessionTitle(*abschnitt)) : text(TextOhneAbschnitt));
+    const std::vector<ClubAccountLine> zeilen = m_modell.lines();
+    const AccountSettings& einstellungen = m_modell.settings();
     m_konto->setRowCount(static_cast<int>(zeilen.size()));
-    int soll = 0;
-    int anwesend = 0;
-    int fehlend = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const ClubAccountLine& z = zeilen[i];
-        QString verein = qs(z.clubName);
-        // Why its Soll is 0.
-        if (z.foreign && !m_einstellungen.foreignClubsOwe) {
-            verein += QStringLiteral(" (") + qs(z.nation) + u')';
-        }
         const int zeile = static_cast<int>(i);
-        m_konto->setItem(zeile, 0, zelle(verein, false));
+        m_konto->setItem(zeile, 0, zelle(qs(clubCaption(z, einstellungen)), false));
         int spalte = 1;
         for (const int wert : {z.starts, z.owed, z.promised, z.present, z.missing}) {
             m_konto->setItem(zeile, spalte++, zelle(zahl(wert), true));
@@ -460,42 +371,34 @@ void TKampfrichtergestellung::zeigeKonto() {
             m_konto->item(zeile, s)->setBackground(farbe);
             m_konto->item(zeile, s)->setForeground(Qt::white);
         }
-        soll += z.owed;
-        anwesend += z.present;
-        fehlend += z.missing;
     }
-    QString summe = m_einstellungen.fineCentsPerMissing
-                        ? text(TextSummeStrafe)
-                              .arg(soll)
-                              .arg(anwesend)
-                              .arg(fehlend)
-                              .arg(qs(euroText(static_cast<long long>(fehlend) *
-                                               *m_einstellungen.fineCentsPerMissing)))
-                        : text(TextSumme).arg(soll).arg(anwesend).arg(fehlend);
-    m_summe->setText(zeilen.empty() ? QString() : summe);
+    const AccountTotals summe = totalsOf(zeilen);
+    const std::optional<long long> strafe = fineFor(summe.missing, einstellungen);
+    const QString text =
+        strafe ? jurix::text(TextSummeStrafe)
+                     .arg(summe.owed)
+                     .arg(summe.present)
+                     .arg(summe.missing)
+                     .arg(qs(euroText(*strafe)))
+               : jurix::text(TextSumme).arg(summe.owed).arg(summe.present).arg(summe.missing);
+    m_summe->setText(zeilen.empty() ? QString() : text);
 }
 
 void TKampfrichtergestellung::BerichtClick() {
-    if (!m_meldungen) {
+    const std::optional<Report> bericht = m_modell.report(m_alleAbschnitte->isChecked());
+    if (!bericht) {
         ZeigeFehler(text(TextOhneMeldungen).toStdU16String());
         return;
     }
-    std::optional<int> abschnitt;
-    QString name = text(BerichtName);
-    if (!m_alleAbschnitte->isChecked() && m_abschnitt) {
-        abschnitt = m_abschnitt->number;
-        name = text(BerichtNameAbschnitt).arg(*abschnitt);
-    }
+    const std::optional<int> abschnitt = m_modell.reportedSession(m_alleAbschnitte->isChecked());
+    const QString name = abschnitt ? text(BerichtNameAbschnitt).arg(*abschnitt) : text(BerichtName);
     const std::optional<QString> datei =
         m_dialoge.berichtSpeichern(this, ordnerVon(m_listenPfad) + u'/' + name + text(EndungCsv));
     if (!datei) {
         return;
     }
-    const std::vector<ClubAccountLine> zeilen =
-        clubAccount(*m_meldungen, m_anwesende, m_einstellungen, abschnitt);
     try {
-        saveReport(accountReport(*m_meldungen, zeilen, m_einstellungen, abschnitt),
-                   QFile::encodeName(*datei).toStdString(), m_dateien);
+        saveReport(*bericht, QFile::encodeName(*datei).toStdString(), m_dateien);
     } catch (const std::exception& fehler) {
         ZeigeFehler(fehler);
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "checkin/Attendance.h"
+#include "checkin/Journal.h"
 #include "clubaccount/ClubAccount.h"
+#include "clubaccount/ClubAccountModel.h"
 #include "judgefiles/MeetEntries.h"
 
 #include <QDialog>
@@ -24,8 +25,7 @@ class TextFiles;
 
 // The window "Kampfrichtergestellung" beside the check-in window: for its current session one
 // line per club with starts, with the judges the club owes, promised and brought, and who is
-// still missing. It keeps the meet's counted entries and its settings beside the judge list,
-// and saves the report of a session or of the whole meet.
+// still missing. It shows a ClubAccountModel and hands it the user's choices.
 class TKampfrichtergestellung final : public QDialog {
     Q_OBJECT
 
@@ -57,8 +57,8 @@ public:
     void StrafeChange();
     void BerichtClick();
 
-    const AccountSettings& einstellungen() const { return m_einstellungen; }
-    const std::optional<MeetEntries>& meldungen() const { return m_meldungen; }
+    const AccountSettings& einstellungen() const { return m_modell.settings(); }
+    const std::optional<MeetEntries>& meldungen() const { return m_modell.entries(); }
 
 private:
     TKampfrichtergestellung(const std::string& listenPfad, TextFiles& dateien,
@@ -66,10 +66,12 @@ private:
                             QWidget* parent);
     void erstelleSteuerelemente();
     void skaliere();
-    // Takes the settings when they are sound, writes them and shows the account again; else
-    // says why and shows the ones in force.
-    void uebernimm(const AccountSettings& neu);
+    // Shows what the model holds now.
+    void zeige();
     void zeigeEinstellungen();
+    // Whether the settings' controls show the settings in force, so that a redraw for a
+    // check-in leaves a cell being edited alone.
+    bool zeigtEinstellungen() const;
     void zeigeKonto();
     void zeigeHinweise();
 
@@ -77,12 +79,7 @@ private:
     TextFiles& m_dateien;
     std::unique_ptr<Gestellungsdialoge> m_eigeneDialoge;
     Gestellungsdialoge& m_dialoge;
-    AccountSettings m_einstellungen;
-    std::optional<MeetEntries> m_meldungen;
-    // Why the kept settings or entries could not be read.
-    std::vector<std::u16string> m_ladeHinweise;
-    std::optional<MeetSession> m_abschnitt;
-    std::vector<Presence> m_anwesende;
+    ClubAccountModel m_modell;
 
     QLabel* m_meldungenText = nullptr;
     QLabel* m_hinweise = nullptr;

@@ -2,7 +2,7 @@
 
 #include "Planfenster.h"
 
-#include "dutyplan/DutyPlanReport.h"
+#include "checkin/SessionTitle.h"
 #include "dutyplan/PlanOutput.h"
 #include "messages/ZeigeHinweis.h"
 #include "planwindow/Einsatzplandialoge.h"

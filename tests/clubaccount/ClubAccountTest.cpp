@@ -161,7 +161,7 @@ TEST(ClubAccount, TheReportOfASessionSumsUpAndNamesItsRuleAndFine) {
     const Report account = accountReport(entries, lines, settings, 1);
     const ReportTable& report = account.tables.at(0);
     EXPECT_EQ(text(account.title), "Kampfrichtergestellung – Internationales Pfingstschwimmen, "
-                                   "Abschnitt 1 (07.06.2025, Samstag Vormittag)");
+                                   "Abschnitt 1 (07.06.2025, 09:00, Samstag Vormittag)");
     EXPECT_EQ(report.columns,
               (std::vector<std::u16string>{u"Verein", u"Vereins-ID", u"Starts", u"Soll",
                                            u"Zugesagt", u"Anwesend", u"Fehlend", u"Strafe"}));

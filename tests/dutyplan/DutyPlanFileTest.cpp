@@ -152,7 +152,6 @@ TEST(DutyPlanReport, NamesLaneJudgeAndClub) {
                                {u"Zeitnehmer", u"4", u"offen", u""}}));
     EXPECT_EQ(printout.notes,
               (std::vector<std::u16string>{u"offen: 1 Schwimmrichter, 3 Zeitnehmer"}));
-    EXPECT_EQ(sessionTitle({5, {}, {}, {}}), u"Abschnitt 5");
 }
 
 TEST(PlanOutput, TheKindOfFileByItsEnding) {

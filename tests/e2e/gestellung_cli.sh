@@ -102,7 +102,7 @@ pdftotext -layout "$work/gestellung.pdf" - >"$work/gestellung.txt"
 # The title goes on over lines where the page is too narrow for it.
 flat=$(tr -s ' \n' '  ' <"$work/gestellung.txt")
 for text in \
-    "Kampfrichtergestellung – Internationales Pfingstschwimmen, Abschnitt 1 (07.06.2025, Samstag Vormittag)" \
+    "Kampfrichtergestellung – Internationales Pfingstschwimmen, Abschnitt 1 (07.06.2025, 09:00, Samstag Vormittag)" \
     "Zugesagt" "Fehlend" "Zwemclub De Dolfijn (NED)" "Schwimmfreunde Ostheim" \
     "16–60 Starts: 2" "Gastvereine aus dem Ausland stellen keine Kampfrichter." "Seite 1 von 1"; do
     [[ "$flat" == *"$text"* ]] || fail "pdf: no [$text]"
