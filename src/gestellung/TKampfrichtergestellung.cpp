@@ -14,24 +14,21 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace jurix {
 namespace {
 
-const char* const TextMeldungenOeffnen = "Meldungen \u00f6ffnen \u2026";
+const char* const TextMeldungenOeffnen = "&Meldungen \u00f6ffnen \u2026";
 const char* const TextMeldungen = "Meldungen: %1";
 const char* const TextMeldungenVon = "Meldungen: %1, %2";
 const char* const TextVereine = "%1 Vereine";
@@ -44,31 +41,50 @@ const char* const TextOhneAbschnitt =
 const char* const SpaltenKonto[] = {"Verein", "Starts", "Soll", "Zugesagt", "Anwesend", "Fehlend"};
 const char* const TextSumme = "Soll %1, anwesend %2, fehlend %3";
 const char* const TextSummeStrafe = "Soll %1, anwesend %2, fehlend %3, Strafe %4";
-const char* const TextEinstellungen = "Kampfrichter je Verein und Abschnitt";
+const char* const TextEinstellungen = "&Kampfrichter je Verein und Abschnitt";
 const char* const SpaltenRegel[] = {"ab Starts", "Kampfrichter"};
-const char* const TextZeileHinzufuegen = "Zeile hinzuf\u00fcgen";
-const char* const TextZeileEntfernen = "Zeile entfernen";
-const char* const TextAusland = "Gastvereine aus dem Ausland stellen keine Kampfrichter";
-const char* const TextStrafe = "Strafe je fehlendem Kampfrichter:";
+const char* const TextZeileHinzufuegen = "Zeile &hinzuf\u00fcgen";
+const char* const TextZeileEntfernen = "Zeile &entfernen";
+const char* const TextAusland = "&Gastvereine aus dem Ausland stellen keine Kampfrichter";
+const char* const TextStrafe = "&Strafe je fehlendem Kampfrichter:";
 const char* const TextKeineStrafe = "keine";
 const char* const TextEuro = " \u20ac";
-const char* const TextAlleAbschnitte = "alle Abschnitte";
-const char* const TextBericht = "Bericht";
-const char* const TextSchliessen = "Schlie\u00dfen";
+const char* const TextAlleAbschnitte = "&alle Abschnitte";
+const char* const TextBericht = "&Bericht";
+const char* const TextSchliessen = "S&chlie\u00dfen";
 const char* const BerichtName = "Kampfrichtergestellung";
 const char* const BerichtNameAbschnitt = "Kampfrichtergestellung Abschnitt %1";
 const char* const EndungCsv = ".csv";
 
 constexpr int SchriftFenster = 8;
-// Design size in pixels before the scaling: room for six columns and the settings beside them.
-constexpr int Breite = 900;
-constexpr int Hoehe = 560;
+// Design size before the scaling: the account over its settings, narrow enough to stand beside
+// the check-in window, and at factor 1 with its frame on a screen of 1024 × 768.
+constexpr int Breite = 480;
+constexpr int Hoehe = 440;
+// The steps of the rule in sight without scrolling: the usual table has four.
+constexpr int RegelZeilen = 4;
+// The fewest clubs the account shows without scrolling, however small the window.
+constexpr int KontoZeilen = 3;
+// Pixels a table's row has besides its text.
+constexpr int ZeilenRand = 6;
+// A frame around the control that has the keyboard, seen at a glance.
+const char* const FokusRahmen =
+    "QPushButton:focus, QCheckBox:focus, QDoubleSpinBox:focus, QTableWidget:focus "
+    "{ border: 2px solid palette(highlight); }";
 
 const QColor FarbeVollstaendig(27, 124, 44);
 const QColor FarbeFehlend(192, 28, 40);
 
 QString zahl(int wert) {
     return QString::number(wert);
+}
+
+// A button that the keyboard reaches by Tab and its letter, but that a click does not leave
+// holding the keyboard: a scanner's blank typed into the window presses nothing.
+QPushButton* schalter(QWidget* eltern, const char* name, const char* beschriftung) {
+    QPushButton* knopfMitBuchstabe = knopf(eltern, name, beschriftung);
+    knopfMitBuchstabe->setFocusPolicy(Qt::TabFocus);
+    return knopfMitBuchstabe;
 }
 
 void melde(const ClubAccountModel::Problems& probleme) {
@@ -116,7 +132,7 @@ void TKampfrichtergestellung::erstelleSteuerelemente() {
     m_meldungenText = new QLabel(this);
     m_meldungenText->setObjectName(QStringLiteral("Meldungen"));
     m_meldungenText->setWordWrap(true);
-    auto* meldungenOeffnen = knopf(this, "SchalterMeldungen", TextMeldungenOeffnen);
+    auto* meldungenOeffnen = schalter(this, "SchalterMeldungen", TextMeldungenOeffnen);
     auto* meldungenZeile = new QHBoxLayout;
     meldungenZeile->addWidget(m_meldungenText, 1);
     meldungenZeile->addWidget(meldungenOeffnen);
@@ -133,6 +149,7 @@ void TKampfrichtergestellung::erstelleSteuerelemente() {
 
     m_abschnittText = new QLabel(this);
     m_abschnittText->setObjectName(QStringLiteral("Abschnitt"));
+    m_abschnittText->setWordWrap(true);
     QFont fett = m_abschnittText->font();
     fett.setBold(true);
     m_abschnittText->setFont(fett);
@@ -143,25 +160,73 @@ void TKampfrichtergestellung::erstelleSteuerelemente() {
     m_konto->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_konto->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_konto->setSelectionMode(QAbstractItemView::NoSelection);
+    // Only to be read: the keyboard passes it by.
+    m_konto->setFocusPolicy(Qt::NoFocus);
+    // As high as the window lets it be, down to the few clubs skaliere() keeps in sight.
+    m_konto->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_summe = new QLabel(this);
     m_summe->setObjectName(QStringLiteral("Summe"));
-    auto* kontoSpalte = new QVBoxLayout;
-    kontoSpalte->addWidget(m_abschnittText);
-    kontoSpalte->addWidget(m_konto, 1);
-    kontoSpalte->addWidget(m_summe);
 
+    auto* inhalt = new QWidget(this);
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->addLayout(meldungenZeile);
+    spalte->addWidget(m_hinweise);
+    spalte->addWidget(m_abschnittText);
+    // The account takes what the window grows by.
+    spalte->addWidget(m_konto, 1);
+    spalte->addWidget(m_summe);
+    spalte->addWidget(erstelleEinstellungen());
+    spalte->addLayout(erstelleUntereZeile());
+    // Placed beside the check-in window on a small screen, the window may get less room than
+    // its controls need: they then scroll rather than reach under the panel or off the screen.
+    auto* rollen = new QScrollArea(this);
+    rollen->setWidget(inhalt);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setFocusPolicy(Qt::NoFocus);
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->addWidget(rollen);
+
+    connect(meldungenOeffnen, &QPushButton::clicked, this, [this] { MeldungenClick(); });
+    // Tab goes as the eye reads: down the window, and left to right in a line.
+    const std::array<QWidget*, 9> reihenfolge = {
+        meldungenOeffnen,
+        m_regel,
+        findChild<QPushButton*>(QStringLiteral("SchalterZeileHinzufuegen")),
+        findChild<QPushButton*>(QStringLiteral("SchalterZeileEntfernen")),
+        m_ausland,
+        m_strafe,
+        m_alleAbschnitte,
+        findChild<QPushButton*>(QStringLiteral("SchalterBericht")),
+        findChild<QPushButton*>(QStringLiteral("SchalterSchliessen"))};
+    for (std::size_t i = 1; i < reihenfolge.size(); ++i) {
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+    }
+    // Where the keyboard is, the user sees it.
+    setStyleSheet(QString::fromLatin1(FokusRahmen));
+}
+
+QGroupBox* TKampfrichtergestellung::erstelleEinstellungen() {
     auto* einstellungen = new QGroupBox(text(TextEinstellungen), this);
     m_regel = tabelleMit(einstellungen, "Regel", SpaltenRegel);
     m_regel->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_regel->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_regel->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* hinzufuegen = knopf(einstellungen, "SchalterZeileHinzufuegen", TextZeileHinzufuegen);
-    auto* entfernen = knopf(einstellungen, "SchalterZeileEntfernen", TextZeileEntfernen);
-    auto* regelSchalter = new QHBoxLayout;
+    m_regel->setTabKeyNavigation(false);
+    auto* hinzufuegen = schalter(einstellungen, "SchalterZeileHinzufuegen", TextZeileHinzufuegen);
+    auto* entfernen = schalter(einstellungen, "SchalterZeileEntfernen", TextZeileEntfernen);
+    auto* regelSchalter = new QVBoxLayout;
     regelSchalter->addWidget(hinzufuegen);
     regelSchalter->addWidget(entfernen);
+    regelSchalter->addStretch();
+    auto* regelZeile = new QHBoxLayout;
+    regelZeile->addWidget(m_regel, 1);
+    regelZeile->addLayout(regelSchalter);
+
     m_ausland = new QCheckBox(text(TextAusland), einstellungen);
     m_ausland->setObjectName(QStringLiteral("Ausland"));
+    m_ausland->setFocusPolicy(Qt::TabFocus);
     m_strafe = new QDoubleSpinBox(einstellungen);
     m_strafe->setObjectName(QStringLiteral("Strafe"));
     // German amounts, "25,00 €", whatever the system's language.
@@ -173,36 +238,17 @@ void TKampfrichtergestellung::erstelleSteuerelemente() {
     m_strafe->setSpecialValueText(text(TextKeineStrafe));
     // Taken when the user is done, not at each digit, so that no half-typed amount is saved.
     m_strafe->setKeyboardTracking(false);
+    auto* strafeText = new QLabel(text(TextStrafe), einstellungen);
+    strafeText->setBuddy(m_strafe);
     auto* strafeZeile = new QHBoxLayout;
-    strafeZeile->addWidget(new QLabel(text(TextStrafe), einstellungen));
+    strafeZeile->addWidget(strafeText);
     strafeZeile->addWidget(m_strafe, 1);
+
     auto* einstellungsSpalte = new QVBoxLayout(einstellungen);
-    einstellungsSpalte->addWidget(m_regel, 1);
-    einstellungsSpalte->addLayout(regelSchalter);
+    einstellungsSpalte->addLayout(regelZeile);
     einstellungsSpalte->addWidget(m_ausland);
     einstellungsSpalte->addLayout(strafeZeile);
 
-    auto* mitte = new QHBoxLayout;
-    mitte->addLayout(kontoSpalte, 3);
-    mitte->addWidget(einstellungen, 2);
-
-    m_alleAbschnitte = new QCheckBox(text(TextAlleAbschnitte), this);
-    m_alleAbschnitte->setObjectName(QStringLiteral("AlleAbschnitte"));
-    auto* bericht = knopf(this, "SchalterBericht", TextBericht);
-    auto* schliessen = knopf(this, "SchalterSchliessen", TextSchliessen);
-    auto* unten = new QHBoxLayout;
-    unten->addStretch();
-    unten->addWidget(m_alleAbschnitte);
-    unten->addWidget(bericht);
-    unten->addWidget(schliessen);
-
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addLayout(meldungenZeile);
-    spalte->addWidget(m_hinweise);
-    spalte->addLayout(mitte, 1);
-    spalte->addLayout(unten);
-
-    connect(meldungenOeffnen, &QPushButton::clicked, this, [this] { MeldungenClick(); });
     // Queued: the answer to an edit may rebuild the table or show a message, which must not
     // happen while the table is still handing the edit over.
     connect(
@@ -211,25 +257,48 @@ void TKampfrichtergestellung::erstelleSteuerelemente() {
     connect(entfernen, &QPushButton::clicked, this, [this] { ZeileEntfernenClick(); });
     connect(m_ausland, &QCheckBox::toggled, this, [this] { AuslandChange(); });
     connect(m_strafe, &QDoubleSpinBox::valueChanged, this, [this] { StrafeChange(); });
+    return einstellungen;
+}
+
+QHBoxLayout* TKampfrichtergestellung::erstelleUntereZeile() {
+    m_alleAbschnitte = new QCheckBox(text(TextAlleAbschnitte), this);
+    m_alleAbschnitte->setObjectName(QStringLiteral("AlleAbschnitte"));
+    m_alleAbschnitte->setFocusPolicy(Qt::TabFocus);
+    auto* bericht = schalter(this, "SchalterBericht", TextBericht);
+    auto* schliessen = schalter(this, "SchalterSchliessen", TextSchliessen);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch();
+    unten->addWidget(m_alleAbschnitte);
+    unten->addWidget(bericht);
+    unten->addWidget(schliessen);
     connect(bericht, &QPushButton::clicked, this, [this] { BerichtClick(); });
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+    return unten;
 }
 
 void TKampfrichtergestellung::skaliere() {
-    // The main window's factor, as every dialog takes it.
+    // The main window's factor where the screen has room, else smaller, the fonts alike.
+    const ScaleFactor faktor = fitToScreen(*this, Breite, Hoehe);
     QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, windowScale()));
+    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, faktor));
     setFont(schrift);
-    int breite = scaleWindowLength(Breite, windowScale());
-    int hoehe = scaleWindowLength(Hoehe, windowScale());
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        breite = std::min(breite, frei.width() * 9 / 10);
-        hoehe = std::min(hoehe, frei.height() * 9 / 10);
+    // Rows as high as the font now chosen needs; the rule's usual steps in sight, more scroll,
+    // and the account never less than a few clubs.
+    const int zeile = fontMetrics().height() + ZeilenRand;
+    const auto hoeheFuer = [zeile](const QTableWidget* tabelle, int zeilen) {
+        return tabelle->horizontalHeader()->sizeHint().height() + zeilen * zeile +
+               2 * tabelle->frameWidth();
+    };
+    for (QTableWidget* tabelle : {m_konto, m_regel}) {
+        tabelle->verticalHeader()->setMinimumSectionSize(zeile);
+        tabelle->verticalHeader()->setDefaultSectionSize(zeile);
     }
-    resize(breite, hoehe);
-    const WindowPoint ort = centreWindowOn(dialogCentringArea(), width(), height());
-    move(ort.left, ort.top);
+    m_regel->setFixedHeight(hoeheFuer(m_regel, RegelZeilen));
+    m_konto->setMinimumHeight(hoeheFuer(m_konto, KontoZeilen));
+}
+
+void TKampfrichtergestellung::stelleNeben(const QWidget& fenster, const QWidget& freiZuHalten) {
+    placeBeside(*this, fenster, freiZuHalten);
 }
 
 void TKampfrichtergestellung::liesGespeichertes() {

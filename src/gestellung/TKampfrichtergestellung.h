@@ -15,6 +15,8 @@
 
 class QCheckBox;
 class QDoubleSpinBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QTableWidget;
 
@@ -44,6 +46,11 @@ public:
     // not be read is said.
     void liesGespeichertes();
 
+    // Moves the window beside `fenster` (the check-in window) without covering `freiZuHalten`
+    // (its result panel), the window shrunk where the screen leaves no other room. The check-in
+    // window calls it once it has created this one.
+    void stelleNeben(const QWidget& fenster, const QWidget& freiZuHalten);
+
     // What the check-in window shows now: its session (none until one is chosen) and every
     // check-in its station knows. Called after each change there.
     void zeigeAnmeldungen(const std::optional<MeetSession>& abschnitt,
@@ -65,6 +72,8 @@ private:
                             std::unique_ptr<Gestellungsdialoge> eigene, Gestellungsdialoge* fremde,
                             QWidget* parent);
     void erstelleSteuerelemente();
+    QGroupBox* erstelleEinstellungen();
+    QHBoxLayout* erstelleUntereZeile();
     void skaliere();
     // Shows what the model holds now.
     void zeige();
