@@ -4,6 +4,7 @@
 
 #include "report/ReportTable.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,7 +33,12 @@ std::vector<Presence> presentJudges(std::span<const JournalEntry> entries);
 // UTC, each time says its own ("09:15:02 UTC+01:00").
 Report attendanceReport(std::span<const Presence> present, std::optional<int> session);
 
-// Per judge the sessions he served, with their dates: what judges need for their licence.
-Report servicesReport(std::span<const Presence> present);
+// The position a judge held in a session, where a kept duty plan knows it.
+using PositionLookup =
+    std::function<std::optional<std::u16string>(const JudgeFields& judge, int session)>;
+
+// Per judge the sessions he served, with their dates and, where `positionOf` knows it, the
+// position he held: what judges need for their licence. In German order of the names.
+Report servicesReport(std::span<const Presence> present, const PositionLookup& positionOf = {});
 
 } // namespace jurix

@@ -22,7 +22,6 @@ constexpr std::u16string_view TitleSession = u", ";
 const std::vector<std::u16string> CsvColumns = {u"Abschnitt", u"Verein", u"Vereins-ID",
                                                 u"Starts",    u"Soll",   u"Zugesagt",
                                                 u"Anwesend",  u"Fehlend"};
-constexpr std::u16string_view SessionColumn = u"Abschnitt";
 const std::vector<std::u16string> ReportColumns = {u"Verein",   u"Vereins-ID", u"Starts", u"Soll",
                                                    u"Zugesagt", u"Anwesend",   u"Fehlend"};
 constexpr std::u16string_view FineColumn = u"Strafe";
@@ -141,35 +140,45 @@ std::u16string reportTitle(const MeetEntries& entries, std::optional<int> sessio
            sessionTitle(known != nullptr ? *known : MeetSession{*session, {}, {}, {}});
 }
 
-// Builds the printed report's rows: the columns after the club's name and ID are the same in a
-// club's row and in a row of totals.
+// Builds the printed report's tables: the columns after the club's name and ID are the same in
+// a club's row and in a row of totals.
 class ReportRows {
 public:
-    ReportRows(const AccountSettings& settings, bool withSession)
-        : m_settings(settings), m_withSession(withSession) {}
+    explicit ReportRows(const AccountSettings& settings) : m_settings(settings) {}
 
-    void addClub(const ClubAccountLine& line, std::vector<std::vector<std::u16string>>& rows) {
-        AccountTotals counts;
-        counts.add(line);
-        rows.push_back(
-            row(number(line.session), clubCaption(line, m_settings), line.clubId, counts));
+    ReportTable table(std::u16string title) const {
+        ReportTable table;
+        table.title = std::move(title);
+        table.columns = ReportColumns;
+        if (m_settings.fineCentsPerMissing) {
+            table.columns.emplace_back(FineColumn);
+        }
+        // Everything after the club's name and ID is a count or an amount.
+        for (std::size_t column = 2; column < table.columns.size(); ++column) {
+            table.numberColumns.push_back(column);
+        }
+        return table;
     }
 
-    void addTotals(std::u16string session, std::u16string_view caption, const AccountTotals& totals,
-                   std::vector<std::vector<std::u16string>>& rows) const {
-        rows.push_back(row(std::move(session), std::u16string(caption), {}, totals));
+    void addClub(const ClubAccountLine& line, ReportTable& table) const {
+        AccountTotals counts;
+        counts.add(line);
+        table.rows.push_back(row(clubCaption(line, m_settings), line.clubId, counts));
+    }
+
+    void addTotals(std::u16string_view caption, const AccountTotals& totals,
+                   ReportTable& table) const {
+        table.sumRows.push_back(table.rows.size());
+        table.rows.push_back(row(std::u16string(caption), {}, totals));
     }
 
 private:
-    std::vector<std::u16string> row(std::u16string session, std::u16string name, std::u16string id,
+    std::vector<std::u16string> row(std::u16string name, std::u16string id,
                                     const AccountTotals& counts) const {
-        std::vector<std::u16string> cells;
-        if (m_withSession) {
-            cells.push_back(std::move(session));
-        }
-        cells.insert(cells.end(),
-                     {std::move(name), std::move(id), number(counts.starts), number(counts.owed),
-                      number(counts.promised), number(counts.present), number(counts.missing)});
+        std::vector<std::u16string> cells{std::move(name),         std::move(id),
+                                          number(counts.starts),   number(counts.owed),
+                                          number(counts.promised), number(counts.present),
+                                          number(counts.missing)};
         if (const std::optional<long long> fine = fineFor(counts.missing, m_settings)) {
             cells.push_back(euroText(*fine));
         }
@@ -177,7 +186,6 @@ private:
     }
 
     const AccountSettings& m_settings;
-    bool m_withSession;
 };
 
 } // namespace
@@ -383,33 +391,30 @@ Report accountReport(const MeetEntries& entries, std::span<const ClubAccountLine
     Report report;
     report.title = reportTitle(entries, session);
     report.csv = accountCsvTable(lines);
-    ReportTable& table = report.tables.emplace_back();
-    const bool withSession = !session;
-    if (withSession) {
-        table.columns.emplace_back(SessionColumn);
-    }
-    table.columns.insert(table.columns.end(), ReportColumns.begin(), ReportColumns.end());
-    if (settings.fineCentsPerMissing) {
-        table.columns.emplace_back(FineColumn);
-    }
-
-    ReportRows rows(settings, withSession);
+    const ReportRows rows(settings);
     AccountTotals meetTotals;
+    // The whole meet: each session under its own heading with its sum, then the sum of all.
     for (std::size_t start = 0; start < lines.size();) {
+        const int sessionNumber = lines[start].session;
+        const MeetSession* known = findSession(entries, sessionNumber);
+        ReportTable& table = report.tables.emplace_back(rows.table(
+            session ? std::u16string()
+                    : sessionTitle(known != nullptr ? *known
+                                                    : MeetSession{sessionNumber, {}, {}, {}})));
         AccountTotals sessionTotals;
-        std::size_t end = start;
-        for (; end < lines.size() && lines[end].session == lines[start].session; ++end) {
-            rows.addClub(lines[end], table.rows);
-            sessionTotals.add(lines[end]);
-            meetTotals.add(lines[end]);
+        for (; start < lines.size() && lines[start].session == sessionNumber; ++start) {
+            rows.addClub(lines[start], table);
+            sessionTotals.add(lines[start]);
+            meetTotals.add(lines[start]);
         }
-        // The whole meet sums up each session and then all of them.
-        if (withSession) {
-            rows.addTotals(number(lines[start].session), TotalCaption, sessionTotals, table.rows);
-        }
-        start = end;
+        rows.addTotals(TotalCaption, sessionTotals, table);
     }
-    rows.addTotals({}, withSession ? MeetTotalCaption : TotalCaption, meetTotals, table.rows);
+    if (!session) {
+        rows.addTotals(MeetTotalCaption, meetTotals,
+                       report.tables.emplace_back(rows.table(std::u16string())));
+    } else if (report.tables.empty()) {
+        rows.addTotals(TotalCaption, meetTotals, report.tables.emplace_back(rows.table({})));
+    }
 
     report.notes.push_back(std::u16string(RuleNoteStart) + ruleText(settings.rule) + u".");
     report.notes.emplace_back(settings.foreignClubsOwe ? ForeignOweAlike : ForeignOweNone);
@@ -425,7 +430,16 @@ std::u16string euroText(long long cents) {
         return u"-" + euroText(-cents);
     }
     const long long rest = cents % 100;
-    std::u16string text = number(cents / 100) + u",";
+    // Thousands set apart by points, as German amounts are written: "2.375,00 €".
+    const std::u16string euros = number(cents / 100);
+    std::u16string text;
+    for (std::size_t i = 0; i < euros.size(); ++i) {
+        if (i > 0 && (euros.size() - i) % 3 == 0) {
+            text += u'.';
+        }
+        text += euros[i];
+    }
+    text += u",";
     if (rest < 10) {
         text += u"0";
     }

@@ -133,13 +133,14 @@ std::vector<ClubAccountLine> clubAccount(const MeetEntries& entries,
 ReportTable accountCsvTable(std::span<const ClubAccountLine> lines);
 
 // The account as the printed report shows it: titled "Kampfrichtergestellung – <meet>,
-// Abschnitt N (date, name)" for one session, the totals in a last row (and one per session for
-// the whole meet), foreign clubs named with their nation, the fine per club where the settings
-// set one, and below the table the rule used. Its CSV file is accountCsvTable's.
+// Abschnitt N (date, name)" for one session, the totals in a last row; for the whole meet a
+// table per session under its title with its totals, and the meet's totals in a table of their
+// own. Foreign clubs are named with their nation, the fine per club shown where the settings
+// set one, and below the tables the rule used. Its CSV file is accountCsvTable's.
 Report accountReport(const MeetEntries& entries, std::span<const ClubAccountLine> lines,
                      const AccountSettings& settings, std::optional<int> session);
 
-// An amount of cents as German text: "1250,00 €".
+// An amount of cents as German text, thousands set apart: "1.250,00 €".
 std::u16string euroText(long long cents);
 
 } // namespace jurix

@@ -129,7 +129,7 @@ std::string dutyPlanPathFor(const std::string& listPath) {
 }
 
 ReportTable dutyPlanTable(std::span<const SessionPlan> plans) {
-    ReportTable table{{}, Columns, {}};
+    ReportTable table{{}, Columns, {}, {}, {}};
     for (const SessionPlan& plan : plans) {
         for (const Assignment& assignment : plan.assignments) {
             table.rows.push_back(rowOf(plan, assignment));

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::u16string_view PlanTitle = u"Einsatzplan ";
 const std::vector<std::u16string> Columns = {u"Position", u"Bahn", u"Kampfrichter", u"Verein"};
+constexpr std::size_t LaneColumn = 1;
 constexpr std::u16string_view OpenCell = u"offen";
 
 std::u16string positionCell(const PlanPosition& position) {
@@ -23,7 +24,8 @@ Report dutyPlanReport(const SessionPlan& plan, const MeetSession& session) {
     Report report;
     report.title = std::u16string(PlanTitle) + sessionTitle(session);
     report.csv = dutyPlanTable(std::span(&plan, 1));
-    ReportTable& table = report.tables.emplace_back(ReportTable{{}, Columns, {}});
+    // The lane's number stands right-aligned, as numbers do in every report.
+    ReportTable& table = report.tables.emplace_back(ReportTable{{}, Columns, {}, {LaneColumn}, {}});
     bool anyOpen = false;
     for (const Assignment& assignment : plan.assignments) {
         const PlanPosition& position = assignment.position;

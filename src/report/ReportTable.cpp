@@ -2,7 +2,17 @@
 
 #include "CsvCell.h"
 
+#include <algorithm>
+
 namespace jurix {
+
+bool ReportTable::isNumberColumn(std::size_t column) const {
+    return std::find(numberColumns.begin(), numberColumns.end(), column) != numberColumns.end();
+}
+
+bool ReportTable::isSumRow(std::size_t row) const {
+    return std::find(sumRows.begin(), sumRows.end(), row) != sumRows.end();
+}
 
 std::string reportCsv(const ReportTable& table) {
     std::string csv;

@@ -13,6 +13,14 @@ struct ReportTable {
     std::u16string title;
     std::vector<std::u16string> columns;
     std::vector<std::vector<std::u16string>> rows;
+    // How the printout sets the table: the columns of numbers and amounts, right-aligned so that
+    // their digits stand under each other, and the rows that sum up the rows above them, set
+    // apart. The CSV file takes neither.
+    std::vector<std::size_t> numberColumns;
+    std::vector<std::size_t> sumRows;
+
+    bool isNumberColumn(std::size_t column) const;
+    bool isSumRow(std::size_t row) const;
 };
 
 // A report in the two forms it is saved in. They differ where people and programs want

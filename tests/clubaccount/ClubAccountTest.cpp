@@ -189,22 +189,34 @@ TEST(ClubAccount, TheReportOfTheMeetSumsUpEachSessionAndAll) {
     const std::vector<ClubAccountLine> lines =
         clubAccount(entries, Present, settings, std::nullopt);
     const Report account = accountReport(entries, lines, settings, std::nullopt);
-    const ReportTable& report = account.tables.at(0);
     EXPECT_EQ(text(account.title), "Kampfrichtergestellung");
-    EXPECT_EQ(report.columns.front(), u"Abschnitt");
-    EXPECT_EQ(report.columns.back(), u"Fehlend");
+    // Each session under its own heading and with its sum, then the meet's sum.
     using Row = std::vector<std::u16string>;
-    EXPECT_EQ(report.rows,
-              (std::vector<Row>{
-                  {u"1", u"SF Ostheim", u"", u"91", u"4", u"1", u"2", u"2"},
-                  {u"1", u"SV Blautal 1921", u"4711", u"16", u"2", u"2", u"1", u"1"},
-                  {u"1", u"Zwemclub De Dolfijn", u"ZCD", u"3", u"1", u"0", u"1", u"0"},
-                  {u"1", u"Summe", u"", u"110", u"7", u"3", u"4", u"3"},
-                  {u"2", u"SV Blautal", u"4712", u"61", u"3", u"0", u"0", u"3"},
-                  {u"2", u"SV Blautal 1921", u"4711", u"15", u"1", u"0", u"3", u"0"},
-                  {u"2", u"Summe", u"", u"76", u"4", u"0", u"3", u"3"},
-                  {u"", u"Summe aller Abschnitte", u"", u"186", u"11", u"3", u"7", u"6"},
-              }));
+    const struct {
+        const char16_t* title;
+        std::vector<Row> rows;
+    } tables[] = {
+        {u"Abschnitt 1 (07.06.2025, 09:00, Samstag Vormittag)",
+         {{u"SF Ostheim", u"", u"91", u"4", u"1", u"2", u"2"},
+          {u"SV Blautal 1921", u"4711", u"16", u"2", u"2", u"1", u"1"},
+          {u"Zwemclub De Dolfijn", u"ZCD", u"3", u"1", u"0", u"1", u"0"},
+          {u"Summe", u"", u"110", u"7", u"3", u"4", u"3"}}},
+        {u"Abschnitt 2 (07.06.2025, 15:00, Samstag Nachmittag)",
+         {{u"SV Blautal", u"4712", u"61", u"3", u"0", u"0", u"3"},
+          {u"SV Blautal 1921", u"4711", u"15", u"1", u"0", u"3", u"0"},
+          {u"Summe", u"", u"76", u"4", u"0", u"3", u"3"}}},
+        {u"", {{u"Summe aller Abschnitte", u"", u"186", u"11", u"3", u"7", u"6"}}},
+    };
+    ASSERT_EQ(account.tables.size(), std::size(tables));
+    for (std::size_t i = 0; i < std::size(tables); ++i) {
+        const ReportTable& table = account.tables[i];
+        EXPECT_EQ(table.title, tables[i].title);
+        EXPECT_EQ(table.columns.front(), u"Verein");
+        EXPECT_EQ(table.rows, tables[i].rows);
+        // The last row sums up; the counts stand right-aligned.
+        EXPECT_EQ(table.sumRows, std::vector<std::size_t>{table.rows.size() - 1});
+        EXPECT_EQ(table.numberColumns, (std::vector<std::size_t>{2, 3, 4, 5, 6}));
+    }
     EXPECT_EQ(account.notes.at(1),
               u"Gastvereine aus dem Ausland stellen Kampfrichter wie die anderen Vereine.");
     EXPECT_EQ(account.notes.size(), 2u);
@@ -213,7 +225,10 @@ TEST(ClubAccount, TheReportOfTheMeetSumsUpEachSessionAndAll) {
 TEST(ClubAccount, EuroTextWritesCentsTheGermanWay) {
     EXPECT_EQ(text(euroText(0)), "0,00 €");
     EXPECT_EQ(text(euroText(5)), "0,05 €");
-    EXPECT_EQ(text(euroText(123456)), "1234,56 €");
+    EXPECT_EQ(text(euroText(99999)), "999,99 €");
+    EXPECT_EQ(text(euroText(237500)), "2.375,00 €");
+    EXPECT_EQ(text(euroText(10000000)), "100.000,00 €");
+    EXPECT_EQ(text(euroText(-123456789)), "-1.234.567,89 €");
 }
 
 TEST(AccountSettingsFile, SettingsComeBackAsTheyWereWritten) {

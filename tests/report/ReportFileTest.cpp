@@ -14,7 +14,9 @@ namespace {
 TEST(ReportCsv, KeepsSpreadsheetsFromRunningCells) {
     const ReportTable table{u"Titel",
                             {u"Familienname", u"Verein"},
-                            {{u"=HYPERLINK(\"x\")", u"SV;Nord"}, {u"-Minus", u"Zeile\nzwei"}}};
+                            {{u"=HYPERLINK(\"x\")", u"SV;Nord"}, {u"-Minus", u"Zeile\nzwei"}},
+                            {},
+                            {}};
     EXPECT_EQ(reportCsv(table), "Familienname;Verein\r\n"
                                 "\"'=HYPERLINK(\"\"x\"\")\";\"SV;Nord\"\r\n"
                                 "'-Minus;Zeile\\nzwei\r\n");
@@ -40,8 +42,8 @@ TEST(ReportFile, TheNameDecidesBetweenPrintoutAndCsv) {
 Report sample() {
     Report report;
     report.title = u"Bericht";
-    report.tables.push_back({u"Gedruckt", {u"A"}, {{u"gedruckt"}}});
-    report.csv = {{}, {u"A", u"B"}, {{u"1", u"2"}}};
+    report.tables.push_back({u"Gedruckt", {u"A"}, {{u"gedruckt"}}, {}, {}});
+    report.csv = {{}, {u"A", u"B"}, {{u"1", u"2"}}, {}, {}};
     return report;
 }
 

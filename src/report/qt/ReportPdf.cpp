@@ -55,8 +55,8 @@ QFont boldFont(qreal points = TextPoints) {
 }
 
 // Cells wrap between words, and inside a word only where it is wider than its column.
-QTextOption cellOption() {
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+QTextOption cellOption(Qt::Alignment alignment = Qt::AlignLeft) {
+    QTextOption option(alignment | Qt::AlignTop);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     return option;
 }
@@ -153,18 +153,22 @@ private:
         }
         painter.setFont(boldFont());
         layout.captionHeight = rowHeight(painter, layout, table.columns);
-        painter.setFont(textFont());
-        for (const auto& row : table.rows) {
-            layout.rowHeights.push_back(rowHeight(painter, layout, row));
+        for (std::size_t row = 0; row < table.rows.size(); ++row) {
+            painter.setFont(table.isSumRow(row) ? boldFont() : textFont());
+            layout.rowHeights.push_back(rowHeight(painter, layout, table.rows[row]));
         }
         return layout;
     }
 
     qreal naturalWidth(const ReportTable& table, std::size_t column) const {
         qreal width = m_bold.horizontalAdvance(qText(table.columns[column]));
-        for (const auto& row : table.rows) {
-            if (column < row.size()) {
-                width = std::max(width, m_text.horizontalAdvance(qText(row[column])));
+        for (std::size_t row = 0; row < table.rows.size(); ++row) {
+            if (column < table.rows[row].size()) {
+                const QFontMetricsF& metrics = table.isSumRow(row) ? m_bold : m_text;
+                // A cell of several lines is as wide as its widest.
+                for (const QString& line : qText(table.rows[row][column]).split(u'\n')) {
+                    width = std::max(width, metrics.horizontalAdvance(line));
+                }
             }
         }
         return width + 2 * m_padding;
@@ -218,11 +222,14 @@ private:
         return height + m_padding;
     }
 
-    void drawRow(QPainter& painter, const TableLayout& table,
+    void drawRow(QPainter& painter, const TableLayout& layout, const ReportTable& table,
                  const std::vector<std::u16string>& row, qreal y, qreal height) const {
-        for (std::size_t column = 0; column < row.size() && column < table.widths.size();
+        for (std::size_t column = 0; column < row.size() && column < layout.widths.size();
              ++column) {
-            painter.drawText(cellRect(table, column, y, height), qText(row[column]), cellOption());
+            const Qt::Alignment alignment =
+                table.isNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft;
+            painter.drawText(cellRect(layout, column, y, height), qText(row[column]),
+                             cellOption(alignment));
         }
     }
 
@@ -243,17 +250,23 @@ private:
         case Placed::Kind::Captions: {
             const TableLayout& table = m_tables[placed.table];
             painter.setFont(boldFont());
-            drawRow(painter, table, m_report.tables[placed.table].columns, placed.y,
-                    table.captionHeight);
+            drawRow(painter, table, m_report.tables[placed.table],
+                    m_report.tables[placed.table].columns, placed.y, table.captionHeight);
             const qreal below = placed.y + table.captionHeight;
             painter.drawLine(QPointF(0, below), QPointF(table.width, below));
             return;
         }
         case Placed::Kind::Row: {
-            const TableLayout& table = m_tables[placed.table];
-            painter.setFont(textFont());
-            drawRow(painter, table, m_report.tables[placed.table].rows[placed.row], placed.y,
-                    table.rowHeights[placed.row]);
+            const TableLayout& layout = m_tables[placed.table];
+            const ReportTable& table = m_report.tables[placed.table];
+            // A sum stands apart from the rows it sums: bold, under a rule.
+            const bool sum = table.isSumRow(placed.row);
+            painter.setFont(sum ? boldFont() : textFont());
+            if (sum) {
+                painter.drawLine(QPointF(0, placed.y), QPointF(layout.width, placed.y));
+            }
+            drawRow(painter, layout, table, table.rows[placed.row], placed.y,
+                    layout.rowHeights[placed.row]);
             return;
         }
         case Placed::Kind::Notes:
