@@ -6,6 +6,7 @@
 #include "messages/ZeigeHinweis.h"
 #include "platform/TextFile.h"
 #include "report/qt/ReportPdf.h"
+#include "report/ui/ReportDialog.h"
 #include "scaling/DialogPlacement.h"
 #include "scaling/WindowScaling.h"
 #include "shared/FileError.h"
@@ -54,7 +55,8 @@ const char* const TextBericht = "&Bericht";
 const char* const TextSchliessen = "S&chlie\u00dfen";
 const char* const BerichtName = "Kampfrichtergestellung";
 const char* const BerichtNameAbschnitt = "Kampfrichtergestellung Abschnitt %1";
-const char* const EndungCsv = ".csv";
+// The printout is what the report is mostly wanted for; the dialog offers the CSV file too.
+const char* const EndungPdf = ".pdf";
 
 constexpr int SchriftFenster = 8;
 // Design size before the scaling: the account over its settings, narrow enough to stand beside
@@ -462,7 +464,7 @@ void TKampfrichtergestellung::BerichtClick() {
     const std::optional<int> abschnitt = m_modell.reportedSession(m_alleAbschnitte->isChecked());
     const QString name = abschnitt ? text(BerichtNameAbschnitt).arg(*abschnitt) : text(BerichtName);
     const std::optional<QString> datei =
-        m_dialoge.berichtSpeichern(this, ordnerVon(m_listenPfad) + u'/' + name + text(EndungCsv));
+        m_dialoge.berichtSpeichern(this, ordnerVon(m_listenPfad) + u'/' + name + text(EndungPdf));
     if (!datei) {
         return;
     }
@@ -470,7 +472,9 @@ void TKampfrichtergestellung::BerichtClick() {
         saveReport(*bericht, QFile::encodeName(*datei).toStdString(), m_dateien);
     } catch (const std::exception& fehler) {
         ZeigeFehler(fehler);
+        return;
     }
+    confirmReportSaved(*datei);
 }
 
 } // namespace jurix

@@ -9,6 +9,7 @@
 #include "judgefiles/MeetEntries.h"
 #include "platform/LocalTextFiles.h"
 #include "printing/QrPayload.h"
+#include "report/ui/ReportDialog.h"
 #include "scaling/DialogPlacement.h"
 #include "table/TableEditor.h"
 
@@ -17,7 +18,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -341,13 +344,22 @@ TEST_F(GestellungWindowTest, TheReportIsSavedForTheSessionOrTheWholeMeet) {
         std::optional<int> session;
         const char* proposal;
     };
-    const Case cases[] = {{false, 2, "Kampfrichtergestellung Abschnitt 2.csv"},
-                          {true, std::nullopt, "Kampfrichtergestellung.csv"}};
+    const Case cases[] = {{false, 2, "Kampfrichtergestellung Abschnitt 2.pdf"},
+                          {true, std::nullopt, "Kampfrichtergestellung.pdf"}};
     for (const Case& c : cases) {
         const std::string file = m_folder.file("gestellung.csv");
         m_dialogs.report = QString::fromStdString(file);
         child<QCheckBox>("AlleAbschnitte")->setChecked(c.allSessions);
-        QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton);
+        // A saved report is confirmed with its file's name.
+        QString message;
+        whileShown(
+            [&] { QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton); },
+            [&](THinweis& dialog) {
+                message = dialog.findChild<QTextEdit*>()->toPlainText().trimmed();
+                press(dialog, Qt::Key_Return);
+            });
+        EXPECT_TRUE(message.endsWith(QDir::toNativeSeparators(QString::fromStdString(file))))
+            << message.toStdString();
         const std::string csv = readBytes(file);
         EXPECT_EQ(firstLine(csv),
                   "Abschnitt;Verein;Vereins-ID;Starts;Soll;Zugesagt;Anwesend;Fehlend");
@@ -362,8 +374,32 @@ TEST_F(GestellungWindowTest, TheReportIsSavedForTheSessionOrTheWholeMeet) {
 
     const std::string pdf = m_folder.file("gestellung.pdf");
     m_dialogs.report = QString::fromStdString(pdf);
-    QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton);
+    whileShown([&] { QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton); },
+               [&](THinweis& dialog) { press(dialog, Qt::Key_Return); });
     EXPECT_EQ(readBytes(pdf).substr(0, 5), "%PDF-");
+}
+
+// The save dialog proposes the name with the ending of the kind it shows, and changes the ending
+// when the other kind is chosen; a name typed without one gets that of the kind chosen.
+TEST_F(GestellungWindowTest, TheSaveDialogsNameFollowsTheKindShown) {
+    const QString folder = QString::fromStdString(m_folder.path().string());
+    QString proposed;
+    QString switched;
+    std::optional<QString> chosen;
+    test::whileModal<QDialog>(
+        [&] { chosen = askReportPath(nullptr, "Bericht", folder + "/Bericht.pdf"); },
+        [&](QDialog& modal) {
+            auto& dialog = dynamic_cast<QFileDialog&>(modal);
+            proposed = dialog.selectedNameFilter() + " " + dialog.selectedFiles().value(0);
+            dialog.selectNameFilter("csv-Dateien (*.csv)");
+            emit dialog.filterSelected("csv-Dateien (*.csv)");
+            switched = dialog.selectedFiles().value(0);
+            dialog.selectFile("ohne Endung");
+            modal.accept();
+        });
+    EXPECT_EQ(proposed, "PDF-Dateien (*.pdf) " + folder + "/Bericht.pdf");
+    EXPECT_EQ(switched, folder + "/Bericht.csv");
+    EXPECT_EQ(chosen, folder + "/ohne Endung.csv");
 }
 
 QScreen* screenNamed(const char* name) {
