@@ -6,6 +6,8 @@
 #include "ReportOutput.h"
 
 #include "checkin/Attendance.h"
+#include "dutyplan/DutyPlanFile.h"
+#include "dutyplan/PositionTemplate.h"
 #include "report/ReportFile.h"
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
@@ -26,21 +28,29 @@ constexpr std::string_view MessageNoJournal = "Es fehlt das Anwesenheitsjournal 
 // A session number as the check-in takes it.
 constexpr int MaxSession = 9999;
 
+// The name a kept plan has beside its list: "liste.csv.einsatzplan.csv".
+constexpr std::string_view KeptPlanEnding = ".einsatzplan.csv";
+
 struct ReportOptions {
     std::vector<std::string> journals;
     std::string output;
     std::optional<int> session;
+    std::string plan;
 };
 
-ReportOptions parseOptions(std::span<char* const> args, bool takesSession) {
+enum class Takes { Session, Plan };
+
+ReportOptions parseOptions(std::span<char* const> args, Takes takes) {
     ReportOptions options;
     ArgumentReader reader(args);
     while (!reader.atEnd()) {
         const std::string_view arg = reader.next();
         if (arg == "-o" || arg == "--output") {
             options.output = reader.value(arg);
-        } else if (takesSession && arg == "--abschnitt") {
+        } else if (takes == Takes::Session && arg == "--abschnitt") {
             options.session = parseInt(reader.value(arg), arg, 0, MaxSession);
+        } else if (takes == Takes::Plan && arg == "--einsatzplan") {
+            options.plan = reader.value(arg);
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else {
@@ -56,16 +66,41 @@ ReportOptions parseOptions(std::span<char* const> args, bool takesSession) {
     return options;
 }
 
+// A file that is not there is a mistyped name, not an empty one.
+void requireFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(pathFromUtf8(path), error)) {
+        throw FileError(ENOENT, path);
+    }
+}
+
+// The positions of the kept plan, laid onto the template kept beside its list where there is
+// one, else onto the usual one. Only the positions are wanted here, so the judges need no list.
+PositionLookup positionsOf(const std::string& planPath) {
+    requireFile(planPath);
+    CliFiles files;
+    const std::vector<KeptLine> lines = readDutyPlan(files, planPath);
+    std::optional<PositionTemplate> positions;
+    if (planPath.ends_with(KeptPlanEnding)) {
+        positions = readTemplate(
+            files, templatePathFor(planPath.substr(0, planPath.size() - KeptPlanEnding.size())));
+    }
+    if (!positions) {
+        positions = defaultTemplate();
+    }
+    const int lanes = keptLanes(lines, *positions).value_or(DefaultLanes);
+    const KeptSessions kept = keptSessions(
+        lines, *positions, lanes, {}, decodeUtf8(pathToUtf8(pathFromUtf8(planPath).filename())));
+    return positionsServed(kept.plans);
+}
+
 } // namespace
 
 std::vector<Presence> readPresences(const std::vector<std::string>& paths) {
     std::vector<JournalContents> journals;
     for (const std::string& path : paths) {
         // A journal that is not there is a mistyped name, not a station without check-ins.
-        std::error_code error;
-        if (!std::filesystem::exists(pathFromUtf8(path), error)) {
-            throw FileError(ENOENT, path);
-        }
+        requireFile(path);
         JournalContents contents = readJournal(path);
         if (const std::u16string warning = journalWarning(contents, path); !warning.empty()) {
             std::cerr << toUtf8(warning) << "\n";
@@ -82,16 +117,18 @@ void saveReport(const Report& report, const std::string& output) {
 }
 
 int runAttendanceCommand(std::span<char* const> args) {
-    const ReportOptions options = parseOptions(args, true);
+    const ReportOptions options = parseOptions(args, Takes::Session);
     const std::vector<Presence> present = readPresences(options.journals);
     saveReport(attendanceReport(present, options.session), options.output);
     return ExitOk;
 }
 
 int runServicesCommand(std::span<char* const> args) {
-    const ReportOptions options = parseOptions(args, false);
+    const ReportOptions options = parseOptions(args, Takes::Plan);
     const std::vector<Presence> present = readPresences(options.journals);
-    saveReport(servicesReport(present), options.output);
+    const PositionLookup positions =
+        options.plan.empty() ? PositionLookup() : positionsOf(options.plan);
+    saveReport(servicesReport(present, positions), options.output);
     return ExitOk;
 }
 

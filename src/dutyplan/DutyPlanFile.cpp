@@ -238,4 +238,22 @@ KeptSessions keptSessions(std::span<const KeptLine> lines, const PositionTemplat
     return sessions;
 }
 
+PositionLookup positionsServed(std::span<const SessionPlan> plans) {
+    std::map<std::pair<int, std::u16string>, std::u16string> served;
+    for (const SessionPlan& plan : plans) {
+        for (const Assignment& assignment : plan.assignments) {
+            if (assignment.judge) {
+                // A judge planned twice in a session is named at his first position.
+                served.try_emplace({plan.session, judgeKey(*assignment.judge)},
+                                   assignment.position.label);
+            }
+        }
+    }
+    return [served = std::move(served)](const JudgeFields& judge,
+                                        int session) -> std::optional<std::u16string> {
+        const auto found = served.find({session, judgeKey(judge)});
+        return found != served.end() ? std::optional(found->second) : std::nullopt;
+    };
+}
+
 } // namespace jurix

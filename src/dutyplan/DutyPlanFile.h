@@ -3,6 +3,7 @@
 #include "dutyplan/PositionTemplate.h"
 #include "dutyplan/SessionPlan.h"
 
+#include "checkin/Attendance.h"
 #include "platform/TextFile.h"
 #include "report/ReportTable.h"
 
@@ -61,5 +62,10 @@ struct KeptSessions {
 KeptSessions keptSessions(std::span<const KeptLine> lines, const PositionTemplate& positions,
                           int lanes, std::span<const JudgeFields> list,
                           std::u16string_view shownName);
+
+// The position each judge held in each of the plans, as a person reads it ("Zeitnehmer Bahn 3"):
+// what the report of services names beside each session. A judge is found as the check-in
+// finds him (judgeKey).
+PositionLookup positionsServed(std::span<const SessionPlan> plans);
 
 } // namespace jurix

@@ -64,6 +64,23 @@ Brandstätter;Jürgen;SV Blautal 1921;KR-2016-0112;4711;2;1 (17.12.2026), 2 (17.
 CSV
 )"
 
+# With the kept plan each session names the position served; a judge it does not plan, or a
+# session it does not hold, keeps the bare session.
+cat >"$work/liste.csv.einsatzplan.csv" <<'PLAN'
+Abschnitt;Position;Nr;Familienname;Vorname;Verein;Vereins-ID;Lizenz-Nr;Art
+1;Schiedsrichter;1;Brandstätter;Jürgen;SV Blautal 1921;4711;KR-2016-0112;Hand
+1;Zeitnehmer;3;Acar;Deniz;1. SC Lindenau;6031;KR-2022-1104;Vorschlag
+PLAN
+expect_eq "einsaetze plan csv" "$("$cli" einsaetze "$work/nord.csv" "$work/sued.csv" \
+    --einsatzplan "$work/liste.csv.einsatzplan.csv" -o - 2>/dev/null | tr -d '\r')" \
+    "$(printf '%s\n' 'Familienname;Vorname;Verein;Lizenz-Nr;Vereins-ID;Anzahl;Abschnitte (Datum)' \
+        '"'"'"'=HYPERLINK(""x"")";Eva;TSV Grünwiesen;;;1;1 (17.12.2026)' \
+        'Acar;Deniz;1. SC Lindenau;KR-2022-1104;6031;1;1 (17.12.2026): Zeitnehmer Bahn 3' \
+        'Brandstätter;Jürgen;SV Blautal 1921;KR-2016-0112;4711;2;1 (17.12.2026): Schiedsrichter, 2 (17.12.2026)')"
+"$cli" einsaetze "$work/nord.csv" --einsatzplan "$work/fehlt.csv" -o "$work/x.csv" 2>"$work/err"
+expect_eq "einsaetze missing plan exit" "$?" 2
+grep -qF "fehlt.csv" "$work/err" || fail "einsaetze missing plan: $(cat "$work/err")"
+
 # The PDF reports, read back by a real reader.
 "$cli" anwesenheit "$work/nord.csv" "$work/sued.csv" -o "$work/anwesenheit.pdf" 2>/dev/null
 expect_eq "anwesenheit pdf exit" "$?" 0
