@@ -469,7 +469,8 @@ void TKampfrichtergestellung::BerichtClick() {
         return;
     }
     try {
-        saveReport(*bericht, QFile::encodeName(*datei).toStdString(), m_dateien);
+        // UTF-8, as the report's files and the PDF writer take a path on every system.
+        saveReport(*bericht, datei->toStdString(), m_dateien);
     } catch (const std::exception& fehler) {
         ZeigeFehler(fehler);
         return;
