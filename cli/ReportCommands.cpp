@@ -7,7 +7,6 @@
 
 #include "checkin/Attendance.h"
 #include "dutyplan/DutyPlanFile.h"
-#include "dutyplan/PositionTemplate.h"
 #include "report/ReportFile.h"
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
@@ -27,9 +26,6 @@ constexpr std::string_view MessageNoJournal = "Es fehlt das Anwesenheitsjournal 
 
 // A session number as the check-in takes it.
 constexpr int MaxSession = 9999;
-
-// The name a kept plan has beside its list: "liste.csv.einsatzplan.csv".
-constexpr std::string_view KeptPlanEnding = ".einsatzplan.csv";
 
 struct ReportOptions {
     std::vector<std::string> journals;
@@ -74,26 +70,6 @@ void requireFile(const std::string& path) {
     }
 }
 
-// The positions of the kept plan, laid onto the template kept beside its list where there is
-// one, else onto the usual one. Only the positions are wanted here, so the judges need no list.
-PositionLookup positionsOf(const std::string& planPath) {
-    requireFile(planPath);
-    CliFiles files;
-    const std::vector<KeptLine> lines = readDutyPlan(files, planPath);
-    std::optional<PositionTemplate> positions;
-    if (planPath.ends_with(KeptPlanEnding)) {
-        positions = readTemplate(
-            files, templatePathFor(planPath.substr(0, planPath.size() - KeptPlanEnding.size())));
-    }
-    if (!positions) {
-        positions = defaultTemplate();
-    }
-    const int lanes = keptLanes(lines, *positions).value_or(DefaultLanes);
-    const KeptSessions kept = keptSessions(
-        lines, *positions, lanes, {}, decodeUtf8(pathToUtf8(pathFromUtf8(planPath).filename())));
-    return positionsServed(kept.plans);
-}
-
 } // namespace
 
 std::vector<Presence> readPresences(const std::vector<std::string>& paths) {
@@ -126,8 +102,12 @@ int runAttendanceCommand(std::span<char* const> args) {
 int runServicesCommand(std::span<char* const> args) {
     const ReportOptions options = parseOptions(args, Takes::Plan);
     const std::vector<Presence> present = readPresences(options.journals);
-    const PositionLookup positions =
-        options.plan.empty() ? PositionLookup() : positionsOf(options.plan);
+    CliFiles files;
+    PositionLookup positions;
+    if (!options.plan.empty()) {
+        requireFile(options.plan);
+        positions = keptPositions(files, options.plan);
+    }
     saveReport(servicesReport(present, positions), options.output);
     return ExitOk;
 }

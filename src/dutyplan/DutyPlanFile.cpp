@@ -256,4 +256,21 @@ PositionLookup positionsServed(std::span<const SessionPlan> plans) {
     };
 }
 
+PositionLookup keptPositions(TextFiles& files, const std::string& planPath) {
+    const std::vector<KeptLine> lines = readDutyPlan(files, planPath);
+    std::optional<PositionTemplate> positions;
+    if (planPath.ends_with(PlanSuffix)) {
+        const std::string listPath = planPath.substr(0, planPath.size() - PlanSuffix.size());
+        positions = readTemplate(files, templatePathFor(listPath));
+    }
+    if (!positions) {
+        positions = defaultTemplate();
+    }
+    const int lanes = keptLanes(lines, *positions).value_or(DefaultLanes);
+    // Without the list every judge would be named as missing from it: those words are not
+    // wanted here.
+    const KeptSessions kept = keptSessions(lines, *positions, lanes, {}, {});
+    return positionsServed(kept.plans);
+}
+
 } // namespace jurix

@@ -68,4 +68,10 @@ KeptSessions keptSessions(std::span<const KeptLine> lines, const PositionTemplat
 // finds him (judgeKey).
 PositionLookup positionsServed(std::span<const SessionPlan> plans);
 
+// positionsServed of the plan kept in `planPath`, laid onto the template kept beside its list
+// where its name is that of a kept plan ("liste.csv.einsatzplan.csv") and there is one, else
+// onto the usual one. Only the positions are wanted, so the judges need no list. Knows none
+// when the file does not exist; raises DutyPlanRefused or FileError as readDutyPlan does.
+PositionLookup keptPositions(TextFiles& files, const std::string& planPath);
+
 } // namespace jurix
