@@ -6,7 +6,7 @@
 #include "QtParts.h"
 #include "ReportOutput.h"
 
-#include "checkin/ClubAccount.h"
+#include "clubaccount/ClubAccount.h"
 #include "judgefiles/MeetEntries.h"
 #include "shared/Utf8.h"
 
@@ -87,12 +87,7 @@ int runClubAccountCommand(std::span<char* const> args) {
     settings.foreignClubsOwe = options.foreignClubsOwe;
     const std::vector<ClubAccountLine> lines =
         clubAccount(entries, present, settings, options.session);
-    if (wantsPdf(options.output)) {
-        saveReportPdf(accountReport(entries, lines, settings, options.session), options.output);
-    } else {
-        // "-o -" writes the CSV to standard output.
-        writeOutput(options.output, reportCsv(accountCsvTable(lines)));
-    }
+    saveReport(accountReport(entries, lines, settings, options.session), options.output);
     return ExitOk;
 }
 

@@ -10,7 +10,6 @@
 
 #include "dutyplan/Candidates.h"
 #include "dutyplan/DutyPlanFile.h"
-#include "dutyplan/DutyPlanReport.h"
 #include "dutyplan/KnownSessions.h"
 #include "dutyplan/PlanOutput.h"
 #include "dutyplan/PositionTemplate.h"
@@ -127,18 +126,6 @@ PositionTemplate templateFor(TextFiles& files, const DutyPlanOptions& options, b
     return defaultTemplate();
 }
 
-void writePlan(const std::string& output, const SessionPlan& plan, const MeetSession& session,
-               const std::optional<MeetEntries>& entries) {
-    const PlanFileKind kind = planFileKindOf(output);
-    if (kind == PlanFileKind::Pdf) {
-        saveReportPdf(dutyPlanReport(plan, session), output);
-    } else {
-        // "-o -" writes to standard output.
-        writeOutput(output,
-                    planFileBytes(kind, plan, session, entries ? &*entries : nullptr, output));
-    }
-}
-
 // The plans kept beside the list, laid onto the positions of this run.
 struct KeptMeet {
     std::string path;
@@ -208,7 +195,8 @@ int runDutyPlanCommand(std::span<char* const> args) {
     }
 
     // The file asked for first: a plan that cannot be written out is not kept either.
-    writePlan(options.output, plan, session, entries);
+    // "-o -" writes to standard output.
+    savePlan(plan, session, entries ? &*entries : nullptr, options.output, files, saveReportPdf);
     if (options.keep) {
         meet.keep(files, std::move(plan));
     }

@@ -2,7 +2,7 @@
 
 #include "QrSymbol.h"
 
-#include "checkin/Attendance.h"
+#include "report/ReportTable.h"
 
 #include <functional>
 #include <string>
@@ -39,6 +39,6 @@ std::string readCameraLines(const std::string& name,
                             const std::function<void(const std::u16string& line)>& lineRead);
 
 // Writes the report as an A4 PDF file, atomically; raises FileError.
-void saveReportPdf(const ReportTable& report, const std::string& path);
+void saveReportPdf(const Report& report, const std::string& path);
 
 } // namespace jurix::cli

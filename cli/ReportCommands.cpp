@@ -6,6 +6,8 @@
 #include "ReportOutput.h"
 
 #include "checkin/Attendance.h"
+#include "dutyplan/DutyPlanFile.h"
+#include "report/ReportFile.h"
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
 #include "shared/Utf8.h"
@@ -29,17 +31,22 @@ struct ReportOptions {
     std::vector<std::string> journals;
     std::string output;
     std::optional<int> session;
+    std::string plan;
 };
 
-ReportOptions parseOptions(std::span<char* const> args, bool takesSession) {
+enum class Takes { Session, Plan };
+
+ReportOptions parseOptions(std::span<char* const> args, Takes takes) {
     ReportOptions options;
     ArgumentReader reader(args);
     while (!reader.atEnd()) {
         const std::string_view arg = reader.next();
         if (arg == "-o" || arg == "--output") {
             options.output = reader.value(arg);
-        } else if (takesSession && arg == "--abschnitt") {
+        } else if (takes == Takes::Session && arg == "--abschnitt") {
             options.session = parseInt(reader.value(arg), arg, 0, MaxSession);
+        } else if (takes == Takes::Plan && arg == "--einsatzplan") {
+            options.plan = reader.value(arg);
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else {
@@ -55,14 +62,12 @@ ReportOptions parseOptions(std::span<char* const> args, bool takesSession) {
     return options;
 }
 
-int writeReport(const ReportTable& report, const std::string& output) {
-    if (wantsPdf(output)) {
-        saveReportPdf(report, output);
-    } else {
-        // "-o -" writes the CSV to standard output.
-        writeOutput(output, reportCsv(report));
+// A file that is not there is a mistyped name, not an empty one.
+void requireFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(pathFromUtf8(path), error)) {
+        throw FileError(ENOENT, path);
     }
-    return ExitOk;
 }
 
 } // namespace
@@ -71,10 +76,7 @@ std::vector<Presence> readPresences(const std::vector<std::string>& paths) {
     std::vector<JournalContents> journals;
     for (const std::string& path : paths) {
         // A journal that is not there is a mistyped name, not a station without check-ins.
-        std::error_code error;
-        if (!std::filesystem::exists(pathFromUtf8(path), error)) {
-            throw FileError(ENOENT, path);
-        }
+        requireFile(path);
         JournalContents contents = readJournal(path);
         if (const std::u16string warning = journalWarning(contents, path); !warning.empty()) {
             std::cerr << toUtf8(warning) << "\n";
@@ -85,27 +87,29 @@ std::vector<Presence> readPresences(const std::vector<std::string>& paths) {
     return presentJudges(entries);
 }
 
-bool wantsPdf(const std::string& output) {
-    if (output.size() < 4) {
-        return false;
-    }
-    std::string end = output.substr(output.size() - 4);
-    for (char& c : end) {
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    return end == ".pdf";
+void saveReport(const Report& report, const std::string& output) {
+    CliFiles files;
+    jurix::saveReport(report, output, files, saveReportPdf);
 }
 
 int runAttendanceCommand(std::span<char* const> args) {
-    const ReportOptions options = parseOptions(args, true);
+    const ReportOptions options = parseOptions(args, Takes::Session);
     const std::vector<Presence> present = readPresences(options.journals);
-    return writeReport(attendanceReport(present, options.session), options.output);
+    saveReport(attendanceReport(present, options.session), options.output);
+    return ExitOk;
 }
 
 int runServicesCommand(std::span<char* const> args) {
-    const ReportOptions options = parseOptions(args, false);
+    const ReportOptions options = parseOptions(args, Takes::Plan);
     const std::vector<Presence> present = readPresences(options.journals);
-    return writeReport(servicesReport(present), options.output);
+    CliFiles files;
+    PositionLookup positions;
+    if (!options.plan.empty()) {
+        requireFile(options.plan);
+        positions = keptPositions(files, options.plan);
+    }
+    saveReport(servicesReport(present, positions), options.output);
+    return ExitOk;
 }
 
 } // namespace jurix::cli

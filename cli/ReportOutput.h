@@ -1,6 +1,8 @@
 #pragma once
 
 #include "checkin/Attendance.h"
+#include "platform/TextFile.h"
+#include "report/ReportTable.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +18,8 @@ inline constexpr std::string_view MessageNoOutput =
 // not exist raises FileError; lines one could not keep are told on standard error.
 std::vector<Presence> readPresences(const std::vector<std::string>& paths);
 
-// The target's name ends in ".pdf" in any letter case.
-bool wantsPdf(const std::string& output);
+// Saves the report to `output` as saveReport does, the PDF file drawn by saveReportPdf; "-"
+// writes the CSV file to standard output.
+void saveReport(const Report& report, const std::string& output);
 
 } // namespace jurix::cli

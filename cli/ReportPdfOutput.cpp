@@ -1,13 +1,13 @@
 // The PDF file of a check-in report, drawn with Qt.
 #include "QtParts.h"
 
-#include "checkin/qt/ReportPdf.h"
+#include "report/qt/ReportPdf.h"
 
 #include "GuiApplication.h"
 
 namespace jurix::cli {
 
-void saveReportPdf(const ReportTable& report, const std::string& path) {
+void saveReportPdf(const Report& report, const std::string& path) {
     const auto app = guiApplication();
     writeReportPdf(report, path);
 }

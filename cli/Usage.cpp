@@ -108,6 +108,9 @@ constexpr std::array AttendanceOptionEntries = {
 constexpr std::array ServicesOptionEntries = {
     AttendanceOptionEntries[0],
     AttendanceOptionEntries[1],
+    HelpEntry{"--einsatzplan DATEI",
+              "Der behaltene Einsatzplan (liste.csv.einsatzplan.csv): nennt zu jedem Abschnitt "
+              "die Position, auf der der Kampfrichter eingesetzt war."},
 };
 
 constexpr std::array ClubAccountOptionEntries = {
@@ -231,7 +234,7 @@ constexpr std::array Commands = {
                 "zurückgenommen wird. Zeilen eines Journals, die nicht gelesen werden können, "
                 "nennt der Befehl auf der Standardfehlerausgabe.",
                 AttendanceOptionEntries},
-    HelpCommand{"einsaetze", "J... -o (OUT.csv | OUT.pdf)",
+    HelpCommand{"einsaetze", "J... [--einsatzplan DATEI] -o (OUT.csv | OUT.pdf)",
                 "Schreibt je Kampfrichter die Abschnitte, in denen er eingesetzt war, mit "
                 "ihrem Datum: die Bestätigung, die Kampfrichter für ihre Lizenz brauchen.",
                 ServicesOptionEntries},

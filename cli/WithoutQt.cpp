@@ -17,7 +17,7 @@ std::string readCameraLines(const std::string&, const std::function<void(const s
     throw std::runtime_error(std::string(MessageCameraWithoutQt));
 }
 
-void saveReportPdf(const ReportTable&, const std::string&) {
+void saveReportPdf(const Report&, const std::string&) {
     throw std::runtime_error(std::string(MessageReportPdfWithoutQt));
 }
 

@@ -9,13 +9,13 @@
 #include "checkin/JudgeMatching.h"
 #include "checkin/SessionList.h"
 #include "checkin/ShownText.h"
-#include "checkin/qt/ReportPdf.h"
 #include "gestellung/TKampfrichtergestellung.h"
 #include "judgefiles/JudgeFileRefused.h"
 #include "judgefiles/MeetSessions.h"
 #include "messages/HinweisArt.h"
 #include "messages/ZeigeHinweis.h"
 #include "platform/TextFile.h"
+#include "report/qt/ReportPdf.h"
 #include "scaling/DialogPlacement.h"
 #include "scaling/WindowScaling.h"
 #include "shared/FileError.h"
@@ -644,7 +644,7 @@ void TAnwesenheit::EinsaetzeClick() {
     speichereBericht(servicesReport(presentJudges(m_desk->entries())), text(BerichtEinsaetze));
 }
 
-void TAnwesenheit::speichereBericht(const ReportTable& bericht, const QString& name) {
+void TAnwesenheit::speichereBericht(const Report& bericht, const QString& name) {
     const QString ordner = ordnerVon(m_listenPfad);
     const std::optional<QString> datei =
         m_dialoge.berichtSpeichern(this, ordner + u'/' + name + text(EndungCsv));
@@ -656,7 +656,7 @@ void TAnwesenheit::speichereBericht(const ReportTable& bericht, const QString& n
                 // Through a replacement file: an older report stays whole until the new one is.
                 const std::unique_ptr<LineWriter> schreiber =
                     m_dateien.openForReplacing(QFile::encodeName(*datei).toStdString());
-                schreiber->write(reportCsv(bericht));
+                schreiber->write(reportCsv(bericht.csv));
                 schreiber->commit();
             }
         } catch (const std::exception& fehler) {

@@ -95,7 +95,7 @@ private:
     void vorschlagen(const QString& text);
     void waehleVorschlag(int schritt);
     void merkeNamen();
-    void speichereBericht(const ReportTable& bericht, const QString& vorschlag);
+    void speichereBericht(const Report& bericht, const QString& vorschlag);
     void zurEingabe();
     void zeigeGestellung();
 

@@ -1,11 +1,13 @@
 #include "Attendance.h"
 
-#include "CsvCell.h"
 #include "JournalTime.h"
+#include "SessionTitle.h"
 
 #include "shared/LetterCase.h"
+#include "shared/TextFolding.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -25,10 +27,20 @@ const std::vector<std::u16string> AttendanceColumns = {u"Abschnitt",     u"Datum
                                                        u"Familienname",  u"Vorname", u"Lizenz-Nr",
                                                        u"Angemeldet um", u"Art",     u"Anzahl"};
 constexpr std::u16string_view ClubCountCaption = u"Anzahl im Verein";
+// The printout names the session in each table's heading and counts the clubs in a table of
+// their own.
+const std::vector<std::u16string> PrintedAttendanceColumns = {
+    u"Verein", u"Familienname", u"Vorname", u"Lizenz-Nr", u"Angemeldet um", u"Art"};
+constexpr std::u16string_view ClubCountTitle = u"Anzahl je Verein, ";
+const std::vector<std::u16string> ClubCountColumns = {u"Verein", u"Anzahl"};
+constexpr std::u16string_view SumCaption = u"Summe";
 
 const std::vector<std::u16string> ServicesColumns = {u"Familienname",      u"Vorname",    u"Verein",
                                                      u"Lizenz-Nr",         u"Vereins-ID", u"Anzahl",
                                                      u"Abschnitte (Datum)"};
+constexpr std::size_t ServicesCountColumn = 5;
+// Between a session and the position served in it: "2 (07.06.2025): Schiedsrichter".
+constexpr std::u16string_view PositionSeparator = u": ";
 
 std::u16string number(int value) {
     const std::string digits = std::to_string(value);
@@ -92,9 +104,14 @@ std::vector<std::u16string> clubCountRow(const Presence& first, const std::u16st
     return row;
 }
 
-// One session's presences, by club and then by name, each club closed by its count.
-void appendSession(std::vector<const Presence*> session, bool withOffset,
-                   std::vector<std::vector<std::u16string>>& rows) {
+// The judges of one club present in a session, named as the club's first check-in names it.
+struct ClubPresences {
+    std::u16string club;
+    std::vector<const Presence*> judges;
+};
+
+// One session's presences by club, and in a club by name.
+std::vector<ClubPresences> byClub(std::vector<const Presence*> session) {
     // The first check-in of a club names it, as it stands in that judge's code.
     std::map<std::u16string, std::u16string> clubNames;
     for (const Presence* presence : session) {
@@ -107,25 +124,83 @@ void appendSession(std::vector<const Presence*> session, bool withOffset,
                    std::tuple(lowerCase(clubNames[keyB]), keyB) ||
                (keyA == keyB && nameOrder(a->judge) < nameOrder(b->judge));
     });
-    for (std::size_t start = 0; start < session.size();) {
-        const std::u16string key = clubKey(session[start]->judge);
-        std::size_t end = start;
-        while (end < session.size() && clubKey(session[end]->judge) == key) {
-            rows.push_back(judgeRow(*session[end], withOffset));
-            ++end;
+    std::vector<ClubPresences> clubs;
+    for (const Presence* presence : session) {
+        const std::u16string key = clubKey(presence->judge);
+        if (clubs.empty() || clubKey(clubs.back().judges.front()->judge) != key) {
+            clubs.push_back({clubNames[key], {}});
         }
-        rows.push_back(
-            clubCountRow(*session[start], clubNames[key], static_cast<int>(end - start)));
-        start = end;
+        clubs.back().judges.push_back(presence);
     }
+    return clubs;
 }
 
-std::u16string sessionText(const MeetSession& session) {
+ReportTable printedPresences(const MeetSession& session) {
+    ReportTable table;
+    table.title = sessionTitle(session);
+    table.columns = PrintedAttendanceColumns;
+    return table;
+}
+
+ReportTable printedClubCounts(const MeetSession& session) {
+    ReportTable table;
+    table.title = std::u16string(ClubCountTitle) + sessionTitle(session);
+    table.columns = ClubCountColumns;
+    table.numberColumns = {1};
+    return table;
+}
+
+// One session into the CSV file's rows and the printout's tables: who was there, and apart from
+// them the count per club with the session's sum. The CSV file's count rows are gathered in
+// `counts`, which follow all the judges' rows.
+void appendSession(std::vector<const Presence*> session, bool withOffset, Report& report,
+                   std::vector<std::vector<std::u16string>>& counts) {
+    const MeetSession& known = session.front()->session;
+    ReportTable presences = printedPresences(known);
+    ReportTable clubCounts = printedClubCounts(known);
+    for (const ClubPresences& club : byClub(std::move(session))) {
+        for (const Presence* presence : club.judges) {
+            std::vector<std::u16string> row = judgeRow(*presence, withOffset);
+            report.csv.rows.push_back(row);
+            // The printout names the session in the heading, not in every row.
+            presences.rows.emplace_back(row.begin() + 2, row.end() - 1);
+        }
+        const int count = static_cast<int>(club.judges.size());
+        counts.push_back(clubCountRow(*club.judges.front(), club.club, count));
+        clubCounts.rows.push_back({club.club, number(count)});
+    }
+    clubCounts.sumRows = {clubCounts.rows.size()};
+    clubCounts.rows.push_back(
+        {std::u16string(SumCaption), number(static_cast<int>(presences.rows.size()))});
+    report.tables.push_back(std::move(presences));
+    report.tables.push_back(std::move(clubCounts));
+}
+
+std::u16string sessionText(const MeetSession& session, const std::u16string& details,
+                           const std::optional<std::u16string>& position) {
     std::u16string text = number(session.number);
-    if (!session.date.empty()) {
-        text += u" (" + session.date + u")";
+    if (!details.empty()) {
+        text += u" (" + details + u")";
+    }
+    if (position && !position->empty()) {
+        text += PositionSeparator;
+        text += *position;
     }
     return text;
+}
+
+// German order of family name, first name and club, "Özkan" with "Ozkan".
+bool judgeLess(const JudgeFields& a, const JudgeFields& b) {
+    for (const auto field :
+         {&JudgeFields::familienname, &JudgeFields::vorname, &JudgeFields::verein}) {
+        if (germanLess(a.*field, b.*field)) {
+            return true;
+        }
+        if (germanLess(b.*field, a.*field)) {
+            return false;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -173,11 +248,11 @@ std::vector<Presence> presentJudges(std::span<const JournalEntry> entries) {
     return present;
 }
 
-ReportTable attendanceReport(std::span<const Presence> present, std::optional<int> session) {
-    ReportTable report;
+Report attendanceReport(std::span<const Presence> present, std::optional<int> session) {
+    Report report;
     report.title = session ? std::u16string(AttendanceSessionTitle) + number(*session)
                            : std::u16string(AttendanceTitle);
-    report.columns = AttendanceColumns;
+    report.csv.columns = AttendanceColumns;
     std::map<int, std::vector<const Presence*>> sessions;
     for (const Presence& presence : present) {
         if (!session || presence.session.number == *session) {
@@ -185,16 +260,22 @@ ReportTable attendanceReport(std::span<const Presence> present, std::optional<in
         }
     }
     const bool withOffset = offsetsDiffer(present);
+    // A program reading the file finds the judges first and the counts after them.
+    std::vector<std::vector<std::u16string>> counts;
     for (auto& [sessionNumber, presences] : sessions) {
-        appendSession(std::move(presences), withOffset, report.rows);
+        appendSession(std::move(presences), withOffset, report, counts);
+    }
+    std::move(counts.begin(), counts.end(), std::back_inserter(report.csv.rows));
+    if (report.tables.empty()) {
+        report.tables.push_back(printedPresences(MeetSession{session.value_or(0), {}, {}, {}}));
+        report.tables.back().title.clear();
     }
     return report;
 }
 
-ReportTable servicesReport(std::span<const Presence> present) {
-    ReportTable report;
-    report.title = std::u16string(ServicesTitle);
-    report.columns = ServicesColumns;
+Report servicesReport(std::span<const Presence> present, const PositionLookup& positionOf) {
+    ReportTable table;
+    table.columns = ServicesColumns;
     // present is ordered by session, so each judge's sessions come in their order.
     std::map<std::u16string, std::vector<const Presence*>> judges;
     for (const Presence& presence : present) {
@@ -205,44 +286,40 @@ ReportTable servicesReport(std::span<const Presence> present) {
         order.push_back(&services);
     }
     std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
-        const JudgeFields& judgeA = a->front()->judge;
-        const JudgeFields& judgeB = b->front()->judge;
-        return std::tuple_cat(nameOrder(judgeA), std::tuple(lowerCase(judgeA.verein))) <
-               std::tuple_cat(nameOrder(judgeB), std::tuple(lowerCase(judgeB.verein)));
+        return judgeLess(a->front()->judge, b->front()->judge);
     });
+    ReportTable printed = table;
+    printed.numberColumns = {ServicesCountColumn};
     for (const auto* services : order) {
         const JudgeFields& judge = services->front()->judge;
         std::u16string sessions;
+        std::u16string printedSessions;
         for (const Presence* service : *services) {
-            if (!sessions.empty()) {
-                sessions += u", ";
-            }
-            sessions += sessionText(service->session);
+            const std::optional<std::u16string> position =
+                positionOf ? positionOf(service->judge, service->session.number) : std::nullopt;
+            const std::u16string separator = sessions.empty() ? u"" : u", ";
+            sessions += separator + sessionText(service->session, service->session.date, position);
+            // On paper each session on a line of its own, with all that is known of it.
+            printedSessions +=
+                (printedSessions.empty() ? u"" : u"\n") +
+                sessionText(service->session, sessionDetails(service->session), position);
         }
-        report.rows.push_back({judge.familienname, judge.vorname, judge.verein, judge.lizenzNr,
-                               judge.vereinsId, number(static_cast<int>(services->size())),
-                               sessions});
+        std::vector<std::u16string> row{judge.familienname,
+                                        judge.vorname,
+                                        judge.verein,
+                                        judge.lizenzNr,
+                                        judge.vereinsId,
+                                        number(static_cast<int>(services->size())),
+                                        sessions};
+        table.rows.push_back(row);
+        row.back() = printedSessions;
+        printed.rows.push_back(std::move(row));
     }
+    Report report;
+    report.title = std::u16string(ServicesTitle);
+    report.tables.push_back(std::move(printed));
+    report.csv = std::move(table);
     return report;
-}
-
-std::string reportCsv(const ReportTable& report) {
-    std::string csv;
-    const auto appendRow = [&csv](const std::vector<std::u16string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) {
-                csv += ';';
-            }
-            csv += encodeCsvCell(cells[i]);
-        }
-        // Line ends as the program's own CSV files have them.
-        csv += "\r\n";
-    };
-    appendRow(report.columns);
-    for (const auto& row : report.rows) {
-        appendRow(row);
-    }
-    return csv;
 }
 
 } // namespace jurix

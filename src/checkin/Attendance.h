@@ -2,6 +2,9 @@
 
 #include "Journal.h"
 
+#include "report/ReportTable.h"
+
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,26 +28,17 @@ std::vector<JournalEntry> mergeJournals(std::vector<JournalContents> journals);
 // by session, then by time.
 std::vector<Presence> presentJudges(std::span<const JournalEntry> entries);
 
-// A report as a table of texts, written as CSV or PDF.
-struct ReportTable {
-    std::u16string title;
-    std::vector<std::u16string> columns;
-    std::vector<std::vector<std::u16string>> rows;
-    // Sentences printed below the table, such as the rule a sum follows; the CSV file leaves
-    // them out. Its initialiser lets a table be written as {title, columns, rows}.
-    std::vector<std::u16string> notes{};
-};
-
 // Who was present, by session and club, with the count per club; one session or all. Each time
 // is shown as it was written; where the presences were written in more than one offset from
 // UTC, each time says its own ("09:15:02 UTC+01:00").
-ReportTable attendanceReport(std::span<const Presence> present, std::optional<int> session);
+Report attendanceReport(std::span<const Presence> present, std::optional<int> session);
 
-// Per judge the sessions he served, with their dates: what judges need for their licence.
-ReportTable servicesReport(std::span<const Presence> present);
+// The position a judge held in a session, where a kept duty plan knows it.
+using PositionLookup =
+    std::function<std::optional<std::u16string>(const JudgeFields& judge, int session)>;
 
-// The report as ";"-separated UTF-8 with a header line; cells that a spreadsheet would take
-// for a formula get a leading apostrophe.
-std::string reportCsv(const ReportTable& report);
+// Per judge the sessions he served, with their dates and, where `positionOf` knows it, the
+// position he held: what judges need for their licence. In German order of the names.
+Report servicesReport(std::span<const Presence> present, const PositionLookup& positionOf = {});
 
 } // namespace jurix

@@ -1,10 +1,10 @@
 #include "Journal.h"
 
-#include "CsvCell.h"
 #include "JournalFormat.h"
 #include "JournalTime.h"
 
 #include "platform/LocalTextFiles.h"
+#include "report/CsvCell.h"
 #include "shared/FilePath.h"
 #include "shared/Sentence.h"
 #include "shared/Utf8.h"

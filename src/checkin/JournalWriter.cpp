@@ -1,9 +1,9 @@
 #include "Journal.h"
 
-#include "CsvCell.h"
 #include "JournalFormat.h"
 
 #include "platform/AppendFile.h"
+#include "report/CsvCell.h"
 #include "shared/FileError.h"
 #include "shared/FilePath.h"
 #include "shared/Sentence.h"

@@ -1,8 +1,8 @@
 #include "SessionList.h"
 
 #include "CheckInDesk.h"
-#include "StoredRows.h"
 
+#include "report/StoredRows.h"
 #include "shared/Sentence.h"
 #include "shared/Utf8.h"
 
@@ -32,7 +32,7 @@ constexpr std::u16string_view Question =
     u"Journal den Abschnitt, wie er bei ihrer Anmeldung hieß.";
 constexpr std::u16string_view QuestionSession = u"\n  bisher: %1\n  neu:    %2";
 
-constexpr std::u16string_view Report =
+constexpr std::u16string_view MergeReport =
     u"Aus der Meldedatei wurden %1 gelesen: %2 hinzugefügt, %3 geändert, %4 belassen.";
 constexpr std::u16string_view OneSession = u"%1 Abschnitt";
 constexpr std::u16string_view ManySessions = u"%1 Abschnitte";
@@ -188,8 +188,8 @@ std::u16string takeOverSessions(CheckInDesk& desk, SessionMerge& merge) {
 std::u16string sessionMergeReport(const SessionMerge& merge) {
     const std::u16string read =
         filledIn(merge.read == 1 ? OneSession : ManySessions, {numberText(merge.read)});
-    return filledIn(Report, {read, numberText(merge.added), numberText(merge.changed),
-                             numberText(merge.leftAlone)});
+    return filledIn(MergeReport, {read, numberText(merge.added), numberText(merge.changed),
+                                  numberText(merge.leftAlone)});
 }
 
 std::u16string sessionText(const MeetSession& session) {

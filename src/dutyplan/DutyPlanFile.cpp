@@ -5,7 +5,7 @@
 #include "dutyplan/Candidates.h"
 #include "dutyplan/SessionPositions.h"
 
-#include "checkin/StoredRows.h"
+#include "report/StoredRows.h"
 #include "shared/FilePath.h"
 #include "shared/Sentence.h"
 #include "shared/Trim.h"
@@ -108,7 +108,7 @@ std::string dutyPlanPathFor(const std::string& listPath) {
 }
 
 ReportTable dutyPlanTable(std::span<const SessionPlan> plans) {
-    ReportTable table{{}, Columns, {}};
+    ReportTable table{{}, Columns, {}, {}, {}};
     for (const SessionPlan& plan : plans) {
         for (const Assignment& assignment : plan.assignments) {
             table.rows.push_back(rowOf(plan, assignment));
@@ -199,6 +199,41 @@ KeptSessions keptSessions(std::span<const KeptLine> lines, const PositionTemplat
         }
     }
     return sessions;
+}
+
+PositionLookup positionsServed(std::span<const SessionPlan> plans) {
+    std::map<std::pair<int, std::u16string>, std::u16string> served;
+    for (const SessionPlan& plan : plans) {
+        for (const Assignment& assignment : plan.assignments) {
+            if (assignment.judge) {
+                // A judge planned twice in a session is named at his first position.
+                served.try_emplace({plan.session, judgeKey(*assignment.judge)},
+                                   assignment.position.label);
+            }
+        }
+    }
+    return [served = std::move(served)](const JudgeFields& judge,
+                                        int session) -> std::optional<std::u16string> {
+        const auto found = served.find({session, judgeKey(judge)});
+        return found != served.end() ? std::optional(found->second) : std::nullopt;
+    };
+}
+
+PositionLookup keptPositions(TextFiles& files, const std::string& planPath) {
+    const std::vector<KeptLine> lines = readDutyPlan(files, planPath);
+    std::optional<PositionTemplate> positions;
+    if (planPath.ends_with(PlanSuffix)) {
+        const std::string listPath = planPath.substr(0, planPath.size() - PlanSuffix.size());
+        positions = readTemplate(files, templatePathFor(listPath));
+    }
+    if (!positions) {
+        positions = defaultTemplate();
+    }
+    const int lanes = keptLanes(lines, *positions).value_or(DefaultLanes);
+    // Without the list every judge would be named as missing from it: those words are not
+    // wanted here.
+    const KeptSessions kept = keptSessions(lines, *positions, lanes, {}, {});
+    return positionsServed(kept.plans);
 }
 
 } // namespace jurix

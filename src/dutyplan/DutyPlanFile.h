@@ -5,6 +5,7 @@
 
 #include "checkin/Attendance.h"
 #include "platform/TextFile.h"
+#include "report/ReportTable.h"
 
 #include <optional>
 #include <span>
@@ -61,5 +62,16 @@ struct KeptSessions {
 KeptSessions keptSessions(std::span<const KeptLine> lines, const PositionTemplate& positions,
                           int lanes, std::span<const JudgeFields> list,
                           std::u16string_view shownName);
+
+// The position each judge held in each of the plans, as a person reads it ("Zeitnehmer Bahn 3"):
+// what the report of services names beside each session. A judge is found as the check-in
+// finds him (judgeKey).
+PositionLookup positionsServed(std::span<const SessionPlan> plans);
+
+// positionsServed of the plan kept in `planPath`, laid onto the template kept beside its list
+// where its name is that of a kept plan ("liste.csv.einsatzplan.csv") and there is one, else
+// onto the usual one. Only the positions are wanted, so the judges need no list. Knows none
+// when the file does not exist; raises DutyPlanRefused or FileError as readDutyPlan does.
+PositionLookup keptPositions(TextFiles& files, const std::string& planPath);
 
 } // namespace jurix

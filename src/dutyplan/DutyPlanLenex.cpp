@@ -1,9 +1,8 @@
 #include "dutyplan/DutyPlanLenex.h"
 
-#include "dutyplan/DutyPlanReport.h"
-
 #include "checkin/Attendance.h"
-#include "checkin/StoredRows.h"
+#include "dutyplan/DutyPlanReport.h"
+#include "report/StoredRows.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 #include "usage/ProgramHelp.h"

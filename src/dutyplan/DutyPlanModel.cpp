@@ -8,6 +8,7 @@
 
 #include "checkin/Attendance.h"
 #include "checkin/JudgeMatching.h"
+#include "report/StoredRows.h"
 #include "shared/FilePath.h"
 #include "shared/Sentence.h"
 #include "shared/Trim.h"

@@ -1,13 +1,16 @@
 #include "dutyplan/DutyPlanReport.h"
 
-#include "checkin/StoredRows.h"
+#include "dutyplan/DutyPlanFile.h"
+
+#include "checkin/SessionTitle.h"
+#include "report/StoredRows.h"
 
 namespace jurix {
 namespace {
 
-constexpr std::u16string_view SessionWord = u"Abschnitt ";
 constexpr std::u16string_view PlanTitle = u"Einsatzplan ";
 const std::vector<std::u16string> Columns = {u"Position", u"Bahn", u"Kampfrichter", u"Verein"};
+constexpr std::size_t LaneColumn = 1;
 constexpr std::u16string_view OpenCell = u"offen";
 
 std::u16string positionCell(const PlanPosition& position) {
@@ -17,26 +20,16 @@ std::u16string positionCell(const PlanPosition& position) {
 
 } // namespace
 
-std::u16string sessionTitle(const MeetSession& session) {
-    std::u16string title = std::u16string(SessionWord) + storedText(session.number);
-    std::u16string details;
-    for (const std::u16string* part : {&session.date, &session.startTime, &session.name}) {
-        if (!part->empty()) {
-            details += (details.empty() ? u"" : u", ") + *part;
-        }
-    }
-    if (!details.empty()) {
-        title += u" (" + details + u")";
-    }
-    return title;
-}
-
 std::u16string planTitle(const MeetSession& session) {
     return std::u16string(PlanTitle) + sessionTitle(session);
 }
 
-ReportTable dutyPlanReport(const SessionPlan& plan, const MeetSession& session) {
-    ReportTable report{planTitle(session), Columns, {}};
+Report dutyPlanReport(const SessionPlan& plan, const MeetSession& session) {
+    Report report;
+    report.title = planTitle(session);
+    report.csv = dutyPlanTable(std::span(&plan, 1));
+    // The lane's number stands right-aligned, as numbers do in every report.
+    ReportTable& table = report.tables.emplace_back(ReportTable{{}, Columns, {}, {LaneColumn}, {}});
     bool anyOpen = false;
     for (const Assignment& assignment : plan.assignments) {
         const PlanPosition& position = assignment.position;
@@ -49,7 +42,7 @@ ReportTable dutyPlanReport(const SessionPlan& plan, const MeetSession& session) 
             row[2] = OpenCell;
             anyOpen = true;
         }
-        report.rows.push_back(std::move(row));
+        table.rows.push_back(std::move(row));
     }
     if (anyOpen) {
         report.notes.push_back(openPositionsText(plan));

@@ -2,8 +2,8 @@
 
 #include "dutyplan/DutyPlanRefused.h"
 
-#include "checkin/CsvCell.h"
 #include "platform/TextFile.h"
+#include "report/CsvCell.h"
 #include "shared/FilePath.h"
 #include "shared/Sentence.h"
 #include "shared/Utf8.h"

@@ -1,11 +1,11 @@
 #include "dutyplan/PlanOutput.h"
 
-#include "dutyplan/DutyPlanFile.h"
 #include "dutyplan/DutyPlanLenex.h"
+#include "dutyplan/DutyPlanReport.h"
 
 #include "shared/FilePath.h"
 
-#include <algorithm>
+#include <memory>
 
 namespace jurix {
 namespace {
@@ -19,7 +19,7 @@ std::string lefNameOf(const std::string& path) {
 } // namespace
 
 PlanFileKind planFileKindOf(std::string_view path) {
-    if (nameEndsWith(path, ".pdf")) {
+    if (isPdfName(path)) {
         return PlanFileKind::Pdf;
     }
     if (nameEndsWith(path, ".lef")) {
@@ -31,13 +31,17 @@ PlanFileKind planFileKindOf(std::string_view path) {
     return PlanFileKind::Csv;
 }
 
-std::string planFileBytes(PlanFileKind kind, const SessionPlan& plan, const MeetSession& session,
-                          const MeetEntries* entries, const std::string& path) {
-    if (kind == PlanFileKind::Lenex || kind == PlanFileKind::ZippedLenex) {
-        const std::string lef = dutyPlanLenex(lenexMeetOf(entries, session), session, plan);
-        return kind == PlanFileKind::Lenex ? lef : zippedLenex(lef, lefNameOf(path));
+void savePlan(const SessionPlan& plan, const MeetSession& session, const MeetEntries* entries,
+              const std::string& path, TextFiles& files, const PdfWriter& writePdf) {
+    const PlanFileKind kind = planFileKindOf(path);
+    if (kind == PlanFileKind::Pdf || kind == PlanFileKind::Csv) {
+        saveReport(dutyPlanReport(plan, session), path, files, writePdf);
+        return;
     }
-    return reportCsv(dutyPlanTable(std::span(&plan, 1)));
+    const std::string lef = dutyPlanLenex(lenexMeetOf(entries, session), session, plan);
+    const std::unique_ptr<LineWriter> writer = files.openForReplacing(path);
+    writer->write(kind == PlanFileKind::Lenex ? lef : zippedLenex(lef, lefNameOf(path)));
+    writer->commit();
 }
 
 } // namespace jurix

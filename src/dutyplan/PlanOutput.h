@@ -4,6 +4,8 @@
 
 #include "judgefiles/MeetEntries.h"
 #include "judgefiles/MeetSession.h"
+#include "platform/TextFile.h"
+#include "report/ReportFile.h"
 
 #include <string>
 #include <string_view>
@@ -17,10 +19,12 @@ enum class PlanFileKind { Csv, Pdf, Lenex, ZippedLenex };
 // By the name's ending in any letter case: ".pdf", ".lef", ".lxf"; any other name is a CSV file.
 PlanFileKind planFileKindOf(std::string_view path);
 
-// The file's bytes for every kind but the PDF, which a painter draws from dutyPlanReport. The
-// Lenex file names the meet of `entries` (nullptr when none were read); a zipped one holds the
-// .lef under the name of `path`.
-std::string planFileBytes(PlanFileKind kind, const SessionPlan& plan, const MeetSession& session,
-                          const MeetEntries* entries, const std::string& path);
+// Writes the plan to `path` (UTF-8) in the kind its name asks for, replacing an older file only
+// once the new one is complete: the printout and the CSV file as saveReport saves the report of
+// dutyPlanReport, the Lenex file through `files`. The Lenex file names the meet of `entries`
+// (nullptr when none were read); a zipped one holds the .lef under the name of `path`. Raises
+// FileError.
+void savePlan(const SessionPlan& plan, const MeetSession& session, const MeetEntries* entries,
+              const std::string& path, TextFiles& files, const PdfWriter& writePdf);
 
 } // namespace jurix

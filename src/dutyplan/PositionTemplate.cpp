@@ -2,7 +2,7 @@
 
 #include "FileCells.h"
 
-#include "checkin/StoredRows.h"
+#include "report/StoredRows.h"
 #include "shared/FilePath.h"
 #include "shared/LetterCase.h"
 #include "shared/Sentence.h"

@@ -1,7 +1,7 @@
 #include "dutyplan/SessionPlan.h"
 
 #include "checkin/Attendance.h"
-#include "checkin/StoredRows.h"
+#include "report/StoredRows.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 #include "dutyplan/SessionPositions.h"
 
-#include "checkin/StoredRows.h"
+#include "report/StoredRows.h"
 
 namespace jurix {
 namespace {

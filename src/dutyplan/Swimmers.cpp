@@ -3,6 +3,7 @@
 #include "dutyplan/SessionPlan.h"
 
 #include "checkin/JudgeMatching.h"
+#include "report/StoredRows.h"
 #include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "table/JudgeIdentity.h"

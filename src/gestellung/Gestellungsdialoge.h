@@ -17,8 +17,8 @@ public:
     // The meet's entry files: one Lenex file, or the clubs' DSV lists with the definitions;
     // empty when none was chosen.
     virtual QStringList meldedateienOeffnen(QWidget* eltern, const QString& ordner) = 0;
-    // Where the report goes; a name ending in ".pdf" makes a PDF file, any other a CSV file.
-    // Nothing chosen: none.
+    // Where the report goes, `vorschlag` proposed; a name ending in ".pdf" makes a PDF file, any
+    // other a CSV file. Nothing chosen: none.
     virtual std::optional<QString> berichtSpeichern(QWidget* eltern, const QString& vorschlag) = 0;
 };
 

@@ -1,11 +1,12 @@
 #include "gestellung/TKampfrichtergestellung.h"
 
-#include "checkin/AccountSettingsFile.h"
-#include "checkin/qt/ReportPdf.h"
+#include "checkin/SessionTitle.h"
 #include "gestellung/Gestellungsdialoge.h"
 #include "messages/HinweisArt.h"
 #include "messages/ZeigeHinweis.h"
 #include "platform/TextFile.h"
+#include "report/qt/ReportPdf.h"
+#include "report/ui/ReportDialog.h"
 #include "scaling/DialogPlacement.h"
 #include "scaling/WindowScaling.h"
 #include "shared/FileError.h"
@@ -14,24 +15,21 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace jurix {
 namespace {
 
-const char* const TextMeldungenOeffnen = "Meldungen \u00f6ffnen \u2026";
+const char* const TextMeldungenOeffnen = "&Meldungen \u00f6ffnen \u2026";
 const char* const TextMeldungen = "Meldungen: %1";
 const char* const TextMeldungenVon = "Meldungen: %1, %2";
 const char* const TextVereine = "%1 Vereine";
@@ -39,33 +37,42 @@ const char* const TextEinVerein = "1 Verein";
 const char* const TextOhneMeldungen =
     "Noch keine Meldungen: Bitte \u00f6ffnen Sie die Lenex-Datei des Wettkampfs oder die "
     "DSV-Vereinsmeldelisten der Vereine (dazu, wenn vorhanden, die Wettkampfdefinitionsliste).";
-const char* const TextAbschnitt = "Abschnitt %1";
 const char* const TextOhneAbschnitt =
     "Kein Abschnitt gew\u00e4hlt: Bitte w\u00e4hlen Sie ihn im Fenster \"Anwesenheit\".";
 const char* const SpaltenKonto[] = {"Verein", "Starts", "Soll", "Zugesagt", "Anwesend", "Fehlend"};
 const char* const TextSumme = "Soll %1, anwesend %2, fehlend %3";
 const char* const TextSummeStrafe = "Soll %1, anwesend %2, fehlend %3, Strafe %4";
-const char* const TextEinstellungen = "Kampfrichter je Verein und Abschnitt";
+const char* const TextEinstellungen = "&Kampfrichter je Verein und Abschnitt";
 const char* const SpaltenRegel[] = {"ab Starts", "Kampfrichter"};
-const char* const TextZeileHinzufuegen = "Zeile hinzuf\u00fcgen";
-const char* const TextZeileEntfernen = "Zeile entfernen";
-const char* const TextAusland = "Gastvereine aus dem Ausland stellen keine Kampfrichter";
-const char* const TextStrafe = "Strafe je fehlendem Kampfrichter:";
+const char* const TextZeileHinzufuegen = "Zeile &hinzuf\u00fcgen";
+const char* const TextZeileEntfernen = "Zeile &entfernen";
+const char* const TextAusland = "&Gastvereine aus dem Ausland stellen keine Kampfrichter";
+const char* const TextStrafe = "&Strafe je fehlendem Kampfrichter:";
 const char* const TextKeineStrafe = "keine";
 const char* const TextEuro = " \u20ac";
-const char* const TextAlleAbschnitte = "alle Abschnitte";
-const char* const TextBericht = "Bericht";
-const char* const TextSchliessen = "Schlie\u00dfen";
+const char* const TextAlleAbschnitte = "&alle Abschnitte";
+const char* const TextBericht = "&Bericht";
+const char* const TextSchliessen = "S&chlie\u00dfen";
 const char* const BerichtName = "Kampfrichtergestellung";
 const char* const BerichtNameAbschnitt = "Kampfrichtergestellung Abschnitt %1";
-const char* const EndungCsv = ".csv";
+// The printout is what the report is mostly wanted for; the dialog offers the CSV file too.
 const char* const EndungPdf = ".pdf";
 
 constexpr int SchriftFenster = 8;
-// Design size in pixels before the scaling: room for six columns and the settings beside them.
-constexpr int Breite = 900;
-constexpr int Hoehe = 560;
-constexpr int CentJeEuro = 100;
+// Design size before the scaling: the account over its settings, narrow enough to stand beside
+// the check-in window, and at factor 1 with its frame on a screen of 1024 × 768.
+constexpr int Breite = 480;
+constexpr int Hoehe = 440;
+// The steps of the rule in sight without scrolling: the usual table has four.
+constexpr int RegelZeilen = 4;
+// The fewest clubs the account shows without scrolling, however small the window.
+constexpr int KontoZeilen = 3;
+// Pixels a table's row has besides its text.
+constexpr int ZeilenRand = 6;
+// A frame around the control that has the keyboard, seen at a glance.
+const char* const FokusRahmen =
+    "QPushButton:focus, QCheckBox:focus, QDoubleSpinBox:focus, QTableWidget:focus "
+    "{ border: 2px solid palette(highlight); }";
 
 const QColor FarbeVollstaendig(27, 124, 44);
 const QColor FarbeFehlend(192, 28, 40);
@@ -74,37 +81,26 @@ QString zahl(int wert) {
     return QString::number(wert);
 }
 
+// A button that the keyboard reaches by Tab and its letter, but that a click does not leave
+// holding the keyboard: a scanner's blank typed into the window presses nothing.
+QPushButton* schalter(QWidget* eltern, const char* name, const char* beschriftung) {
+    QPushButton* knopfMitBuchstabe = knopf(eltern, name, beschriftung);
+    knopfMitBuchstabe->setFocusPolicy(Qt::TabFocus);
+    return knopfMitBuchstabe;
+}
+
+void melde(const ClubAccountModel::Problems& probleme) {
+    for (const std::u16string& problem : probleme) {
+        ZeigeFehler(problem);
+    }
+}
+
 // A cell of the rule table as a number; one that is none gives a number the rule refuses, so
 // that the user reads the rule's own sentence.
 int zahlIn(const QTableWidgetItem* eintrag) {
     bool gelesen = false;
     const int wert = eintrag != nullptr ? eintrag->text().trimmed().toInt(&gelesen) : 0;
     return gelesen ? wert : -1;
-}
-
-// The session as the entries know it, which name its date and name where the check-in window
-// may know only its number.
-QString abschnittTitel(const MeetSession& abschnitt, const std::optional<MeetEntries>& meldungen) {
-    const MeetSession* bekannt = &abschnitt;
-    if (meldungen) {
-        const auto gefunden =
-            std::find_if(meldungen->sessions.begin(), meldungen->sessions.end(),
-                         [&](const MeetSession& s) { return s.number == abschnitt.number; });
-        if (gefunden != meldungen->sessions.end()) {
-            bekannt = &*gefunden;
-        }
-    }
-    QStringList teile;
-    for (const std::u16string* teil : {&bekannt->date, &bekannt->startTime, &bekannt->name}) {
-        if (!teil->empty()) {
-            teile << qs(*teil);
-        }
-    }
-    QString titel = text(TextAbschnitt).arg(abschnitt.number);
-    if (!teile.isEmpty()) {
-        titel += QStringLiteral(" (") + teile.join(QStringLiteral(", ")) + u')';
-    }
-    return titel;
 }
 
 } // namespace
@@ -122,15 +118,14 @@ TKampfrichtergestellung::TKampfrichtergestellung(const std::string& listenPfad, 
                                                  std::unique_ptr<Gestellungsdialoge> eigene,
                                                  Gestellungsdialoge* fremde, QWidget* parent)
     : QDialog(parent), m_listenPfad(listenPfad), m_dateien(dateien),
-      m_eigeneDialoge(std::move(eigene)),
-      m_dialoge(fremde != nullptr ? *fremde : *m_eigeneDialoge) {
+      m_eigeneDialoge(std::move(eigene)), m_dialoge(fremde != nullptr ? *fremde : *m_eigeneDialoge),
+      m_modell(dateien, listenPfad) {
     setObjectName(QStringLiteral("TKampfrichtergestellung"));
     setWindowTitle(qs(Titel));
     erstelleSteuerelemente();
     skaliere();
-    zeigeEinstellungen();
-    zeigeHinweise();
-    zeigeKonto();
+    m_modell.subscribe([this] { zeige(); });
+    zeige();
 }
 
 TKampfrichtergestellung::~TKampfrichtergestellung() = default;
@@ -139,7 +134,7 @@ void TKampfrichtergestellung::erstelleSteuerelemente() {
     m_meldungenText = new QLabel(this);
     m_meldungenText->setObjectName(QStringLiteral("Meldungen"));
     m_meldungenText->setWordWrap(true);
-    auto* meldungenOeffnen = knopf(this, "SchalterMeldungen", TextMeldungenOeffnen);
+    auto* meldungenOeffnen = schalter(this, "SchalterMeldungen", TextMeldungenOeffnen);
     auto* meldungenZeile = new QHBoxLayout;
     meldungenZeile->addWidget(m_meldungenText, 1);
     meldungenZeile->addWidget(meldungenOeffnen);
@@ -156,6 +151,7 @@ void TKampfrichtergestellung::erstelleSteuerelemente() {
 
     m_abschnittText = new QLabel(this);
     m_abschnittText->setObjectName(QStringLiteral("Abschnitt"));
+    m_abschnittText->setWordWrap(true);
     QFont fett = m_abschnittText->font();
     fett.setBold(true);
     m_abschnittText->setFont(fett);
@@ -166,66 +162,95 @@ void TKampfrichtergestellung::erstelleSteuerelemente() {
     m_konto->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_konto->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_konto->setSelectionMode(QAbstractItemView::NoSelection);
+    // Only to be read: the keyboard passes it by.
+    m_konto->setFocusPolicy(Qt::NoFocus);
+    // As high as the window lets it be, down to the few clubs skaliere() keeps in sight.
+    m_konto->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_summe = new QLabel(this);
     m_summe->setObjectName(QStringLiteral("Summe"));
-    auto* kontoSpalte = new QVBoxLayout;
-    kontoSpalte->addWidget(m_abschnittText);
-    kontoSpalte->addWidget(m_konto, 1);
-    kontoSpalte->addWidget(m_summe);
 
+    auto* inhalt = new QWidget(this);
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->addLayout(meldungenZeile);
+    spalte->addWidget(m_hinweise);
+    spalte->addWidget(m_abschnittText);
+    // The account takes what the window grows by.
+    spalte->addWidget(m_konto, 1);
+    spalte->addWidget(m_summe);
+    spalte->addWidget(erstelleEinstellungen());
+    spalte->addLayout(erstelleUntereZeile());
+    // Placed beside the check-in window on a small screen, the window may get less room than
+    // its controls need: they then scroll rather than reach under the panel or off the screen.
+    auto* rollen = new QScrollArea(this);
+    rollen->setWidget(inhalt);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setFocusPolicy(Qt::NoFocus);
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->addWidget(rollen);
+
+    connect(meldungenOeffnen, &QPushButton::clicked, this, [this] { MeldungenClick(); });
+    // Tab goes as the eye reads: down the window, and left to right in a line.
+    const std::array<QWidget*, 9> reihenfolge = {
+        meldungenOeffnen,
+        m_regel,
+        findChild<QPushButton*>(QStringLiteral("SchalterZeileHinzufuegen")),
+        findChild<QPushButton*>(QStringLiteral("SchalterZeileEntfernen")),
+        m_ausland,
+        m_strafe,
+        m_alleAbschnitte,
+        findChild<QPushButton*>(QStringLiteral("SchalterBericht")),
+        findChild<QPushButton*>(QStringLiteral("SchalterSchliessen"))};
+    for (std::size_t i = 1; i < reihenfolge.size(); ++i) {
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+    }
+    // Where the keyboard is, the user sees it.
+    setStyleSheet(QString::fromLatin1(FokusRahmen));
+}
+
+QGroupBox* TKampfrichtergestellung::erstelleEinstellungen() {
     auto* einstellungen = new QGroupBox(text(TextEinstellungen), this);
     m_regel = tabelleMit(einstellungen, "Regel", SpaltenRegel);
     m_regel->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_regel->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_regel->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* hinzufuegen = knopf(einstellungen, "SchalterZeileHinzufuegen", TextZeileHinzufuegen);
-    auto* entfernen = knopf(einstellungen, "SchalterZeileEntfernen", TextZeileEntfernen);
-    auto* regelSchalter = new QHBoxLayout;
+    m_regel->setTabKeyNavigation(false);
+    auto* hinzufuegen = schalter(einstellungen, "SchalterZeileHinzufuegen", TextZeileHinzufuegen);
+    auto* entfernen = schalter(einstellungen, "SchalterZeileEntfernen", TextZeileEntfernen);
+    auto* regelSchalter = new QVBoxLayout;
     regelSchalter->addWidget(hinzufuegen);
     regelSchalter->addWidget(entfernen);
+    regelSchalter->addStretch();
+    auto* regelZeile = new QHBoxLayout;
+    regelZeile->addWidget(m_regel, 1);
+    regelZeile->addLayout(regelSchalter);
+
     m_ausland = new QCheckBox(text(TextAusland), einstellungen);
     m_ausland->setObjectName(QStringLiteral("Ausland"));
+    m_ausland->setFocusPolicy(Qt::TabFocus);
     m_strafe = new QDoubleSpinBox(einstellungen);
     m_strafe->setObjectName(QStringLiteral("Strafe"));
     // German amounts, "25,00 €", whatever the system's language.
     m_strafe->setLocale(QLocale(QLocale::German, QLocale::Germany));
     m_strafe->setDecimals(2);
-    m_strafe->setRange(0.0, static_cast<double>(MaxFineCents) / CentJeEuro);
+    m_strafe->setRange(0.0, MaxFineEuros);
     m_strafe->setSuffix(text(TextEuro));
     // At 0 the meet charges no fine.
     m_strafe->setSpecialValueText(text(TextKeineStrafe));
     // Taken when the user is done, not at each digit, so that no half-typed amount is saved.
     m_strafe->setKeyboardTracking(false);
+    auto* strafeText = new QLabel(text(TextStrafe), einstellungen);
+    strafeText->setBuddy(m_strafe);
     auto* strafeZeile = new QHBoxLayout;
-    strafeZeile->addWidget(new QLabel(text(TextStrafe), einstellungen));
+    strafeZeile->addWidget(strafeText);
     strafeZeile->addWidget(m_strafe, 1);
+
     auto* einstellungsSpalte = new QVBoxLayout(einstellungen);
-    einstellungsSpalte->addWidget(m_regel, 1);
-    einstellungsSpalte->addLayout(regelSchalter);
+    einstellungsSpalte->addLayout(regelZeile);
     einstellungsSpalte->addWidget(m_ausland);
     einstellungsSpalte->addLayout(strafeZeile);
 
-    auto* mitte = new QHBoxLayout;
-    mitte->addLayout(kontoSpalte, 3);
-    mitte->addWidget(einstellungen, 2);
-
-    m_alleAbschnitte = new QCheckBox(text(TextAlleAbschnitte), this);
-    m_alleAbschnitte->setObjectName(QStringLiteral("AlleAbschnitte"));
-    auto* bericht = knopf(this, "SchalterBericht", TextBericht);
-    auto* schliessen = knopf(this, "SchalterSchliessen", TextSchliessen);
-    auto* unten = new QHBoxLayout;
-    unten->addStretch();
-    unten->addWidget(m_alleAbschnitte);
-    unten->addWidget(bericht);
-    unten->addWidget(schliessen);
-
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addLayout(meldungenZeile);
-    spalte->addWidget(m_hinweise);
-    spalte->addLayout(mitte, 1);
-    spalte->addLayout(unten);
-
-    connect(meldungenOeffnen, &QPushButton::clicked, this, [this] { MeldungenClick(); });
     // Queued: the answer to an edit may rebuild the table or show a message, which must not
     // happen while the table is still handing the edit over.
     connect(
@@ -234,58 +259,57 @@ void TKampfrichtergestellung::erstelleSteuerelemente() {
     connect(entfernen, &QPushButton::clicked, this, [this] { ZeileEntfernenClick(); });
     connect(m_ausland, &QCheckBox::toggled, this, [this] { AuslandChange(); });
     connect(m_strafe, &QDoubleSpinBox::valueChanged, this, [this] { StrafeChange(); });
+    return einstellungen;
+}
+
+QHBoxLayout* TKampfrichtergestellung::erstelleUntereZeile() {
+    m_alleAbschnitte = new QCheckBox(text(TextAlleAbschnitte), this);
+    m_alleAbschnitte->setObjectName(QStringLiteral("AlleAbschnitte"));
+    m_alleAbschnitte->setFocusPolicy(Qt::TabFocus);
+    auto* bericht = schalter(this, "SchalterBericht", TextBericht);
+    auto* schliessen = schalter(this, "SchalterSchliessen", TextSchliessen);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch();
+    unten->addWidget(m_alleAbschnitte);
+    unten->addWidget(bericht);
+    unten->addWidget(schliessen);
     connect(bericht, &QPushButton::clicked, this, [this] { BerichtClick(); });
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+    return unten;
 }
 
 void TKampfrichtergestellung::skaliere() {
-    // The main window's factor, as every dialog takes it.
+    // The main window's factor where the screen has room, else smaller, the fonts alike.
+    const ScaleFactor faktor = fitToScreen(*this, Breite, Hoehe);
     QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, windowScale()));
+    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, faktor));
     setFont(schrift);
-    int breite = scaleWindowLength(Breite, windowScale());
-    int hoehe = scaleWindowLength(Hoehe, windowScale());
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        breite = std::min(breite, frei.width() * 9 / 10);
-        hoehe = std::min(hoehe, frei.height() * 9 / 10);
+    // Rows as high as the font now chosen needs; the rule's usual steps in sight, more scroll,
+    // and the account never less than a few clubs.
+    const int zeile = fontMetrics().height() + ZeilenRand;
+    const auto hoeheFuer = [zeile](const QTableWidget* tabelle, int zeilen) {
+        return tabelle->horizontalHeader()->sizeHint().height() + zeilen * zeile +
+               2 * tabelle->frameWidth();
+    };
+    for (QTableWidget* tabelle : {m_konto, m_regel}) {
+        tabelle->verticalHeader()->setMinimumSectionSize(zeile);
+        tabelle->verticalHeader()->setDefaultSectionSize(zeile);
     }
-    resize(breite, hoehe);
-    const WindowPoint ort = centreWindowOn(dialogCentringArea(), width(), height());
-    move(ort.left, ort.top);
+    m_regel->setFixedHeight(hoeheFuer(m_regel, RegelZeilen));
+    m_konto->setMinimumHeight(hoeheFuer(m_konto, KontoZeilen));
+}
+
+void TKampfrichtergestellung::stelleNeben(const QWidget& fenster, const QWidget& freiZuHalten) {
+    placeBeside(*this, fenster, freiZuHalten);
 }
 
 void TKampfrichtergestellung::liesGespeichertes() {
-    m_ladeHinweise.clear();
-    try {
-        const LoadedAccountSettings gelesen =
-            readAccountSettings(m_dateien, accountSettingsPathFor(m_listenPfad));
-        m_einstellungen = gelesen.settings;
-        if (!gelesen.warning.empty()) {
-            m_ladeHinweise.push_back(gelesen.warning);
-        }
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
-    }
-    try {
-        LoadedMeetEntries gelesen = loadMeetEntries(m_dateien, meetEntriesPathFor(m_listenPfad));
-        m_meldungen = std::move(gelesen.entries);
-        if (!gelesen.warning.empty()) {
-            m_ladeHinweise.push_back(gelesen.warning);
-        }
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
-    }
-    zeigeEinstellungen();
-    zeigeHinweise();
-    zeigeKonto();
+    melde(m_modell.load());
 }
 
 void TKampfrichtergestellung::zeigeAnmeldungen(const std::optional<MeetSession>& abschnitt,
                                                std::span<const JournalEntry> eintraege) {
-    m_abschnitt = abschnitt;
-    m_anwesende = presentJudges(eintraege);
-    zeigeKonto();
+    m_modell.setCheckIns(abschnitt, eintraege);
 }
 
 void TKampfrichtergestellung::MeldungenClick() {
@@ -297,101 +321,69 @@ void TKampfrichtergestellung::MeldungenClick() {
     for (const QString& datei : gewaehlt) {
         pfade.push_back(QFile::encodeName(datei).toStdString());
     }
-    try {
-        // The entries counted before stay until the new files are read whole.
-        m_meldungen = readMeetEntries(m_dateien, pfade);
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
-        return;
-    }
-    m_ladeHinweise.clear();
-    zeigeHinweise();
-    zeigeKonto();
-    try {
-        saveMeetEntries(m_dateien, meetEntriesPathFor(m_listenPfad), *m_meldungen);
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
-    }
+    melde(m_modell.openEntries(pfade));
 }
 
 void TKampfrichtergestellung::RegelChange() {
-    AccountSettings neu = m_einstellungen;
-    neu.rule.steps.clear();
+    std::vector<OwedStep> schritte;
     for (int zeile = 0; zeile < m_regel->rowCount(); ++zeile) {
-        neu.rule.steps.push_back(
-            {zahlIn(m_regel->item(zeile, 0)), zahlIn(m_regel->item(zeile, 1))});
+        schritte.push_back({zahlIn(m_regel->item(zeile, 0)), zahlIn(m_regel->item(zeile, 1))});
     }
-    // A step added at the end may belong further up: the table takes it in order.
-    std::stable_sort(
-        neu.rule.steps.begin(), neu.rule.steps.end(),
-        [](const OwedStep& a, const OwedStep& b) { return a.fromStarts < b.fromStarts; });
-    uebernimm(neu);
+    melde(m_modell.setSteps(std::move(schritte)));
 }
 
 void TKampfrichtergestellung::ZeileHinzufuegenClick() {
-    // One step above the last, which the user then changes.
-    AccountSettings neu = m_einstellungen;
-    OwedStep schritt{1, 1};
-    if (!neu.rule.steps.empty()) {
-        const OwedStep& letzter = neu.rule.steps.back();
-        schritt = {letzter.fromStarts + 1, std::min(letzter.judges + 1, MaxStepJudges)};
-    }
-    neu.rule.steps.push_back(schritt);
-    uebernimm(neu);
+    melde(m_modell.addStep());
 }
 
 void TKampfrichtergestellung::ZeileEntfernenClick() {
-    AccountSettings neu = m_einstellungen;
-    if (neu.rule.steps.empty()) {
-        return;
-    }
     const int gewaehlt = m_regel->currentRow();
-    const auto zeile = gewaehlt >= 0 && gewaehlt < static_cast<int>(neu.rule.steps.size())
-                           ? static_cast<std::size_t>(gewaehlt)
-                           : neu.rule.steps.size() - 1;
-    neu.rule.steps.erase(neu.rule.steps.begin() + static_cast<std::ptrdiff_t>(zeile));
-    uebernimm(neu);
+    melde(m_modell.removeStep(gewaehlt >= 0 ? std::optional(static_cast<std::size_t>(gewaehlt))
+                                            : std::nullopt));
 }
 
 void TKampfrichtergestellung::AuslandChange() {
-    AccountSettings neu = m_einstellungen;
-    neu.foreignClubsOwe = !m_ausland->isChecked();
-    uebernimm(neu);
+    melde(m_modell.setForeignClubsExempt(m_ausland->isChecked()));
 }
 
 void TKampfrichtergestellung::StrafeChange() {
-    AccountSettings neu = m_einstellungen;
-    const auto cent = static_cast<int>(std::lround(m_strafe->value() * CentJeEuro));
-    neu.fineCentsPerMissing = cent > 0 ? std::optional(cent) : std::nullopt;
-    uebernimm(neu);
+    melde(m_modell.setFine(m_strafe->value()));
 }
 
-void TKampfrichtergestellung::uebernimm(const AccountSettings& neu) {
-    if (const std::optional<std::u16string> fehler = ruleProblem(neu.rule)) {
-        zeigeEinstellungen();
-        ZeigeFehler(*fehler);
-        return;
-    }
-    const bool geaendert = neu != m_einstellungen;
-    m_einstellungen = neu;
+void TKampfrichtergestellung::zeige() {
     zeigeEinstellungen();
-    if (!geaendert) {
-        return;
-    }
+    zeigeHinweise();
     zeigeKonto();
-    try {
-        writeAccountSettings(m_dateien, accountSettingsPathFor(m_listenPfad), m_einstellungen);
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
+}
+
+bool TKampfrichtergestellung::zeigtEinstellungen() const {
+    const AccountSettings& einstellungen = m_modell.settings();
+    const std::vector<OwedStep>& schritte = einstellungen.rule.steps;
+    if (m_regel->rowCount() != static_cast<int>(schritte.size()) ||
+        m_ausland->isChecked() == einstellungen.foreignClubsOwe ||
+        fineCentsOf(m_strafe->value()) != einstellungen.fineCentsPerMissing) {
+        return false;
     }
+    for (std::size_t i = 0; i < schritte.size(); ++i) {
+        const int zeile = static_cast<int>(i);
+        if (zahlIn(m_regel->item(zeile, 0)) != schritte[i].fromStarts ||
+            zahlIn(m_regel->item(zeile, 1)) != schritte[i].judges) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TKampfrichtergestellung::zeigeEinstellungen() {
+    if (zeigtEinstellungen()) {
+        return;
+    }
     // Filled without answering itself: only the user's edits are changes.
     const QSignalBlocker regelStill(m_regel);
     const QSignalBlocker auslandStill(m_ausland);
     const QSignalBlocker strafeStill(m_strafe);
-    const std::vector<OwedStep>& schritte = m_einstellungen.rule.steps;
+    const AccountSettings& einstellungen = m_modell.settings();
+    const std::vector<OwedStep>& schritte = einstellungen.rule.steps;
     m_regel->setRowCount(static_cast<int>(schritte.size()));
     for (std::size_t i = 0; i < schritte.size(); ++i) {
         const int zeile = static_cast<int>(i);
@@ -402,26 +394,25 @@ void TKampfrichtergestellung::zeigeEinstellungen() {
             m_regel->setItem(zeile, spalte, eintrag);
         }
     }
-    m_ausland->setChecked(!m_einstellungen.foreignClubsOwe);
-    m_strafe->setValue(static_cast<double>(m_einstellungen.fineCentsPerMissing.value_or(0)) /
-                       CentJeEuro);
+    m_ausland->setChecked(!einstellungen.foreignClubsOwe);
+    m_strafe->setValue(fineEurosOf(einstellungen));
 }
 
 void TKampfrichtergestellung::zeigeHinweise() {
-    std::vector<std::u16string> hinweise = m_ladeHinweise;
-    if (!m_meldungen) {
+    std::vector<std::u16string> hinweise = m_modell.warnings();
+    const std::optional<MeetEntries>& meldungen = m_modell.entries();
+    if (!meldungen) {
         hinweise.emplace_back(text(TextOhneMeldungen).toStdU16String());
         m_meldungenText->clear();
     } else {
-        hinweise.insert(hinweise.end(), m_meldungen->warnings.begin(), m_meldungen->warnings.end());
-        const std::size_t anzahl = m_meldungen->clubs.size();
+        const std::size_t anzahl = meldungen->clubs.size();
         const QString vereine = anzahl == 1
                                     ? text(TextEinVerein)
                                     : text(TextVereine).arg(static_cast<qulonglong>(anzahl));
         m_meldungenText->setText(
-            m_meldungen->meetName.empty()
+            meldungen->meetName.empty()
                 ? text(TextMeldungen).arg(vereine)
-                : text(TextMeldungenVon).arg(qs(m_meldungen->meetName), vereine));
+                : text(TextMeldungenVon).arg(qs(meldungen->meetName), vereine));
     }
     QStringList zeilen;
     for (const std::u16string& hinweis : hinweise) {
@@ -432,25 +423,15 @@ void TKampfrichtergestellung::zeigeHinweise() {
 }
 
 void TKampfrichtergestellung::zeigeKonto() {
-    m_abschnittText->setText(m_abschnitt ? abschnittTitel(*m_abschnitt, m_meldungen)
-                                         : text(TextOhneAbschnitt));
-    std::vector<ClubAccountLine> zeilen;
-    if (m_meldungen && m_abschnitt) {
-        zeilen = clubAccount(*m_meldungen, m_anwesende, m_einstellungen, m_abschnitt->number);
-    }
+    const std::optional<MeetSession> abschnitt = m_modell.session();
+    m_abschnittText->setText(abschnitt ? qs(sessionTitle(*abschnitt)) : text(TextOhneAbschnitt));
+    const std::vector<ClubAccountLine> zeilen = m_modell.lines();
+    const AccountSettings& einstellungen = m_modell.settings();
     m_konto->setRowCount(static_cast<int>(zeilen.size()));
-    int soll = 0;
-    int anwesend = 0;
-    int fehlend = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const ClubAccountLine& z = zeilen[i];
-        QString verein = qs(z.clubName);
-        // Why its Soll is 0.
-        if (z.foreign && !m_einstellungen.foreignClubsOwe) {
-            verein += QStringLiteral(" (") + qs(z.nation) + u')';
-        }
         const int zeile = static_cast<int>(i);
-        m_konto->setItem(zeile, 0, zelle(verein, false));
+        m_konto->setItem(zeile, 0, zelle(qs(clubCaption(z, einstellungen)), false));
         int spalte = 1;
         for (const int wert : {z.starts, z.owed, z.promised, z.present, z.missing}) {
             m_konto->setItem(zeile, spalte++, zelle(zahl(wert), true));
@@ -461,53 +442,40 @@ void TKampfrichtergestellung::zeigeKonto() {
             m_konto->item(zeile, s)->setBackground(farbe);
             m_konto->item(zeile, s)->setForeground(Qt::white);
         }
-        soll += z.owed;
-        anwesend += z.present;
-        fehlend += z.missing;
     }
-    QString summe = m_einstellungen.fineCentsPerMissing
-                        ? text(TextSummeStrafe)
-                              .arg(soll)
-                              .arg(anwesend)
-                              .arg(fehlend)
-                              .arg(qs(euroText(static_cast<long long>(fehlend) *
-                                               *m_einstellungen.fineCentsPerMissing)))
-                        : text(TextSumme).arg(soll).arg(anwesend).arg(fehlend);
-    m_summe->setText(zeilen.empty() ? QString() : summe);
+    const AccountTotals summe = totalsOf(zeilen);
+    const std::optional<long long> strafe = fineFor(summe.missing, einstellungen);
+    const QString text =
+        strafe ? jurix::text(TextSummeStrafe)
+                     .arg(summe.owed)
+                     .arg(summe.present)
+                     .arg(summe.missing)
+                     .arg(qs(euroText(*strafe)))
+               : jurix::text(TextSumme).arg(summe.owed).arg(summe.present).arg(summe.missing);
+    m_summe->setText(zeilen.empty() ? QString() : text);
 }
 
 void TKampfrichtergestellung::BerichtClick() {
-    if (!m_meldungen) {
+    const std::optional<Report> bericht = m_modell.report(m_alleAbschnitte->isChecked());
+    if (!bericht) {
         ZeigeFehler(text(TextOhneMeldungen).toStdU16String());
         return;
     }
-    std::optional<int> abschnitt;
-    QString name = text(BerichtName);
-    if (!m_alleAbschnitte->isChecked() && m_abschnitt) {
-        abschnitt = m_abschnitt->number;
-        name = text(BerichtNameAbschnitt).arg(*abschnitt);
-    }
+    const std::optional<int> abschnitt = m_modell.reportedSession(m_alleAbschnitte->isChecked());
+    const QString name = abschnitt ? text(BerichtNameAbschnitt).arg(*abschnitt) : text(BerichtName);
     const std::optional<QString> datei =
-        m_dialoge.berichtSpeichern(this, ordnerVon(m_listenPfad) + u'/' + name + text(EndungCsv));
+        m_dialoge.berichtSpeichern(this, ordnerVon(m_listenPfad) + u'/' + name + text(EndungPdf));
     if (!datei) {
         return;
     }
-    const std::vector<ClubAccountLine> zeilen =
-        clubAccount(*m_meldungen, m_anwesende, m_einstellungen, abschnitt);
     try {
-        if (datei->endsWith(text(EndungPdf), Qt::CaseInsensitive)) {
-            writeReportPdf(accountReport(*m_meldungen, zeilen, m_einstellungen, abschnitt),
-                           datei->toStdString());
-        } else {
-            // Through a replacement file: an older report stays whole until the new one is.
-            const std::unique_ptr<LineWriter> schreiber =
-                m_dateien.openForReplacing(QFile::encodeName(*datei).toStdString());
-            schreiber->write(reportCsv(accountCsvTable(zeilen)));
-            schreiber->commit();
-        }
+        // UTF-8, as the report's files and the PDF writer take a path on every system.
+        saveReport(*bericht, datei->toStdString(), m_dateien);
     } catch (const std::exception& fehler) {
         ZeigeFehler(fehler);
+        return;
     }
+    confirmReportSaved(*datei);
 }
 
 } // namespace jurix

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "checkin/Attendance.h"
-#include "checkin/ClubAccount.h"
+#include "checkin/Journal.h"
+#include "clubaccount/ClubAccount.h"
+#include "clubaccount/ClubAccountModel.h"
 #include "judgefiles/MeetEntries.h"
 
 #include <QDialog>
@@ -14,6 +15,8 @@
 
 class QCheckBox;
 class QDoubleSpinBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QTableWidget;
 
@@ -24,8 +27,7 @@ class TextFiles;
 
 // The window "Kampfrichtergestellung" beside the check-in window: for its current session one
 // line per club with starts, with the judges the club owes, promised and brought, and who is
-// still missing. It keeps the meet's counted entries and its settings beside the judge list,
-// and saves the report of a session or of the whole meet.
+// still missing. It shows a ClubAccountModel and hands it the user's choices.
 class TKampfrichtergestellung final : public QDialog {
     Q_OBJECT
 
@@ -44,6 +46,11 @@ public:
     // not be read is said.
     void liesGespeichertes();
 
+    // Moves the window beside `fenster` (the check-in window) without covering `freiZuHalten`
+    // (its result panel), the window shrunk where the screen leaves no other room. The check-in
+    // window calls it once it has created this one.
+    void stelleNeben(const QWidget& fenster, const QWidget& freiZuHalten);
+
     // What the check-in window shows now: its session (none until one is chosen) and every
     // check-in its station knows. Called after each change there.
     void zeigeAnmeldungen(const std::optional<MeetSession>& abschnitt,
@@ -57,19 +64,23 @@ public:
     void StrafeChange();
     void BerichtClick();
 
-    const AccountSettings& einstellungen() const { return m_einstellungen; }
-    const std::optional<MeetEntries>& meldungen() const { return m_meldungen; }
+    const AccountSettings& einstellungen() const { return m_modell.settings(); }
+    const std::optional<MeetEntries>& meldungen() const { return m_modell.entries(); }
 
 private:
     TKampfrichtergestellung(const std::string& listenPfad, TextFiles& dateien,
                             std::unique_ptr<Gestellungsdialoge> eigene, Gestellungsdialoge* fremde,
                             QWidget* parent);
     void erstelleSteuerelemente();
+    QGroupBox* erstelleEinstellungen();
+    QHBoxLayout* erstelleUntereZeile();
     void skaliere();
-    // Takes the settings when they are sound, writes them and shows the account again; else
-    // says why and shows the ones in force.
-    void uebernimm(const AccountSettings& neu);
+    // Shows what the model holds now.
+    void zeige();
     void zeigeEinstellungen();
+    // Whether the settings' controls show the settings in force, so that a redraw for a
+    // check-in leaves a cell being edited alone.
+    bool zeigtEinstellungen() const;
     void zeigeKonto();
     void zeigeHinweise();
 
@@ -77,12 +88,7 @@ private:
     TextFiles& m_dateien;
     std::unique_ptr<Gestellungsdialoge> m_eigeneDialoge;
     Gestellungsdialoge& m_dialoge;
-    AccountSettings m_einstellungen;
-    std::optional<MeetEntries> m_meldungen;
-    // Why the kept settings or entries could not be read.
-    std::vector<std::u16string> m_ladeHinweise;
-    std::optional<MeetSession> m_abschnitt;
-    std::vector<Presence> m_anwesende;
+    ClubAccountModel m_modell;
 
     QLabel* m_meldungenText = nullptr;
     QLabel* m_hinweise = nullptr;

@@ -2,13 +2,13 @@
 
 #include "Planfenster.h"
 
-#include "checkin/qt/ReportPdf.h"
-#include "dutyplan/DutyPlanReport.h"
+#include "checkin/SessionTitle.h"
 #include "dutyplan/PlanOutput.h"
 #include "messages/ZeigeHinweis.h"
 #include "planwindow/Einsatzplandialoge.h"
 #include "planwindow/TEinsatzplanVorlage.h"
 #include "platform/TextFile.h"
+#include "report/qt/ReportPdf.h"
 #include "scaling/DialogPlacement.h"
 #include "scaling/WindowScaling.h"
 #include "widgets/Fensterteile.h"
@@ -438,17 +438,9 @@ void TEinsatzplan::SpeichernClick() {
     }
     const std::string pfad = QFile::encodeName(*datei).toStdString();
     aendere([&] {
-        const PlanFileKind art = planFileKindOf(pfad);
-        if (art == PlanFileKind::Pdf) {
-            writeReportPdf(dutyPlanReport(m_plan.plan(), abschnitt), pfad);
-            return;
-        }
         const std::optional<MeetEntries>& meldungen = m_plan.meetEntries();
-        // Through a replacement file: an older plan stays whole until the new one is.
-        const std::unique_ptr<LineWriter> schreiber = m_dateien.openForReplacing(pfad);
-        schreiber->write(
-            planFileBytes(art, m_plan.plan(), abschnitt, meldungen ? &*meldungen : nullptr, pfad));
-        schreiber->commit();
+        savePlan(m_plan.plan(), abschnitt, meldungen ? &*meldungen : nullptr, pfad, m_dateien,
+                 writeReportPdf);
     });
 }
 

@@ -2,8 +2,8 @@
 
 #include "Planfenster.h"
 
-#include "checkin/StoredRows.h"
 #include "messages/ZeigeHinweis.h"
+#include "report/StoredRows.h"
 #include "widgets/Fensterteile.h"
 
 #include <QHBoxLayout>

@@ -447,7 +447,7 @@ TEST_F(AttendanceWindowTest, TheReportsAreSavedAsCsv) {
     struct Case {
         const char* button;
         bool allSessions;
-        ReportTable expected;
+        Report expected;
     };
     const Case cases[] = {
         {"SchalterAnwesenheitsliste", false, attendanceReport(present, 2)},
@@ -459,7 +459,7 @@ TEST_F(AttendanceWindowTest, TheReportsAreSavedAsCsv) {
         m_dialogs.answers = {QString::fromStdString(file)};
         child<QCheckBox>("AlleAbschnitte")->setChecked(c.allSessions);
         QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
-        EXPECT_EQ(readBytes(file), reportCsv(c.expected)) << c.button;
+        EXPECT_EQ(readBytes(file), reportCsv(c.expected.csv)) << c.button;
         EXPECT_TRUE(input()->hasFocus());
     }
     // A name ending in ".pdf" makes the PDF file.

@@ -100,34 +100,53 @@ TEST(AttendanceTest, AttendanceIsListedByClubWithItsCount) {
         line("2026-12-17T09:03:00+01:00", 1, Acar),
         line("2026-12-18T09:00:00+01:00", 3, Dietz, CheckInWay::Hand),
     });
-    const ReportTable all = attendanceReport(present, std::nullopt);
-    EXPECT_EQ(all.title, u"Anwesenheit der Kampfrichter");
+    const Report report = attendanceReport(present, std::nullopt);
+    EXPECT_EQ(report.title, u"Anwesenheit der Kampfrichter");
+    const ReportTable& all = report.csv;
     EXPECT_EQ(all.columns, (std::vector<std::u16string>{u"Abschnitt", u"Datum", u"Verein",
                                                         u"Familienname", u"Vorname", u"Lizenz-Nr",
                                                         u"Angemeldet um", u"Art", u"Anzahl"}));
     using Row = std::vector<std::u16string>;
+    // The judges first, then the count rows, so that a program reads the data rows alone.
     EXPECT_EQ(
         all.rows,
         (std::vector<Row>{
             {u"1", u"17.12.2026", u"1. SC Lindenau", u"Acar", u"Deniz", u"KR-2022-1104",
              u"09:03:00", u"Scan", u""},
-            {u"1", u"17.12.2026", u"1. SC Lindenau", u"Anzahl im Verein", u"", u"", u"", u"", u"1"},
             {u"1", u"17.12.2026", u"SV Blautal 1921", u"Brandt", u"Jana", u"", u"09:02:00", u"Scan",
              u""},
             {u"1", u"17.12.2026", u"SV Blautal", u"Cremer", u"Ole", u"", u"09:00:00", u"Scan", u""},
-            {u"1", u"17.12.2026", u"SV Blautal", u"Anzahl im Verein", u"", u"", u"", u"", u"2"},
             {u"1", u"17.12.2026", u"TSV Grünwiesen", u"Dietz", u"Ute", u"", u"09:01:00", u"Scan",
              u""},
-            {u"1", u"17.12.2026", u"TSV Grünwiesen", u"Anzahl im Verein", u"", u"", u"", u"", u"1"},
             {u"3", u"18.12.2026", u"TSV Grünwiesen", u"Dietz", u"Ute", u"", u"09:00:00", u"Hand",
              u""},
+            {u"1", u"17.12.2026", u"1. SC Lindenau", u"Anzahl im Verein", u"", u"", u"", u"", u"1"},
+            {u"1", u"17.12.2026", u"SV Blautal", u"Anzahl im Verein", u"", u"", u"", u"", u"2"},
+            {u"1", u"17.12.2026", u"TSV Grünwiesen", u"Anzahl im Verein", u"", u"", u"", u"", u"1"},
             {u"3", u"18.12.2026", u"TSV Grünwiesen", u"Anzahl im Verein", u"", u"", u"", u"", u"1"},
         }));
 
-    const ReportTable third = attendanceReport(present, 3);
+    // On paper each session is headed by its date and name, its judges apart from the count per
+    // club, which ends in the session's sum.
+    ASSERT_EQ(report.tables.size(), 4u);
+    EXPECT_EQ(report.tables[0].title, u"Abschnitt 1 (17.12.2026, Abschnitt)");
+    EXPECT_EQ(report.tables[0].columns.front(), u"Verein");
+    EXPECT_EQ(report.tables[0].rows.at(2),
+              (Row{u"SV Blautal", u"Cremer", u"Ole", u"", u"09:00:00", u"Scan"}));
+    const ReportTable& counts = report.tables[1];
+    EXPECT_EQ(counts.title, u"Anzahl je Verein, Abschnitt 1 (17.12.2026, Abschnitt)");
+    EXPECT_EQ(counts.rows, (std::vector<Row>{{u"1. SC Lindenau", u"1"},
+                                             {u"SV Blautal", u"2"},
+                                             {u"TSV Grünwiesen", u"1"},
+                                             {u"Summe", u"4"}}));
+    EXPECT_EQ(counts.sumRows, std::vector<std::size_t>{3});
+    EXPECT_EQ(counts.numberColumns, std::vector<std::size_t>{1});
+    EXPECT_EQ(report.tables[2].title, u"Abschnitt 3 (18.12.2026, Abschnitt)");
+
+    const Report third = attendanceReport(present, 3);
     EXPECT_EQ(third.title, u"Anwesenheit der Kampfrichter im Abschnitt 3");
-    EXPECT_EQ(third.rows.size(), 2u);
-    EXPECT_TRUE(attendanceReport(present, 2).rows.empty());
+    EXPECT_EQ(third.csv.rows.size(), 2u);
+    EXPECT_TRUE(attendanceReport(present, 2).csv.rows.empty());
 }
 
 // Each time is shown in the zone it was written in. Where a report's times were written in more
@@ -141,7 +160,7 @@ TEST(AttendanceTest, TimesOfMoreThanOneOffsetSayTheirOffset) {
         line("2026-10-25T04:00:00-03:30", 2, Cremer),
     });
     std::vector<std::u16string> times;
-    for (const auto& row : attendanceReport(present, std::nullopt).rows) {
+    for (const auto& row : attendanceReport(present, std::nullopt).csv.rows) {
         if (!row[6].empty()) {
             times.push_back(row[6]);
         }
@@ -151,37 +170,53 @@ TEST(AttendanceTest, TimesOfMoreThanOneOffsetSayTheirOffset) {
     // "Z" and "+00:00" are one offset.
     const std::vector<Presence> utc = presentJudges(std::vector<JournalEntry>{
         line("2026-12-17T08:00:00Z", 1, Acar), line("2026-12-17T08:01:00+00:00", 1, Brandt)});
-    EXPECT_EQ(attendanceReport(utc, std::nullopt).rows[0][6], u"08:00:00");
+    EXPECT_EQ(attendanceReport(utc, std::nullopt).csv.rows[0][6], u"08:00:00");
 }
 
-TEST(AttendanceTest, ServicesListEachJudgesSessionsWithTheirDates) {
+// In German order of the names ("Özkan" with "Ozkan", before "Wendt"); where a kept plan knows
+// the position served, it stands beside the session.
+TEST(AttendanceTest, ServicesListEachJudgesSessionsWithTheirDatesAndPositions) {
     const std::vector<Presence> present = presentJudges(std::vector<JournalEntry>{
         line("2026-12-17T09:00:00+01:00", 1, Dietz),
         line("2026-12-17T09:01:00+01:00", 1, Acar),
+        line("2026-12-17T09:02:00+01:00", 1, judge(u"Wendt", u"Ulrike", u"SG Möwensee", {})),
+        line("2026-12-17T09:03:00+01:00", 1, judge(u"Özkan", u"Emre", u"SG Möwensee", {})),
         line("2026-12-17T14:00:00+01:00", 2, Acar),
         line("2026-12-18T09:00:00+01:00", 3,
              judge(u"ACAR", u"Deniz", u"SC Lindenau", u"6031", u"KR-2022-1104")),
     });
-    const ReportTable report = servicesReport(present);
-    EXPECT_EQ(report.title, u"Einsätze der Kampfrichter");
+    const Report services = servicesReport(present);
+    EXPECT_EQ(services.title, u"Einsätze der Kampfrichter");
+    const ReportTable& report = services.csv;
     EXPECT_EQ(report.columns,
               (std::vector<std::u16string>{u"Familienname", u"Vorname", u"Verein", u"Lizenz-Nr",
                                            u"Vereins-ID", u"Anzahl", u"Abschnitte (Datum)"}));
+    using Rows = std::vector<std::vector<std::u16string>>;
     EXPECT_EQ(report.rows,
-              (std::vector<std::vector<std::u16string>>{
+              (Rows{
                   {u"Acar", u"Deniz", u"1. SC Lindenau", u"KR-2022-1104", u"6031", u"3",
                    u"1 (17.12.2026), 2 (17.12.2026), 3 (18.12.2026)"},
                   {u"Dietz", u"Ute", u"TSV Grünwiesen", u"", u"", u"1", u"1 (17.12.2026)"},
+                  {u"Özkan", u"Emre", u"SG Möwensee", u"", u"", u"1", u"1 (17.12.2026)"},
+                  {u"Wendt", u"Ulrike", u"SG Möwensee", u"", u"", u"1", u"1 (17.12.2026)"},
               }));
-}
+    // On paper a session a line, with all that is known of it.
+    ASSERT_EQ(services.tables.size(), 1u);
+    EXPECT_EQ(services.tables[0].rows[0].back(),
+              u"1 (17.12.2026, Abschnitt)\n2 (17.12.2026, Abschnitt)\n3 (18.12.2026, Abschnitt)");
+    EXPECT_EQ(services.tables[0].numberColumns, std::vector<std::size_t>{5});
 
-TEST(AttendanceTest, ReportCsvKeepsSpreadsheetsFromRunningCells) {
-    const ReportTable report{u"Titel",
-                             {u"Familienname", u"Verein"},
-                             {{u"=HYPERLINK(\"x\")", u"SV;Nord"}, {u"-Minus", u"Zeile\nzwei"}}};
-    EXPECT_EQ(reportCsv(report), "Familienname;Verein\r\n"
-                                 "\"'=HYPERLINK(\"\"x\"\")\";\"SV;Nord\"\r\n"
-                                 "'-Minus;Zeile\\nzwei\r\n");
+    const Report withPositions = servicesReport(present, [](const JudgeFields& judge, int session) {
+        return judgeKey(judge) == judgeKey(Acar) && session == 2
+                   ? std::optional<std::u16string>(u"Schiedsrichter")
+                   : std::nullopt;
+    });
+    EXPECT_EQ(withPositions.csv.rows[0].back(),
+              u"1 (17.12.2026), 2 (17.12.2026): Schiedsrichter, 3 (18.12.2026)");
+    EXPECT_EQ(withPositions.tables[0].rows[0].back(),
+              u"1 (17.12.2026, Abschnitt)\n2 (17.12.2026, Abschnitt): Schiedsrichter\n"
+              u"3 (18.12.2026, Abschnitt)");
+    EXPECT_EQ(withPositions.csv.rows[1], report.rows[1]);
 }
 
 } // namespace

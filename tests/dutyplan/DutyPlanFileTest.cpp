@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace jurix {
 namespace {
 
@@ -130,6 +132,32 @@ TEST_F(KeptPlan, RefusesABadFileNamingItsLine) {
 
 // The printout to post at the pool: the lane in a column of its own, an open position saying so
 // in the table and below it.
+// The positions come from the template kept beside the plan's list, else from the usual one,
+// which has no "Startrichter"; a judge or session the plan does not hold, or a plan that is not
+// there, names none.
+TEST_F(KeptPlan, NamesThePositionEachJudgeServed) {
+    const PositionTemplate own = {{u"Startrichter", 1, 0, Q::ST, u"STA"},
+                                  {u"Zeitnehmer", 0, 1, Q::WKR, u"TIK"}};
+    const std::string templatePath = templatePathFor(m_folder.file("liste.csv"));
+    writeTemplate(m_files, templatePath, own);
+    test::writeBytes(path(), Header + "1;Startrichter;1;Adam;Ida;SV Blautal;4711;KR-1;Hand\r\n"
+                                      "1;Zeitnehmer;3;Berg;Eva;TSV Nord;;;Vorschlag\r\n");
+    const JudgeFields adam =
+        judge(u"ADAM", u"Ida", u"WKR ST", u"SV Blautal 1921", u"4711", u"KR-1");
+    const JudgeFields berg = judge(u"Berg", u"Eva", u"WKR", u"TSV Nord", u"");
+
+    const PositionLookup served = keptPositions(m_files, path());
+    EXPECT_EQ(served(adam, 1), u"Startrichter");
+    EXPECT_EQ(served(berg, 1), u"Zeitnehmer Bahn 3");
+    EXPECT_EQ(served(adam, 2), std::nullopt);
+    EXPECT_EQ(served(judge(u"Berg", u"Udo", u"WKR", u"TSV Nord", u""), 1), std::nullopt);
+
+    std::filesystem::remove(templatePath);
+    EXPECT_EQ(keptPositions(m_files, path())(adam, 1), std::nullopt);
+    EXPECT_EQ(keptPositions(m_files, path())(berg, 1), u"Zeitnehmer Bahn 3");
+    EXPECT_EQ(keptPositions(m_files, m_folder.file("fehlt.csv"))(berg, 1), std::nullopt);
+}
+
 TEST(DutyPlanReport, NamesLaneJudgeAndClub) {
     const PositionTemplate positions = {{u"Schwimmrichter", 2, 0, Q::WKR, u"JOS"},
                                         {u"Zeitnehmer", 0, 1, Q::WKR, u"TIK"}};
@@ -138,8 +166,9 @@ TEST(DutyPlanReport, NamesLaneJudgeAndClub) {
     plan.assignments[1].kind = AssignmentKind::Proposed;
     plan.assignments[4].judge = judge(u"Berg", u"", u"WKR", u"");
     plan.assignments[4].kind = AssignmentKind::ByHand;
-    const ReportTable report = dutyPlanReport(plan, {2, u"07.06.2025", u"", u"Samstag Nachmittag"});
-    EXPECT_EQ(report.title, u"Einsatzplan Abschnitt 2 (07.06.2025, Samstag Nachmittag)");
+    const Report printout = dutyPlanReport(plan, {2, u"07.06.2025", u"", u"Samstag Nachmittag"});
+    EXPECT_EQ(printout.title, u"Einsatzplan Abschnitt 2 (07.06.2025, Samstag Nachmittag)");
+    const ReportTable& report = printout.tables.at(0);
     EXPECT_EQ(report.columns,
               (std::vector<std::u16string>{u"Position", u"Bahn", u"Kampfrichter", u"Verein"}));
     EXPECT_EQ(report.rows, (std::vector<std::vector<std::u16string>>{
@@ -149,9 +178,8 @@ TEST(DutyPlanReport, NamesLaneJudgeAndClub) {
                                {u"Zeitnehmer", u"2", u"offen", u""},
                                {u"Zeitnehmer", u"3", u"Berg", u""},
                                {u"Zeitnehmer", u"4", u"offen", u""}}));
-    EXPECT_EQ(report.notes,
+    EXPECT_EQ(printout.notes,
               (std::vector<std::u16string>{u"offen: 1 Schwimmrichter, 3 Zeitnehmer"}));
-    EXPECT_EQ(sessionTitle({5, {}, {}, {}}), u"Abschnitt 5");
 }
 
 TEST(PlanOutput, TheKindOfFileByItsEnding) {

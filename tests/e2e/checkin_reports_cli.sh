@@ -33,12 +33,12 @@ expect_eq "anwesenheit exit" "$?" 0
 expect_eq "anwesenheit csv" "$(cat "$work/anwesenheit.csv")" "$(crlf <<'CSV'
 Abschnitt;Datum;Verein;Familienname;Vorname;Lizenz-Nr;Angemeldet um;Art;Anzahl
 1;17.12.2026;1. SC Lindenau;Acar;Deniz;KR-2022-1104;09:20:00 UTC+01:00;Aufgenommen;
-1;17.12.2026;1. SC Lindenau;Anzahl im Verein;;;;;1
 1;17.12.2026;SV Blautal 1921;Brandstätter;Jürgen;KR-2016-0112;09:00:00 UTC+01:00;Scan;
-1;17.12.2026;SV Blautal 1921;Anzahl im Verein;;;;;1
 1;17.12.2026;TSV Grünwiesen;"'=HYPERLINK(""x"")";Eva;;09:05:00 UTC+01:00;Hand;
-1;17.12.2026;TSV Grünwiesen;Anzahl im Verein;;;;;1
 2;17.12.2026;SV Blautal;Brandstätter;Jürgen;KR-2016-0112;13:00:00 UTC;Scan;
+1;17.12.2026;1. SC Lindenau;Anzahl im Verein;;;;;1
+1;17.12.2026;SV Blautal 1921;Anzahl im Verein;;;;;1
+1;17.12.2026;TSV Grünwiesen;Anzahl im Verein;;;;;1
 2;17.12.2026;SV Blautal;Anzahl im Verein;;;;;1
 CSV
 )"
@@ -64,12 +64,30 @@ Brandstätter;Jürgen;SV Blautal 1921;KR-2016-0112;4711;2;1 (17.12.2026), 2 (17.
 CSV
 )"
 
+# With the kept plan each session names the position served; a judge it does not plan, or a
+# session it does not hold, keeps the bare session.
+cat >"$work/liste.csv.einsatzplan.csv" <<'PLAN'
+Abschnitt;Position;Nr;Familienname;Vorname;Verein;Vereins-ID;Lizenz-Nr;Art
+1;Schiedsrichter;1;Brandstätter;Jürgen;SV Blautal 1921;4711;KR-2016-0112;Hand
+1;Zeitnehmer;3;Acar;Deniz;1. SC Lindenau;6031;KR-2022-1104;Vorschlag
+PLAN
+expect_eq "einsaetze plan csv" "$("$cli" einsaetze "$work/nord.csv" "$work/sued.csv" \
+    --einsatzplan "$work/liste.csv.einsatzplan.csv" -o - 2>/dev/null | tr -d '\r')" \
+    "$(printf '%s\n' 'Familienname;Vorname;Verein;Lizenz-Nr;Vereins-ID;Anzahl;Abschnitte (Datum)' \
+        '"'"'"'=HYPERLINK(""x"")";Eva;TSV Grünwiesen;;;1;1 (17.12.2026)' \
+        'Acar;Deniz;1. SC Lindenau;KR-2022-1104;6031;1;1 (17.12.2026): Zeitnehmer Bahn 3' \
+        'Brandstätter;Jürgen;SV Blautal 1921;KR-2016-0112;4711;2;1 (17.12.2026): Schiedsrichter, 2 (17.12.2026)')"
+"$cli" einsaetze "$work/nord.csv" --einsatzplan "$work/fehlt.csv" -o "$work/x.csv" 2>"$work/err"
+expect_eq "einsaetze missing plan exit" "$?" 2
+grep -qF "fehlt.csv" "$work/err" || fail "einsaetze missing plan: $(cat "$work/err")"
+
 # The PDF reports, read back by a real reader.
 "$cli" anwesenheit "$work/nord.csv" "$work/sued.csv" -o "$work/anwesenheit.pdf" 2>/dev/null
 expect_eq "anwesenheit pdf exit" "$?" 0
 pdftotext -layout "$work/anwesenheit.pdf" "$work/anwesenheit.txt"
 for text in "Anwesenheit der Kampfrichter" "Angemeldet um" "Brandstätter" "TSV Grünwiesen" \
-    "=HYPERLINK(\"x\")" "Anzahl im Verein" "Seite 1 von 1"; do
+    "=HYPERLINK(\"x\")" "Anzahl je Verein, Abschnitt 1 (17.12.2026, Vorlauf)" "Summe" \
+    "Seite 1 von 1"; do
     grep -qF "$text" "$work/anwesenheit.txt" || fail "anwesenheit pdf: no [$text]"
 done
 expect_eq "anwesenheit pdf size" "$(pdfinfo "$work/anwesenheit.pdf" | grep -c 'A4')" 1
@@ -78,7 +96,9 @@ expect_eq "anwesenheit pdf size" "$(pdfinfo "$work/anwesenheit.pdf" | grep -c 'A
 expect_eq "einsaetze pdf exit" "$?" 0
 pdftotext -layout "$work/einsaetze.PDF" "$work/einsaetze.txt"
 grep -qF "Einsätze der Kampfrichter" "$work/einsaetze.txt" || fail "einsaetze pdf: no title"
-grep -qF "1 (17.12.2026), 2 (17.12.2026)" "$work/einsaetze.txt" || fail "einsaetze pdf: no sessions"
+# Each session on a line of its own, with all that is known of it.
+grep -qF "1 (17.12.2026, Vorlauf)" "$work/einsaetze.txt" || fail "einsaetze pdf: no sessions"
+grep -qF "2 (17.12.2026, Finale)" "$work/einsaetze.txt" || fail "einsaetze pdf: no second session"
 
 # A long list goes on over pages, each with its number.
 {

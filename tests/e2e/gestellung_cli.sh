@@ -102,7 +102,7 @@ pdftotext -layout "$work/gestellung.pdf" - >"$work/gestellung.txt"
 # The title goes on over lines where the page is too narrow for it.
 flat=$(tr -s ' \n' '  ' <"$work/gestellung.txt")
 for text in \
-    "Kampfrichtergestellung – Internationales Pfingstschwimmen, Abschnitt 1 (07.06.2025, Samstag Vormittag)" \
+    "Kampfrichtergestellung – Internationales Pfingstschwimmen, Abschnitt 1 (07.06.2025, 09:00, Samstag Vormittag)" \
     "Zugesagt" "Fehlend" "Zwemclub De Dolfijn (NED)" "Schwimmfreunde Ostheim" \
     "16–60 Starts: 2" "Gastvereine aus dem Ausland stellen keine Kampfrichter." "Seite 1 von 1"; do
     [[ "$flat" == *"$text"* ]] || fail "pdf: no [$text]"
@@ -110,6 +110,12 @@ done
 expect_eq "pdf summe" "$(sed -n 's/^ *\(Summe .*\)/\1/p' "$work/gestellung.txt" | tr -s ' ')" \
     "Summe 6 2 3 3 0"
 expect_eq "pdf size" "$(pdfinfo "$work/gestellung.pdf" | grep -c 'A4')" 1
+# The counts stand right-aligned under their caption: the three clubs' starts and their sum end
+# where "Starts" ends.
+expect_eq "pdf right-aligned" "$(pdftotext -bbox "$work/gestellung.pdf" - | awk -F'"' '
+    />Starts</ { right = $6 }
+    right && />[0-9]+</ { d = $6 - right; if (d < 0.5 && d > -0.5) n++ }
+    END { print n }')" 4
 
 # Refusals: no entry files, no target, a file that holds no entries, a journal not there.
 "$cli" gestellung -o "$work/x.csv" 2>"$work/err"

@@ -5,11 +5,11 @@
 // reads back to the same entry.
 #include "FuzzCheck.h"
 
-#include "checkin/CsvCell.h"
 #include "checkin/JournalFormat.h"
 #include "checkin/JudgeMatching.h"
 #include "checkin/ScannedCode.h"
 #include "checkin/ShownText.h"
+#include "report/CsvCell.h"
 #include "shared/Utf8.h"
 
 #include <algorithm>

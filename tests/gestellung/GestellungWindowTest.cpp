@@ -1,24 +1,34 @@
 #include "attendance/Anwesenheitsdialoge.h"
 #include "attendance/TAnwesenheit.h"
-#include "checkin/AccountSettingsFile.h"
 #include "checkin/CheckInDesk.h"
-#include "checkin/ClubAccount.h"
+#include "clubaccount/AccountSettingsFile.h"
+#include "clubaccount/ClubAccount.h"
 #include "gestellung/Gestellungsdialoge.h"
 #include "gestellung/TKampfrichtergestellung.h"
 #include "judgefiles/JudgeFile.h"
 #include "judgefiles/MeetEntries.h"
 #include "platform/LocalTextFiles.h"
 #include "printing/QrPayload.h"
+#include "report/ui/ReportDialog.h"
+#include "scaling/DialogPlacement.h"
 #include "table/TableEditor.h"
 
 #include "ModalDialog.h"
 #include "TempFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -334,13 +344,22 @@ TEST_F(GestellungWindowTest, TheReportIsSavedForTheSessionOrTheWholeMeet) {
         std::optional<int> session;
         const char* proposal;
     };
-    const Case cases[] = {{false, 2, "Kampfrichtergestellung Abschnitt 2.csv"},
-                          {true, std::nullopt, "Kampfrichtergestellung.csv"}};
+    const Case cases[] = {{false, 2, "Kampfrichtergestellung Abschnitt 2.pdf"},
+                          {true, std::nullopt, "Kampfrichtergestellung.pdf"}};
     for (const Case& c : cases) {
         const std::string file = m_folder.file("gestellung.csv");
         m_dialogs.report = QString::fromStdString(file);
         child<QCheckBox>("AlleAbschnitte")->setChecked(c.allSessions);
-        QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton);
+        // A saved report is confirmed with its file's name.
+        QString message;
+        whileShown(
+            [&] { QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton); },
+            [&](THinweis& dialog) {
+                message = dialog.findChild<QTextEdit*>()->toPlainText().trimmed();
+                press(dialog, Qt::Key_Return);
+            });
+        EXPECT_TRUE(message.endsWith(QDir::toNativeSeparators(QString::fromStdString(file))))
+            << message.toStdString();
         const std::string csv = readBytes(file);
         EXPECT_EQ(firstLine(csv),
                   "Abschnitt;Verein;Vereins-ID;Starts;Soll;Zugesagt;Anwesend;Fehlend");
@@ -355,8 +374,220 @@ TEST_F(GestellungWindowTest, TheReportIsSavedForTheSessionOrTheWholeMeet) {
 
     const std::string pdf = m_folder.file("gestellung.pdf");
     m_dialogs.report = QString::fromStdString(pdf);
-    QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton);
+    whileShown([&] { QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton); },
+               [&](THinweis& dialog) { press(dialog, Qt::Key_Return); });
     EXPECT_EQ(readBytes(pdf).substr(0, 5), "%PDF-");
+}
+
+// The save dialog proposes the name with the ending of the kind it shows, and changes the ending
+// when the other kind is chosen; a name typed without one gets that of the kind chosen.
+TEST_F(GestellungWindowTest, TheSaveDialogsNameFollowsTheKindShown) {
+    const QString folder = QString::fromStdString(m_folder.path().string());
+    QString proposed;
+    QString switched;
+    std::optional<QString> chosen;
+    test::whileModal<QDialog>(
+        [&] { chosen = askReportPath(nullptr, "Bericht", folder + "/Bericht.pdf"); },
+        [&](QDialog& modal) {
+            auto& dialog = dynamic_cast<QFileDialog&>(modal);
+            proposed = dialog.selectedNameFilter() + " " + dialog.selectedFiles().value(0);
+            dialog.selectNameFilter("csv-Dateien (*.csv)");
+            emit dialog.filterSelected("csv-Dateien (*.csv)");
+            switched = dialog.selectedFiles().value(0);
+            dialog.selectFile("ohne Endung");
+            modal.accept();
+        });
+    EXPECT_EQ(proposed, "PDF-Dateien (*.pdf) " + folder + "/Bericht.pdf");
+    EXPECT_EQ(switched, folder + "/Bericht.csv");
+    EXPECT_EQ(chosen, folder + "/ohne Endung.csv");
+}
+
+QScreen* screenNamed(const char* name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QString::fromLatin1(name)) {
+            return screen;
+        }
+    }
+    ADD_FAILURE() << "no screen " << name;
+    return QGuiApplication::primaryScreen();
+}
+
+// A main window standing on a screen, which the further windows scale and centre by.
+class MainWindowOn {
+public:
+    explicit MainWindowOn(QScreen* screen) {
+        const QRect area = screen->availableGeometry();
+        m_window.setGeometry(QRect(area.topLeft(), QSize(400, 300)).translated(20, 20));
+        m_window.show();
+        setMainWindow(&m_window);
+        setWindowScale(DesignScale);
+    }
+    ~MainWindowOn() { setMainWindow(nullptr); }
+
+private:
+    QWidget m_window;
+};
+
+// Whether the window, its frame included, lies on the free area of its screen.
+void expectOnScreen(const QWidget& window) {
+    const QRect area = window.screen()->availableGeometry();
+    const QRect outer = window.frameGeometry();
+    EXPECT_TRUE(area.contains(outer))
+        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+}
+
+// At the main window's factor where the screen has room, else smaller down to the design size,
+// the fonts alike; the account's table takes what the window grows by.
+TEST_F(GestellungWindowTest, TheWindowFitsItsScreenAndItsTableTakesTheRoom) {
+    const struct {
+        const char* screen;
+        QSize size;
+        int points;
+    } cases[] = {
+        {"Bildschirm 1366x768", {768, 704}, 12},
+        {"Bildschirm 1024x768", {768, 704}, 12},
+        // Hardly more than the design size: the factor falls to about 1. The frame is not known
+        // before the window is first shown, so only the window's inside is sure to fit here.
+        {"Bildschirm 484x444", {}, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const MainWindowOn main(screenNamed(c.screen));
+        TKampfrichtergestellung& window = open();
+        openEntries(qFiles({"meldungen.lef"}));
+        EXPECT_EQ(window.font().pointSize(), c.points);
+        if (c.size.isValid()) {
+            EXPECT_EQ(window.size(), c.size);
+            expectOnScreen(window);
+        } else {
+            const QSize room = window.screen()->availableGeometry().size();
+            EXPECT_TRUE(window.width() <= room.width() && window.height() <= room.height());
+        }
+        // Every control has its room without scrolling.
+        const auto* area = window.findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        m_window.reset();
+    }
+
+    open();
+    openEntries(qFiles({"meldungen.lef"}));
+    auto* table = child<QTableWidget>("Konto");
+    const QRect before = table->geometry();
+    std::vector<int> columns;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        columns.push_back(table->columnWidth(column));
+    }
+    const int settings = child<QTableWidget>("Regel")->height();
+    m_window->resize(m_window->size() + QSize(100, 80));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->geometry(), before.adjusted(0, 0, 100, 80));
+    EXPECT_EQ(child<QTableWidget>("Regel")->height(), settings);
+    // The club's name takes the width; the numbers keep theirs.
+    columns[0] += 100;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        EXPECT_EQ(table->columnWidth(column), columns[static_cast<std::size_t>(column)]) << column;
+    }
+}
+
+// Beside the check-in window where the screen has room, else beside its result panel, shrunk:
+// the answer the judge at the entrance waits for stays in sight.
+TEST_F(GestellungWindowTest, OpensBesideTheCheckInWindowAndNeverOverItsPanel) {
+    const struct {
+        QRect checkIn;
+        QRect panel;
+        bool besideTheWindow;
+    } cases[] = {
+        {{0, 0, 560, 600}, {0, 80, 560, 300}, true},
+        {{0, 0, 1000, 700}, {0, 80, 640, 300}, false},
+        {{300, 50, 1000, 700}, {340, 80, 640, 300}, false},
+    };
+    const MainWindowOn main(screenNamed("Bildschirm 1366x768"));
+    for (const auto& c : cases) {
+        QWidget checkIn;
+        checkIn.setGeometry(c.checkIn);
+        QWidget panel(&checkIn);
+        panel.setGeometry(c.panel.translated(-c.checkIn.topLeft()));
+        checkIn.show();
+        TKampfrichtergestellung& window = open();
+        window.stelleNeben(checkIn, panel);
+        QCoreApplication::processEvents();
+        const QRect outer = window.frameGeometry();
+        EXPECT_FALSE(outer.intersects(QRect(panel.mapToGlobal(QPoint(0, 0)), panel.size())))
+            << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+        EXPECT_EQ(outer.left() == checkIn.frameGeometry().right() + 1, c.besideTheWindow)
+            << outer.left();
+        expectOnScreen(window);
+    }
+}
+
+// Run by xvfb_beside.sh on a virtual X server of 1024×768 and of 1366×768; skipped on the
+// offscreen platform, where the tests above give the window their screens.
+TEST_F(GestellungWindowTest, LiesBesideTheCheckInPanelOnARealScreen) {
+    if (QGuiApplication::platformName() != "xcb") {
+        GTEST_SKIP() << "needs an X server";
+    }
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const MainWindowOn main(QGuiApplication::primaryScreen());
+    // A check-in window as wide as two thirds of the screen, its panel across its top.
+    QWidget checkIn;
+    checkIn.setGeometry(area.left(), area.top(), area.width() * 2 / 3, area.height() - 40);
+    QWidget panel(&checkIn);
+    panel.setGeometry(0, 40, checkIn.width(), checkIn.height() / 3);
+    checkIn.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&checkIn));
+    TKampfrichtergestellung& window = open();
+    window.stelleNeben(checkIn, panel);
+    QTest::qWait(50);
+    const QRect outer = window.frameGeometry();
+    EXPECT_TRUE(area.contains(outer))
+        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+    EXPECT_FALSE(outer.intersects(QRect(panel.mapToGlobal(QPoint(0, 0)), panel.size())));
+}
+
+// The keyboard reaches every control, in the order the eye reads them, each also by its letter;
+// a button pressed with the mouse does not keep the keyboard, so that a scanner's blank typed
+// into the window presses nothing.
+TEST_F(GestellungWindowTest, TheKeyboardReachesEveryControlAndNoClickKeepsIt) {
+    TKampfrichtergestellung& window = open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    child<QPushButton>("SchalterMeldungen")->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> order;
+    for (int i = 0; i < 10; ++i) {
+        order.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "SchalterMeldungen", "Regel", "SchalterZeileHinzufuegen",
+                         "SchalterZeileEntfernen", "Ausland", "Strafe", "AlleAbschnitte",
+                         "SchalterBericht", "SchalterSchliessen", "SchalterMeldungen"}));
+
+    // A letter takes the keyboard to the table or the amount its caption names, and presses a
+    // button or ticks a box.
+    for (const auto& [letter, focused] : {std::pair('k', "Regel"), std::pair('s', "Strafe")}) {
+        QTest::keyClick(&window, letter, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), focused) << letter;
+    }
+    QTest::keyClick(&window, 'h', Qt::AltModifier);
+    QTRY_COMPARE(ruleCells().size(), 5u);
+    QTest::keyClick(&window, 'e', Qt::AltModifier);
+    QTRY_COMPARE(ruleCells().size(), 4u);
+    QTest::keyClick(&window, 'g', Qt::AltModifier);
+    QTRY_VERIFY(m_window->einstellungen().foreignClubsOwe);
+    QTest::keyClick(&window, 'a', Qt::AltModifier);
+    QTRY_VERIFY(child<QCheckBox>("AlleAbschnitte")->isChecked());
+
+    // The report's button clicked, its dialog left without a file: a blank then presses nothing.
+    openEntries(qFiles({"meldungen.lef"}));
+    child<QTableWidget>("Regel")->setFocus();
+    QTest::mouseClick(child<QPushButton>("SchalterBericht"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), child<QTableWidget>("Regel"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(m_dialogs.proposals.size(), 1u);
+    QTest::keyClick(&window, 'b', Qt::AltModifier);
+    QTRY_COMPARE(m_dialogs.proposals.size(), 2u);
 }
 
 // The check-in window's button opens the account beside it, and each check-in there shows.

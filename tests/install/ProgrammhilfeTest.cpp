@@ -38,7 +38,7 @@ TEST(Befehlshilfe, TheUsageMessageIsUnchanged) {
               "  anmelden --liste IN --journal J --abschnitt N [--datum TT.MM.JJJJ] [--name TEXT]\n"
               "          [--aufnehmen]\n"
               "  anwesenheit J... [--abschnitt N] -o (OUT.csv | OUT.pdf)\n"
-              "  einsaetze J... -o (OUT.csv | OUT.pdf)\n"
+              "  einsaetze J... [--einsatzplan DATEI] -o (OUT.csv | OUT.pdf)\n"
               "  gestellung --meldungen DATEI... [--journal J]... [--abschnitt N]\n"
               "          [--ausland-stellt] -o (OUT.csv | OUT.pdf)\n"
               "  einsatzplan --liste IN --abschnitt N [--journal J]... [--meldungen DATEI]...\n"

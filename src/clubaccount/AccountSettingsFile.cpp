@@ -1,7 +1,6 @@
 #include "AccountSettingsFile.h"
 
-#include "StoredRows.h"
-
+#include "report/StoredRows.h"
 #include "shared/Utf8.h"
 
 #include <climits>

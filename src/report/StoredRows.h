@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// The small files the check-in keeps beside a judge list besides its journal: the settings of
-// the account of judges owed and the counted entries. Each is ";"-separated UTF-8 with the
-// journal's cell rules (CsvCell.h), so an organiser can read them in a spreadsheet.
+// The small files kept beside a judge list besides the journal: the check-in's sessions, the
+// settings and counted entries of the account of judges owed, the duty plan and its template.
+// Each is ";"-separated UTF-8 with the journal's cell rules (CsvCell.h), so an organiser can
+// read them in a spreadsheet.
 namespace jurix {
 
 using StoredRow = std::vector<std::u16string>;

@@ -1,10 +1,12 @@
 #include "ClubAccount.h"
 
+#include "checkin/SessionTitle.h"
 #include "shared/LetterCase.h"
 #include "shared/Trim.h"
 #include "table/JudgeIdentity.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -15,12 +17,11 @@ namespace {
 
 constexpr std::u16string_view Title = u"Kampfrichtergestellung";
 constexpr std::u16string_view TitleMeet = u" – ";
-constexpr std::u16string_view TitleSession = u", Abschnitt ";
+constexpr std::u16string_view TitleSession = u", ";
 
 const std::vector<std::u16string> CsvColumns = {u"Abschnitt", u"Verein", u"Vereins-ID",
                                                 u"Starts",    u"Soll",   u"Zugesagt",
                                                 u"Anwesend",  u"Fehlend"};
-constexpr std::u16string_view SessionColumn = u"Abschnitt";
 const std::vector<std::u16string> ReportColumns = {u"Verein",   u"Vereins-ID", u"Starts", u"Soll",
                                                    u"Zugesagt", u"Anwesend",   u"Fehlend"};
 constexpr std::u16string_view FineColumn = u"Strafe";
@@ -58,6 +59,7 @@ constexpr std::u16string_view ProblemJudgesOwed = u" Kampfrichter)";
 constexpr std::u16string_view ProblemFewer = u" verlangt weniger als ";
 
 constexpr std::u16string_view EuroSign = u" €";
+constexpr int CentsPerEuro = 100;
 
 std::u16string number(long long value) {
     const std::string digits = std::to_string(value);
@@ -74,14 +76,6 @@ std::u16string stepText(std::size_t index, const OwedStep& step) {
     text += number(step.judges);
     text += ProblemJudgesOwed;
     return text;
-}
-
-std::vector<OwedStep> sortedSteps(const OwedRule& rule) {
-    std::vector<OwedStep> steps = rule.steps;
-    std::stable_sort(steps.begin(), steps.end(), [](const OwedStep& a, const OwedStep& b) {
-        return a.fromStarts < b.fromStarts;
-    });
-    return steps;
 }
 
 // Finds a judge's club among the meet's clubs.
@@ -141,81 +135,57 @@ std::u16string reportTitle(const MeetEntries& entries, std::optional<int> sessio
     if (!session) {
         return title;
     }
-    title += TitleSession;
-    title += number(*session);
-    std::u16string details;
-    if (const MeetSession* known = findSession(entries, *session)) {
-        for (const std::u16string* part : {&known->date, &known->name}) {
-            if (!part->empty()) {
-                details += details.empty() ? u"" : u", ";
-                details += *part;
-            }
-        }
-    }
-    if (!details.empty()) {
-        title += u" (" + details + u")";
-    }
-    return title;
+    const MeetSession* known = findSession(entries, *session);
+    return title + std::u16string(TitleSession) +
+           sessionTitle(known != nullptr ? *known : MeetSession{*session, {}, {}, {}});
 }
 
-struct Totals {
-    int starts = 0;
-    int owed = 0;
-    int promised = 0;
-    int present = 0;
-    int missing = 0;
-
-    void add(const ClubAccountLine& line) {
-        starts += line.starts;
-        owed += line.owed;
-        promised += line.promised;
-        present += line.present;
-        missing += line.missing;
-    }
-};
-
-// Builds the printed report's rows: the columns after the club's name and ID are the same in a
-// club's row and in a row of totals.
+// Builds the printed report's tables: the columns after the club's name and ID are the same in
+// a club's row and in a row of totals.
 class ReportRows {
 public:
-    ReportRows(const AccountSettings& settings, bool withSession)
-        : m_settings(settings), m_withSession(withSession) {}
+    explicit ReportRows(const AccountSettings& settings) : m_settings(settings) {}
 
-    void addClub(const ClubAccountLine& line, std::vector<std::vector<std::u16string>>& rows) {
-        std::u16string name = line.clubName;
-        // The reason its Soll is 0.
-        if (line.foreign && !m_settings.foreignClubsOwe) {
-            name += u" (" + line.nation + u")";
+    ReportTable table(std::u16string title) const {
+        ReportTable table;
+        table.title = std::move(title);
+        table.columns = ReportColumns;
+        if (m_settings.fineCentsPerMissing) {
+            table.columns.emplace_back(FineColumn);
         }
-        Totals counts;
-        counts.add(line);
-        rows.push_back(row(number(line.session), name, line.clubId, counts));
+        // Everything after the club's name and ID is a count or an amount.
+        for (std::size_t column = 2; column < table.columns.size(); ++column) {
+            table.numberColumns.push_back(column);
+        }
+        return table;
     }
 
-    void addTotals(std::u16string session, std::u16string_view caption, const Totals& totals,
-                   std::vector<std::vector<std::u16string>>& rows) const {
-        rows.push_back(row(std::move(session), std::u16string(caption), {}, totals));
+    void addClub(const ClubAccountLine& line, ReportTable& table) const {
+        AccountTotals counts;
+        counts.add(line);
+        table.rows.push_back(row(clubCaption(line, m_settings), line.clubId, counts));
+    }
+
+    void addTotals(std::u16string_view caption, const AccountTotals& totals,
+                   ReportTable& table) const {
+        table.sumRows.push_back(table.rows.size());
+        table.rows.push_back(row(std::u16string(caption), {}, totals));
     }
 
 private:
-    std::vector<std::u16string> row(std::u16string session, std::u16string name, std::u16string id,
-                                    const Totals& counts) const {
-        std::vector<std::u16string> cells;
-        if (m_withSession) {
-            cells.push_back(std::move(session));
-        }
-        cells.insert(cells.end(),
-                     {std::move(name), std::move(id), number(counts.starts), number(counts.owed),
-                      number(counts.promised), number(counts.present), number(counts.missing)});
-        if (m_settings.fineCentsPerMissing) {
-            cells.push_back(
-                euroText(static_cast<long long>(counts.missing) * *m_settings.fineCentsPerMissing));
+    std::vector<std::u16string> row(std::u16string name, std::u16string id,
+                                    const AccountTotals& counts) const {
+        std::vector<std::u16string> cells{std::move(name),         std::move(id),
+                                          number(counts.starts),   number(counts.owed),
+                                          number(counts.promised), number(counts.present),
+                                          number(counts.missing)};
+        if (const std::optional<long long> fine = fineFor(counts.missing, m_settings)) {
+            cells.push_back(euroText(*fine));
         }
         return cells;
     }
 
     const AccountSettings& m_settings;
-    bool m_withSession;
 };
 
 } // namespace
@@ -258,7 +228,7 @@ std::optional<std::u16string> ruleProblem(const OwedRule& rule) {
 }
 
 std::u16string ruleText(const OwedRule& rule) {
-    const std::vector<OwedStep> steps = sortedSteps(rule);
+    const std::vector<OwedStep> steps = sortedSteps(rule.steps);
     if (steps.empty()) {
         return std::u16string(RuleEmpty);
     }
@@ -285,6 +255,40 @@ std::u16string ruleText(const OwedRule& rule) {
             steps[i].judges);
     }
     return text + std::u16string(RuleEnd);
+}
+
+std::vector<OwedStep> sortedSteps(std::vector<OwedStep> steps) {
+    std::stable_sort(steps.begin(), steps.end(), [](const OwedStep& a, const OwedStep& b) {
+        return a.fromStarts < b.fromStarts;
+    });
+    return steps;
+}
+
+OwedStep nextStep(const OwedRule& rule) {
+    if (rule.steps.empty()) {
+        return {1, 1};
+    }
+    const OwedStep& last = rule.steps.back();
+    return {last.fromStarts + 1, std::min(last.judges + 1, MaxStepJudges)};
+}
+
+std::optional<std::size_t> stepToRemove(const OwedRule& rule, std::optional<std::size_t> selected) {
+    if (rule.steps.empty()) {
+        return std::nullopt;
+    }
+    return selected && *selected < rule.steps.size() ? *selected : rule.steps.size() - 1;
+}
+
+std::optional<int> fineCentsOf(double euros) {
+    const long cents = std::lround(euros * CentsPerEuro);
+    if (cents <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::min<long>(cents, MaxFineCents));
+}
+
+double fineEurosOf(const AccountSettings& settings) {
+    return static_cast<double>(settings.fineCentsPerMissing.value_or(0)) / CentsPerEuro;
 }
 
 bool isForeignClub(const MeetClub& club, std::u16string_view meetNation) {
@@ -340,6 +344,36 @@ std::vector<ClubAccountLine> clubAccount(const MeetEntries& entries,
     return lines;
 }
 
+std::u16string clubCaption(const ClubAccountLine& line, const AccountSettings& settings) {
+    if (line.foreign && !settings.foreignClubsOwe) {
+        return line.clubName + u" (" + line.nation + u")";
+    }
+    return line.clubName;
+}
+
+void AccountTotals::add(const ClubAccountLine& line) {
+    starts += line.starts;
+    owed += line.owed;
+    promised += line.promised;
+    present += line.present;
+    missing += line.missing;
+}
+
+AccountTotals totalsOf(std::span<const ClubAccountLine> lines) {
+    AccountTotals totals;
+    for (const ClubAccountLine& line : lines) {
+        totals.add(line);
+    }
+    return totals;
+}
+
+std::optional<long long> fineFor(int missing, const AccountSettings& settings) {
+    if (!settings.fineCentsPerMissing) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(missing) * *settings.fineCentsPerMissing;
+}
+
 ReportTable accountCsvTable(std::span<const ClubAccountLine> lines) {
     ReportTable table;
     table.title = std::u16string(Title);
@@ -352,36 +386,35 @@ ReportTable accountCsvTable(std::span<const ClubAccountLine> lines) {
     return table;
 }
 
-ReportTable accountReport(const MeetEntries& entries, std::span<const ClubAccountLine> lines,
-                          const AccountSettings& settings, std::optional<int> session) {
-    ReportTable report;
+Report accountReport(const MeetEntries& entries, std::span<const ClubAccountLine> lines,
+                     const AccountSettings& settings, std::optional<int> session) {
+    Report report;
     report.title = reportTitle(entries, session);
-    const bool withSession = !session;
-    if (withSession) {
-        report.columns.emplace_back(SessionColumn);
-    }
-    report.columns.insert(report.columns.end(), ReportColumns.begin(), ReportColumns.end());
-    if (settings.fineCentsPerMissing) {
-        report.columns.emplace_back(FineColumn);
-    }
-
-    ReportRows rows(settings, withSession);
-    Totals meetTotals;
+    report.csv = accountCsvTable(lines);
+    const ReportRows rows(settings);
+    AccountTotals meetTotals;
+    // The whole meet: each session under its own heading with its sum, then the sum of all.
     for (std::size_t start = 0; start < lines.size();) {
-        Totals sessionTotals;
-        std::size_t end = start;
-        for (; end < lines.size() && lines[end].session == lines[start].session; ++end) {
-            rows.addClub(lines[end], report.rows);
-            sessionTotals.add(lines[end]);
-            meetTotals.add(lines[end]);
+        const int sessionNumber = lines[start].session;
+        const MeetSession* known = findSession(entries, sessionNumber);
+        ReportTable& table = report.tables.emplace_back(rows.table(
+            session ? std::u16string()
+                    : sessionTitle(known != nullptr ? *known
+                                                    : MeetSession{sessionNumber, {}, {}, {}})));
+        AccountTotals sessionTotals;
+        for (; start < lines.size() && lines[start].session == sessionNumber; ++start) {
+            rows.addClub(lines[start], table);
+            sessionTotals.add(lines[start]);
+            meetTotals.add(lines[start]);
         }
-        // The whole meet sums up each session and then all of them.
-        if (withSession) {
-            rows.addTotals(number(lines[start].session), TotalCaption, sessionTotals, report.rows);
-        }
-        start = end;
+        rows.addTotals(TotalCaption, sessionTotals, table);
     }
-    rows.addTotals({}, withSession ? MeetTotalCaption : TotalCaption, meetTotals, report.rows);
+    if (!session) {
+        rows.addTotals(MeetTotalCaption, meetTotals,
+                       report.tables.emplace_back(rows.table(std::u16string())));
+    } else if (report.tables.empty()) {
+        rows.addTotals(TotalCaption, meetTotals, report.tables.emplace_back(rows.table({})));
+    }
 
     report.notes.push_back(std::u16string(RuleNoteStart) + ruleText(settings.rule) + u".");
     report.notes.emplace_back(settings.foreignClubsOwe ? ForeignOweAlike : ForeignOweNone);
@@ -397,7 +430,16 @@ std::u16string euroText(long long cents) {
         return u"-" + euroText(-cents);
     }
     const long long rest = cents % 100;
-    std::u16string text = number(cents / 100) + u",";
+    // Thousands set apart by points, as German amounts are written: "2.375,00 €".
+    const std::u16string euros = number(cents / 100);
+    std::u16string text;
+    for (std::size_t i = 0; i < euros.size(); ++i) {
+        if (i > 0 && (euros.size() - i) % 3 == 0) {
+            text += u'.';
+        }
+        text += euros[i];
+    }
+    text += u",";
     if (rest < 10) {
         text += u"0";
     }

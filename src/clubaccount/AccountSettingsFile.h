@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClubAccount.h"
+#include "clubaccount/ClubAccount.h"
 
 #include "judgefiles/MeetEntries.h"
 #include "platform/TextFile.h"

@@ -1,7 +1,7 @@
 #include "TempFolder.h"
 
-#include "checkin/AccountSettingsFile.h"
-#include "checkin/ClubAccount.h"
+#include "clubaccount/AccountSettingsFile.h"
+#include "clubaccount/ClubAccount.h"
 #include "platform/LocalTextFiles.h"
 #include "shared/Utf8.h"
 
@@ -158,9 +158,10 @@ TEST(ClubAccount, TheReportOfASessionSumsUpAndNamesItsRuleAndFine) {
     AccountSettings settings;
     settings.fineCentsPerMissing = 2550;
     const std::vector<ClubAccountLine> lines = clubAccount(entries, Present, settings, 1);
-    const ReportTable report = accountReport(entries, lines, settings, 1);
-    EXPECT_EQ(text(report.title), "Kampfrichtergestellung – Internationales Pfingstschwimmen, "
-                                  "Abschnitt 1 (07.06.2025, Samstag Vormittag)");
+    const Report account = accountReport(entries, lines, settings, 1);
+    const ReportTable& report = account.tables.at(0);
+    EXPECT_EQ(text(account.title), "Kampfrichtergestellung – Internationales Pfingstschwimmen, "
+                                   "Abschnitt 1 (07.06.2025, 09:00, Samstag Vormittag)");
     EXPECT_EQ(report.columns,
               (std::vector<std::u16string>{u"Verein", u"Vereins-ID", u"Starts", u"Soll",
                                            u"Zugesagt", u"Anwesend", u"Fehlend", u"Strafe"}));
@@ -172,7 +173,7 @@ TEST(ClubAccount, TheReportOfASessionSumsUpAndNamesItsRuleAndFine) {
                   {u"Zwemclub De Dolfijn (NED)", u"ZCD", u"3", u"0", u"0", u"1", u"0", u"0,00 €"},
                   {u"Summe", u"", u"110", u"6", u"3", u"4", u"3", u"76,50 €"},
               }));
-    EXPECT_EQ(report.notes,
+    EXPECT_EQ(account.notes,
               (std::vector<std::u16string>{
                   u"Kampfrichter je Verein und Abschnitt (Soll) nach der Zahl der Starts: 1–15 "
                   u"Starts: 1, 16–60 Starts: 2, 61–90 Starts: 3, ab 91 Starts: 4 Kampfrichter.",
@@ -187,31 +188,47 @@ TEST(ClubAccount, TheReportOfTheMeetSumsUpEachSessionAndAll) {
     settings.foreignClubsOwe = true;
     const std::vector<ClubAccountLine> lines =
         clubAccount(entries, Present, settings, std::nullopt);
-    const ReportTable report = accountReport(entries, lines, settings, std::nullopt);
-    EXPECT_EQ(text(report.title), "Kampfrichtergestellung");
-    EXPECT_EQ(report.columns.front(), u"Abschnitt");
-    EXPECT_EQ(report.columns.back(), u"Fehlend");
+    const Report account = accountReport(entries, lines, settings, std::nullopt);
+    EXPECT_EQ(text(account.title), "Kampfrichtergestellung");
+    // Each session under its own heading and with its sum, then the meet's sum.
     using Row = std::vector<std::u16string>;
-    EXPECT_EQ(report.rows,
-              (std::vector<Row>{
-                  {u"1", u"SF Ostheim", u"", u"91", u"4", u"1", u"2", u"2"},
-                  {u"1", u"SV Blautal 1921", u"4711", u"16", u"2", u"2", u"1", u"1"},
-                  {u"1", u"Zwemclub De Dolfijn", u"ZCD", u"3", u"1", u"0", u"1", u"0"},
-                  {u"1", u"Summe", u"", u"110", u"7", u"3", u"4", u"3"},
-                  {u"2", u"SV Blautal", u"4712", u"61", u"3", u"0", u"0", u"3"},
-                  {u"2", u"SV Blautal 1921", u"4711", u"15", u"1", u"0", u"3", u"0"},
-                  {u"2", u"Summe", u"", u"76", u"4", u"0", u"3", u"3"},
-                  {u"", u"Summe aller Abschnitte", u"", u"186", u"11", u"3", u"7", u"6"},
-              }));
-    EXPECT_EQ(report.notes.at(1),
+    const struct {
+        const char16_t* title;
+        std::vector<Row> rows;
+    } tables[] = {
+        {u"Abschnitt 1 (07.06.2025, 09:00, Samstag Vormittag)",
+         {{u"SF Ostheim", u"", u"91", u"4", u"1", u"2", u"2"},
+          {u"SV Blautal 1921", u"4711", u"16", u"2", u"2", u"1", u"1"},
+          {u"Zwemclub De Dolfijn", u"ZCD", u"3", u"1", u"0", u"1", u"0"},
+          {u"Summe", u"", u"110", u"7", u"3", u"4", u"3"}}},
+        {u"Abschnitt 2 (07.06.2025, 15:00, Samstag Nachmittag)",
+         {{u"SV Blautal", u"4712", u"61", u"3", u"0", u"0", u"3"},
+          {u"SV Blautal 1921", u"4711", u"15", u"1", u"0", u"3", u"0"},
+          {u"Summe", u"", u"76", u"4", u"0", u"3", u"3"}}},
+        {u"", {{u"Summe aller Abschnitte", u"", u"186", u"11", u"3", u"7", u"6"}}},
+    };
+    ASSERT_EQ(account.tables.size(), std::size(tables));
+    for (std::size_t i = 0; i < std::size(tables); ++i) {
+        const ReportTable& table = account.tables[i];
+        EXPECT_EQ(table.title, tables[i].title);
+        EXPECT_EQ(table.columns.front(), u"Verein");
+        EXPECT_EQ(table.rows, tables[i].rows);
+        // The last row sums up; the counts stand right-aligned.
+        EXPECT_EQ(table.sumRows, std::vector<std::size_t>{table.rows.size() - 1});
+        EXPECT_EQ(table.numberColumns, (std::vector<std::size_t>{2, 3, 4, 5, 6}));
+    }
+    EXPECT_EQ(account.notes.at(1),
               u"Gastvereine aus dem Ausland stellen Kampfrichter wie die anderen Vereine.");
-    EXPECT_EQ(report.notes.size(), 2u);
+    EXPECT_EQ(account.notes.size(), 2u);
 }
 
 TEST(ClubAccount, EuroTextWritesCentsTheGermanWay) {
     EXPECT_EQ(text(euroText(0)), "0,00 €");
     EXPECT_EQ(text(euroText(5)), "0,05 €");
-    EXPECT_EQ(text(euroText(123456)), "1234,56 €");
+    EXPECT_EQ(text(euroText(99999)), "999,99 €");
+    EXPECT_EQ(text(euroText(237500)), "2.375,00 €");
+    EXPECT_EQ(text(euroText(10000000)), "100.000,00 €");
+    EXPECT_EQ(text(euroText(-123456789)), "-1.234.567,89 €");
 }
 
 TEST(AccountSettingsFile, SettingsComeBackAsTheyWereWritten) {
