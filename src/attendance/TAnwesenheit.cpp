@@ -6,8 +6,6 @@
 #include "attendance/Anwesenheitsdialoge.h"
 #include "checkin/Attendance.h"
 #include "checkin/JudgeFields.h"
-#include "checkin/JudgeMatching.h"
-#include "checkin/SessionList.h"
 #include "checkin/ShownText.h"
 #include "checkin/qt/ReportPdf.h"
 #include "gestellung/TKampfrichtergestellung.h"
@@ -24,9 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
-#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -40,11 +36,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTime>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <map>
 
 namespace jurix {
 namespace {
@@ -80,12 +74,6 @@ constexpr int SchriftKopf = 30;
 constexpr int SchriftText = 16;
 constexpr int SchriftEingabe = 12;
 constexpr int SchriftFenster = 8;
-// At most this many judges are offered for a typed name; more means: type on.
-constexpr int HoechstensVorschlaege = 12;
-// A name is looked for from this many characters on and up to that many; a scanned code is
-// longer and holds field separators.
-constexpr qsizetype KuerzesterName = 2;
-constexpr qsizetype LaengsterName = 60;
 // Row of the offered judge, as its list item keeps it.
 constexpr int ZeilenRolle = Qt::UserRole;
 
@@ -115,37 +103,27 @@ void setzeSchrift(QWidget* steuerelement, int punkte, bool fett) {
     steuerelement->setFont(schrift);
 }
 
-// A new session proposed for the hand entry: the next number, today, the present hour.
-MeetSession vorschlagNach(const std::vector<MeetSession>& abschnitte) {
-    int nummer = 1;
-    for (const MeetSession& abschnitt : abschnitte) {
-        nummer = std::max(nummer, abschnitt.number + 1);
-    }
-    const QTime jetzt = QTime::currentTime();
-    return {nummer,
-            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdU16String(),
-            QTime(jetzt.hour(), 0).toString(QStringLiteral("HH:mm")).toStdU16String(),
-            {}};
-}
-
 } // namespace
 
 TAnwesenheit::TAnwesenheit(const JudgeTable& tabelle, const std::string& listenPfad,
                            TextFiles& dateien, Aufnahme aufnehmen, Anwesenheitsdialoge& dialoge,
                            QWidget* parent)
-    : QDialog(parent), m_tabelle(tabelle), m_listenPfad(listenPfad), m_dateien(dateien),
+    : QDialog(parent), m_listenPfad(listenPfad), m_dateien(dateien),
       m_aufnehmen(std::move(aufnehmen)), m_dialoge(dialoge),
-      m_desk(std::make_unique<CheckInDesk>(tabelle, journalPathFor(listenPfad))) {
+      m_station(tabelle, dateien, listenPfad) {
     setObjectName(QStringLiteral("TAnwesenheit"));
     setWindowTitle(qs(Titel));
     erstelleSteuerelemente();
     skaliere();
-    merkeNamen();
+    m_zuhoerer =
+        m_station.subscribe([this](StationChange aenderung) { stationGeaendert(aenderung); });
     zeigeAnzeige({Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(), {}, false});
     zeigeAnwesende();
 }
 
-TAnwesenheit::~TAnwesenheit() = default;
+TAnwesenheit::~TAnwesenheit() {
+    m_station.unsubscribe(m_zuhoerer);
+}
 
 void TAnwesenheit::erstelleSteuerelemente() {
     m_abschnittListe = new QComboBox(this);
@@ -297,79 +275,52 @@ void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, 
 }
 
 void TAnwesenheit::liesJournal() {
-    const JournalContents gelesen = m_desk->openJournal();
-    // The sessions as the window was left, with their start times, and the one chosen.
-    const StationSessions stand = restoreSessions(m_dateien, m_listenPfad, *m_desk);
-    std::u16string warnung = journalWarning(gelesen, journalPathFor(m_listenPfad));
-    if (!stand.warning.empty()) {
-        warnung += warnung.empty() ? stand.warning : u"\n" + stand.warning;
-    }
+    const std::u16string warnung = m_station.open();
     m_journalHinweis->setText(qs(warnung));
     m_journalHinweis->setVisible(!warnung.empty());
-    m_abschnitte = stand.sessions;
-    m_gemerkt = {m_abschnitte, stand.chosen ? std::optional(stand.chosen->number) : std::nullopt};
-    if (stand.chosen) {
-        waehleAbschnitt(*stand.chosen);
-    } else {
+    if (const std::optional<MeetSession> gewaehlt = m_station.chosen()) {
+        zeigeAnzeige({Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(),
+                      abschnittText(*gewaehlt), false});
+    }
+}
+
+namespace {
+
+bool bestaetigt(const std::u16string& frage) {
+    return ZeigeHinweis(frage, 2, 2, TSchalterKind::Yes, TSchalterKind::No, TSchalterKind::Custom,
+                        TSchalterKind::Custom, hinweisArt::Frage) == ergebnis::Yes;
+}
+
+} // namespace
+
+void TAnwesenheit::zeigeFehler(const std::vector<std::u16string>& fehler) {
+    for (const std::u16string& satz : fehler) {
+        ZeigeFehler(satz);
+    }
+}
+
+void TAnwesenheit::stationGeaendert(StationChange aenderung) {
+    if (aenderung == StationChange::Sessions) {
         zeigeAbschnitte();
     }
-}
-
-SessionMerge TAnwesenheit::nimmAbschnitteAuf(const std::vector<MeetSession>& neue) {
-    SessionMerge ergebnis = mergeSessions(m_abschnitte, m_desk->sessionsWithCheckIns(), neue);
-    if (!ergebnis.differing.empty() &&
-        ZeigeHinweis(sessionQuestion(ergebnis.differing), 2, 2, TSchalterKind::Yes,
-                     TSchalterKind::No, TSchalterKind::Custom, TSchalterKind::Custom,
-                     hinweisArt::Frage) == ergebnis::Yes) {
-        if (const std::u16string fehler = takeOverSessions(*m_desk, ergebnis); !fehler.empty()) {
-            ZeigeFehler(fehler);
-        }
-    }
-    m_abschnitte = ergebnis.sessions;
-    // The next check-in is recorded under the session as the list now names it.
-    if (m_abschnittGewaehlt) {
-        for (const MeetSession& abschnitt : m_abschnitte) {
-            if (abschnitt.number == m_desk->session().number) {
-                m_desk->setSession(abschnitt);
-            }
-        }
-    }
-    return ergebnis;
-}
-
-void TAnwesenheit::merkeAbschnitte() {
-    const Gemerkt jetzt{m_abschnitte, m_abschnittGewaehlt ? std::optional(m_desk->session().number)
-                                                          : std::nullopt};
-    if (jetzt == m_gemerkt) {
-        return;
-    }
-    try {
-        keepSessions(m_dateien, m_listenPfad, jetzt.abschnitte, jetzt.gewaehlt);
-        m_gemerkt = jetzt;
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
-    }
+    zeigeAnwesende();
 }
 
 void TAnwesenheit::waehleAbschnitt(const MeetSession& abschnitt) {
-    m_abschnittGewaehlt = true;
-    m_desk->setSession(abschnitt);
-    // Taken as the list has it: a session with check-ins keeps its name unless the user says.
-    nimmAbschnitteAuf({abschnitt});
-    merkeAbschnitte();
-    zeigeAbschnitte();
+    zeigeFehler(m_station.choose(abschnitt, bestaetigt));
     zeigeAnzeige({Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(),
-                  abschnittText(m_desk->session()), false});
-    zeigeAnwesende();
+                  abschnittText(*m_station.chosen()), false});
     zurEingabe();
 }
 
 void TAnwesenheit::zeigeAbschnitte() {
+    const std::vector<MeetSession>& abschnitte = m_station.sessions();
+    const std::optional<MeetSession> gewaehlt = m_station.chosen();
     m_abschnittListe->clear();
     int aktuell = -1;
-    for (std::size_t i = 0; i < m_abschnitte.size(); ++i) {
-        m_abschnittListe->addItem(qs(abschnittText(m_abschnitte[i])));
-        if (m_abschnittGewaehlt && m_abschnitte[i].number == m_desk->session().number) {
+    for (std::size_t i = 0; i < abschnitte.size(); ++i) {
+        m_abschnittListe->addItem(qs(abschnittText(abschnitte[i])));
+        if (gewaehlt && abschnitte[i].number == gewaehlt->number) {
             aktuell = static_cast<int>(i);
         }
     }
@@ -378,14 +329,16 @@ void TAnwesenheit::zeigeAbschnitte() {
 
 void TAnwesenheit::AbschnittChange() {
     const int gewaehlt = m_abschnittListe->currentIndex();
-    if (gewaehlt >= 0 && gewaehlt < static_cast<int>(m_abschnitte.size())) {
-        waehleAbschnitt(m_abschnitte[static_cast<std::size_t>(gewaehlt)]);
+    const std::vector<MeetSession>& abschnitte = m_station.sessions();
+    if (gewaehlt >= 0 && gewaehlt < static_cast<int>(abschnitte.size())) {
+        // A copy: choosing it sets the list anew.
+        waehleAbschnitt(MeetSession(abschnitte[static_cast<std::size_t>(gewaehlt)]));
     }
     zurEingabe();
 }
 
 void TAnwesenheit::AbschnittHinzufuegenClick() {
-    TAbschnittseingabe eingabe(vorschlagNach(m_abschnitte), this);
+    TAbschnittseingabe eingabe(m_station.nextSession(), this);
     if (eingabe.exec() == QDialog::Accepted) {
         waehleAbschnitt(eingabe.abschnitt());
     }
@@ -396,10 +349,11 @@ void TAnwesenheit::AbschnitteLesenClick() {
     const std::optional<QString> datei = m_dialoge.meldedateiOeffnen(this, ordnerVon(m_listenPfad));
     if (datei) {
         try {
-            const SessionMerge ergebnis = nimmAbschnitteAuf(
-                readMeetSessions(m_dateien, QFile::encodeName(*datei).toStdString()));
-            merkeAbschnitte();
-            zeigeAbschnitte();
+            std::vector<std::u16string> fehler;
+            const SessionMerge ergebnis = m_station.addSessions(
+                readMeetSessions(m_dateien, QFile::encodeName(*datei).toStdString()), bestaetigt,
+                fehler);
+            zeigeFehler(fehler);
             ZeigeHinweis(sessionMergeReport(ergebnis), 1, 1, TSchalterKind::OK,
                          TSchalterKind::Custom, TSchalterKind::Custom, TSchalterKind::Custom,
                          hinweisArt::Hinweis);
@@ -421,26 +375,22 @@ void TAnwesenheit::EingabeEnter() {
     m_eingabe->clear();
     m_vorschlaege->clear();
     m_vorschlaege->hide();
-    if (zeile.isEmpty() && vorschlag == 0) {
-        zurEingabe();
-        return;
-    }
-    if (!m_abschnittGewaehlt) {
-        zeigeAnzeige(anzeigeOhneAbschnitt());
-        QApplication::beep();
-        zurEingabe();
-        return;
-    }
-    zeigeErgebnis(vorschlag != 0 ? m_desk->checkInRow(vorschlag)
-                                 : m_desk->scan(zeile.toStdU16String()));
+    zeigeErgebnis(m_station.enter(zeile.toStdU16String(), vorschlag));
 }
 
-void TAnwesenheit::zeigeErgebnis(const CheckInResult& ergebnis) {
-    m_aufzunehmen = ergebnis.outcome == CheckInOutcome::NotInList ? ergebnis.code
-                                                                  : std::optional<ScannedCode>();
-    zeigeAnzeige(anzeigeFuer(ergebnis));
-    QApplication::beep();
-    zeigeAnwesende();
+void TAnwesenheit::zeigeErgebnis(const EntryAnswer& antwort) {
+    switch (antwort.kind) {
+    case EntryKind::Nothing:
+        break;
+    case EntryKind::NoSession:
+        zeigeAnzeige(anzeigeOhneAbschnitt());
+        QApplication::beep();
+        break;
+    case EntryKind::Result:
+        zeigeAnzeige(anzeigeFuer(antwort.result));
+        QApplication::beep();
+        break;
+    }
     zurEingabe();
 }
 
@@ -470,39 +420,28 @@ void TAnwesenheit::zeigeAnzeige(const Anzeige& anzeige) {
     m_anzeigeText->setPalette(farben);
     m_anzeigeKopf->setText(qs(anzeige.ueberschrift));
     m_anzeigeText->setText(qs(anzeige.einzelheiten));
-    m_aufnehmenSchalter->setVisible(anzeige.aufnehmen && m_aufzunehmen.has_value());
+    m_aufnehmenSchalter->setVisible(anzeige.aufnehmen && m_station.canAdmit());
     // Drawn now, not when the event loop comes round: the judge is waiting for it.
     m_anzeige->repaint();
 }
 
 void TAnwesenheit::AufnehmenClick() {
-    if (!m_aufzunehmen) {
-        return;
-    }
-    const ScannedCode code = *std::exchange(m_aufzunehmen, std::nullopt);
-    const int zeile = m_aufnehmen(rowOf(code.judge, m_tabelle.lastRow() + 1));
-    if (zeile <= 0) {
+    if (const std::optional<CheckInResult> ergebnis = m_station.admit(m_aufnehmen)) {
+        zeigeErgebnis({EntryKind::Result, *ergebnis});
+    } else {
         zurEingabe();
-        return;
     }
-    m_desk->tableChanged();
-    merkeNamen();
-    zeigeErgebnis(m_desk->admit(zeile, code));
 }
 
 void TAnwesenheit::ZuruecknehmenClick() {
-    m_aufzunehmen.reset();
-    zeigeAnzeige(anzeigeNachZuruecknahme(m_desk->takeBackLast()));
+    zeigeAnzeige(anzeigeNachZuruecknahme(m_station.takeBackLast()));
     QApplication::beep();
-    zeigeAnwesende();
     zurEingabe();
 }
 
 void TAnwesenheit::zeigeAnwesende() {
-    const std::vector<Presence> anwesend =
-        m_abschnittGewaehlt ? m_desk->presentNow() : std::vector<Presence>();
+    const std::vector<Presence> anwesend = m_station.present();
     m_anwesende->setRowCount(static_cast<int>(anwesend.size()));
-    std::map<QString, int> jeVerein;
     // The newest at the top, where the eye is after a scan.
     int zeile = 0;
     for (auto p = anwesend.rbegin(); p != anwesend.rend(); ++p, ++zeile) {
@@ -510,19 +449,13 @@ void TAnwesenheit::zeigeAnwesende() {
         m_anwesende->setItem(zeile, 1, zelle(qs(shownText(kampfrichterName(p->judge)))));
         m_anwesende->setItem(zeile, 2, zelle(qs(shownText(p->judge.verein))));
         m_anwesende->setItem(zeile, 3, zelle(qs(shownText(p->judge.qualifications))));
-        ++jeVerein[qs(shownText(p->judge.verein))];
     }
-    std::vector<std::pair<QString, int>> vereine(jeVerein.begin(), jeVerein.end());
-    QCollator alphabet(QLocale(QLocale::German, QLocale::Germany));
-    alphabet.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(vereine.begin(), vereine.end(), [&alphabet](const auto& a, const auto& b) {
-        return alphabet.compare(a.first, b.first) < 0;
-    });
+    const std::vector<ClubCount> vereine = m_station.clubCounts();
     m_vereine->setRowCount(static_cast<int>(vereine.size()));
     for (std::size_t i = 0; i < vereine.size(); ++i) {
         const int z = static_cast<int>(i);
-        m_vereine->setItem(z, 0, zelle(vereine[i].first));
-        m_vereine->setItem(z, 1, zelle(QString::number(vereine[i].second), true));
+        m_vereine->setItem(z, 0, zelle(qs(shownText(vereine[i].club))));
+        m_vereine->setItem(z, 1, zelle(QString::number(vereine[i].count), true));
     }
     m_anzahl->setText(text(TextAnwesend).arg(anwesend.size()));
     m_anwesende->resizeColumnsToContents();
@@ -532,9 +465,7 @@ void TAnwesenheit::zeigeAnwesende() {
 
 void TAnwesenheit::zeigeGestellung() {
     if (m_gestellung) {
-        m_gestellung->zeigeAnmeldungen(m_abschnittGewaehlt ? std::optional(m_desk->session())
-                                                           : std::nullopt,
-                                       m_desk->entries());
+        m_gestellung->zeigeAnmeldungen(m_station.chosen(), m_station.desk().entries());
     }
 }
 
@@ -552,31 +483,11 @@ void TAnwesenheit::GestellungClick() {
     zurEingabe();
 }
 
-void TAnwesenheit::merkeNamen() {
-    m_namen.assign(static_cast<std::size_t>(m_tabelle.rowCount()), std::u16string());
-    for (int zeile = 1; zeile < m_tabelle.rowCount(); ++zeile) {
-        const TableRow& z = m_tabelle.row(zeile);
-        // Either order, as people say names.
-        m_namen[static_cast<std::size_t>(zeile)] =
-            nameKey(z[col::Familienname] + u' ' + z[col::Vorname] + u'|' + z[col::Vorname] + u' ' +
-                    z[col::Familienname]);
-    }
-}
-
 void TAnwesenheit::vorschlagen(const QString& eingegeben) {
     m_vorschlaege->clear();
-    const QString name = eingegeben.trimmed();
-    if (name.size() < KuerzesterName || name.size() > LaengsterName || name.contains(u';')) {
-        m_vorschlaege->hide();
-        return;
-    }
-    const std::u16string gesucht = nameKey(name.toStdU16String());
-    for (int zeile = 1;
-         zeile < m_tabelle.rowCount() && m_vorschlaege->count() < HoechstensVorschlaege; ++zeile) {
-        if (m_namen[static_cast<std::size_t>(zeile)].find(gesucht) == std::u16string::npos) {
-            continue;
-        }
-        const TableRow& z = m_tabelle.row(zeile);
+    const JudgeTable& tabelle = m_station.table();
+    for (const int zeile : m_station.findNames(eingegeben.toStdU16String())) {
+        const TableRow& z = tabelle.row(zeile);
         QString eintrag = qs(shownText(z[col::Familienname])) + QStringLiteral(", ") +
                           qs(shownText(z[col::Vorname]));
         if (!z[col::Verein].empty()) {
@@ -630,18 +541,15 @@ void TAnwesenheit::zurEingabe() {
 }
 
 void TAnwesenheit::AnwesenheitslisteClick() {
-    const std::vector<Presence> anwesend = presentJudges(m_desk->entries());
-    std::optional<int> abschnitt;
-    QString name = text(BerichtAnwesenheit);
-    if (!m_alleAbschnitte->isChecked() && m_abschnittGewaehlt) {
-        abschnitt = m_desk->session().number;
-        name = text(BerichtAbschnitt).arg(*abschnitt);
-    }
-    speichereBericht(attendanceReport(anwesend, abschnitt), name);
+    const std::optional<int> abschnitt = m_station.reportSession(m_alleAbschnitte->isChecked());
+    const QString name =
+        abschnitt ? text(BerichtAbschnitt).arg(*abschnitt) : text(BerichtAnwesenheit);
+    speichereBericht(attendanceReport(presentJudges(m_station.desk().entries()), abschnitt), name);
 }
 
 void TAnwesenheit::EinsaetzeClick() {
-    speichereBericht(servicesReport(presentJudges(m_desk->entries())), text(BerichtEinsaetze));
+    speichereBericht(servicesReport(presentJudges(m_station.desk().entries())),
+                     text(BerichtEinsaetze));
 }
 
 void TAnwesenheit::speichereBericht(const ReportTable& bericht, const QString& name) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "checkin/CheckInDesk.h"
-#include "checkin/SessionList.h"
+#include "checkin/CheckInStation.h"
 #include "table/JudgeTable.h"
 
 #include <QDialog>
@@ -73,8 +72,8 @@ public:
     // Makes a session known and current, as the list or the hand entry does; a session with
     // check-ins that it names otherwise changes only on the user's word.
     void waehleAbschnitt(const MeetSession& abschnitt);
-    const std::vector<MeetSession>& abschnitte() const { return m_abschnitte; }
-    const CheckInDesk& anmeldung() const { return *m_desk; }
+    const std::vector<MeetSession>& abschnitte() const { return m_station.sessions(); }
+    const CheckInDesk& anmeldung() const { return m_station.desk(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -83,42 +82,26 @@ protected:
 private:
     void erstelleSteuerelemente();
     void skaliere();
-    void zeigeErgebnis(const CheckInResult& ergebnis);
+    // Redraws what a change of the station touched.
+    void stationGeaendert(StationChange aenderung);
+    void zeigeErgebnis(const EntryAnswer& antwort);
     void zeigeAnzeige(const Anzeige& anzeige);
     void zeigeAnwesende();
     void zeigeAbschnitte();
-    // Sets sessions from the meet file or the hand entry against the known ones, asking before
-    // a session with check-ins takes other data.
-    SessionMerge nimmAbschnitteAuf(const std::vector<MeetSession>& neue);
-    // Keeps the sessions and the chosen one beside the list, when they changed.
-    void merkeAbschnitte();
+    // Shows what could not be recorded or kept, one message each.
+    void zeigeFehler(const std::vector<std::u16string>& fehler);
     void vorschlagen(const QString& text);
     void waehleVorschlag(int schritt);
-    void merkeNamen();
     void speichereBericht(const ReportTable& bericht, const QString& vorschlag);
     void zurEingabe();
     void zeigeGestellung();
 
-    const JudgeTable& m_tabelle;
     std::string m_listenPfad;
     TextFiles& m_dateien;
     Aufnahme m_aufnehmen;
     Anwesenheitsdialoge& m_dialoge;
-    std::unique_ptr<CheckInDesk> m_desk;
-    std::vector<MeetSession> m_abschnitte;
-    bool m_abschnittGewaehlt = false;
-    // What the file of sessions holds, so that it is written only when something changed.
-    struct Gemerkt {
-        std::vector<MeetSession> abschnitte;
-        std::optional<int> gewaehlt;
-        bool operator==(const Gemerkt&) const = default;
-    };
-    Gemerkt m_gemerkt;
-    // The code of the judge "in die Liste aufnehmen" would add.
-    std::optional<ScannedCode> m_aufzunehmen;
-    // Per data row the names a typed name is looked for in, without letter case and accents;
-    // made again when the table changed.
-    std::vector<std::u16string> m_namen;
+    CheckInStation m_station;
+    int m_zuhoerer = 0;
     // Follows each check-in while it is open; gone when the user closed it.
     QPointer<TKampfrichtergestellung> m_gestellung;
 
