@@ -2,10 +2,10 @@
 
 #include "Abschnittseingabe.h"
 #include "Anmeldeanzeige.h"
+#include "Anzeigefeld.h"
 
 #include "attendance/Anwesenheitsdialoge.h"
 #include "checkin/Attendance.h"
-#include "checkin/JudgeFields.h"
 #include "checkin/ShownText.h"
 #include "checkin/qt/ReportPdf.h"
 #include "gestellung/TKampfrichtergestellung.h"
@@ -15,50 +15,27 @@
 #include "messages/ZeigeHinweis.h"
 #include "platform/TextFile.h"
 #include "scaling/DialogPlacement.h"
-#include "scaling/WindowScaling.h"
-#include "shared/FileError.h"
-#include "table/JudgeIdentity.h"
 #include "widgets/Fensterteile.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileInfo>
-#include <QFrame>
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace jurix {
 namespace {
 
-const char* const TextAbschnitt = "Abschnitt:";
-const char* const TextAbschnittWaehlen = "Abschnitt w\u00e4hlen";
-const char* const TextAbschnittHinzufuegen = "Abschnitt hinzuf\u00fcgen \u2026";
-const char* const TextAbschnitteLesen = "Abschnitte aus Meldedatei \u2026";
-const char* const TextEingabe = "Code scannen oder Namen eingeben:";
-const char* const TextAufnehmen = "in die Liste aufnehmen";
-const char* const TextZuruecknehmen = "Letzte Anmeldung zur\u00fccknehmen";
-const char* const TextAlleAbschnitte = "alle Abschnitte";
-const char* const TextAnwesenheitsliste = "Anwesenheitsliste speichern \u2026";
-const char* const TextEinsaetze = "Eins\u00e4tze je Kampfrichter speichern \u2026";
-const char* const TextGestellung = "Kampfrichtergestellung";
-const char* const TextSchliessen = "Schlie\u00dfen";
 const char* const TextAnwesend = "Anwesend: %1";
 const char* const TextBereit = "bereit";
-const char* const SpaltenAnwesende[] = {"Zeit", "Name", "Verein", "Qualifikationen"};
-const char* const SpaltenVereine[] = {"Verein", "Anzahl"};
 const char* const BerichtAnwesenheit = "Anwesenheit";
 const char* const BerichtAbschnitt = "Anwesenheit Abschnitt %1";
 const char* const BerichtEinsaetze = "Eins\u00e4tze";
@@ -69,38 +46,17 @@ constexpr std::u16string_view OhneListe =
     u"Namen und der Endung \".anwesenheit.csv\".\n\nBitte speichern Sie die Liste zuerst mit "
     u"\"csv-Datei speichern\" (oder lesen Sie eine gespeicherte Liste ein).";
 
-// Design sizes in points before the scaling: the panel is read from two metres.
-constexpr int SchriftKopf = 30;
-constexpr int SchriftText = 16;
-constexpr int SchriftEingabe = 12;
-constexpr int SchriftFenster = 8;
 // Row of the offered judge, as its list item keeps it.
 constexpr int ZeilenRolle = Qt::UserRole;
 
-// The lists only show, and the buttons leave the keyboard to the input line: a scanner types
-// into whatever has the focus.
-QTableWidget* nurAnzeige(QTableWidget* tabelle) {
-    tabelle->horizontalHeader()->setStretchLastSection(true);
-    tabelle->setSelectionMode(QAbstractItemView::NoSelection);
-    tabelle->setFocusPolicy(Qt::NoFocus);
-    return tabelle;
+bool bestaetigt(const std::u16string& frage) {
+    return ZeigeHinweis(frage, 2, 2, TSchalterKind::Yes, TSchalterKind::No, TSchalterKind::Custom,
+                        TSchalterKind::Custom, hinweisArt::Frage) == ergebnis::Yes;
 }
 
-QPushButton* ohneFokus(QPushButton* schalter) {
-    schalter->setFocusPolicy(Qt::NoFocus);
-    return schalter;
-}
-
-const QColor FarbeGruen(27, 124, 44);
-const QColor FarbeGelb(250, 204, 21);
-const QColor FarbeRot(192, 28, 40);
-const QColor FarbeNeutral(224, 228, 235);
-
-void setzeSchrift(QWidget* steuerelement, int punkte, bool fett) {
-    QFont schrift = steuerelement->font();
-    schrift.setPointSize(scaleControlFontSize(punkte, windowScale()));
-    schrift.setBold(fett);
-    steuerelement->setFont(schrift);
+Anzeige bereit(const std::optional<MeetSession>& abschnitt) {
+    return {Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(),
+            abschnitt ? abschnittText(*abschnitt) : std::u16string(), false};
 }
 
 } // namespace
@@ -117,7 +73,7 @@ TAnwesenheit::TAnwesenheit(const JudgeTable& tabelle, const std::string& listenP
     skaliere();
     m_zuhoerer =
         m_station.subscribe([this](StationChange aenderung) { stationGeaendert(aenderung); });
-    zeigeAnzeige({Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(), {}, false});
+    zeigeAnzeige(bereit(std::nullopt));
     zeigeAnwesende();
 }
 
@@ -125,138 +81,8 @@ TAnwesenheit::~TAnwesenheit() {
     m_station.unsubscribe(m_zuhoerer);
 }
 
-void TAnwesenheit::erstelleSteuerelemente() {
-    m_abschnittListe = new QComboBox(this);
-    m_abschnittListe->setObjectName(QStringLiteral("Abschnitt"));
-    m_abschnittListe->setPlaceholderText(text(TextAbschnittWaehlen));
-    m_abschnittListe->setFocusPolicy(Qt::NoFocus);
-    m_abschnittListe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* abschnittHinzufuegen =
-        ohneFokus(knopf(this, "SchalterAbschnittNeu", TextAbschnittHinzufuegen));
-    abschnittHinzufuegen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    auto* abschnitteLesen = ohneFokus(knopf(this, "SchalterAbschnitteLesen", TextAbschnitteLesen));
-    auto* abschnittZeile = new QHBoxLayout;
-    abschnittZeile->addWidget(new QLabel(text(TextAbschnitt), this));
-    abschnittZeile->addWidget(m_abschnittListe, 1);
-    abschnittZeile->addWidget(abschnittHinzufuegen);
-    abschnittZeile->addWidget(abschnitteLesen);
-
-    m_eingabe = new QLineEdit(this);
-    m_eingabe->setObjectName(QStringLiteral("Eingabe"));
-    // One character more than any code: a longer line is still known as none, and what a broken
-    // scanner sends beyond it costs nothing.
-    m_eingabe->setMaxLength(static_cast<int>(LongestCode) + 1);
-    m_eingabe->installEventFilter(this);
-    m_vorschlaege = new QListWidget(this);
-    m_vorschlaege->setObjectName(QStringLiteral("Vorschlaege"));
-    m_vorschlaege->setFocusPolicy(Qt::NoFocus);
-    m_vorschlaege->hide();
-
-    m_anzeige = new QFrame(this);
-    m_anzeige->setObjectName(QStringLiteral("Anzeige"));
-    m_anzeige->setAutoFillBackground(true);
-    m_anzeige->setFrameShape(QFrame::StyledPanel);
-    m_anzeigeKopf = new QLabel(m_anzeige);
-    m_anzeigeKopf->setObjectName(QStringLiteral("AnzeigeKopf"));
-    m_anzeigeKopf->setAlignment(Qt::AlignCenter);
-    m_anzeigeKopf->setWordWrap(true);
-    m_anzeigeText = new QLabel(m_anzeige);
-    m_anzeigeText->setObjectName(QStringLiteral("AnzeigeText"));
-    m_anzeigeText->setAlignment(Qt::AlignCenter);
-    m_anzeigeText->setWordWrap(true);
-    m_anzeigeText->setTextFormat(Qt::PlainText);
-    m_aufnehmenSchalter = ohneFokus(knopf(m_anzeige, "SchalterAufnehmen", TextAufnehmen));
-    m_aufnehmenSchalter->hide();
-    auto* anzeigeSpalte = new QVBoxLayout(m_anzeige);
-    anzeigeSpalte->addWidget(m_anzeigeKopf);
-    anzeigeSpalte->addWidget(m_anzeigeText);
-    anzeigeSpalte->addWidget(m_aufnehmenSchalter, 0, Qt::AlignCenter);
-
-    m_journalHinweis = new QLabel(this);
-    m_journalHinweis->setObjectName(QStringLiteral("JournalHinweis"));
-    m_journalHinweis->setWordWrap(true);
-    m_journalHinweis->hide();
-
-    m_anwesende = nurAnzeige(tabelleMit(this, "Anwesende", SpaltenAnwesende));
-    m_anzahl = new QLabel(this);
-    m_anzahl->setObjectName(QStringLiteral("Anzahl"));
-    m_vereine = nurAnzeige(tabelleMit(this, "Vereine", SpaltenVereine));
-    auto* vereinsSpalte = new QVBoxLayout;
-    vereinsSpalte->addWidget(m_anzahl);
-    vereinsSpalte->addWidget(m_vereine, 1);
-    auto* listen = new QHBoxLayout;
-    listen->addWidget(m_anwesende, 3);
-    listen->addLayout(vereinsSpalte, 1);
-
-    auto* zuruecknehmen = ohneFokus(knopf(this, "SchalterZuruecknehmen", TextZuruecknehmen));
-    m_alleAbschnitte = new QCheckBox(text(TextAlleAbschnitte), this);
-    m_alleAbschnitte->setObjectName(QStringLiteral("AlleAbschnitte"));
-    m_alleAbschnitte->setFocusPolicy(Qt::NoFocus);
-    auto* anwesenheitsliste =
-        ohneFokus(knopf(this, "SchalterAnwesenheitsliste", TextAnwesenheitsliste));
-    auto* einsaetze = ohneFokus(knopf(this, "SchalterEinsaetze", TextEinsaetze));
-    auto* gestellung = ohneFokus(knopf(this, "SchalterGestellung", TextGestellung));
-    auto* schliessen = ohneFokus(knopf(this, "SchalterSchliessen", TextSchliessen));
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(zuruecknehmen);
-    unten->addStretch();
-    unten->addWidget(m_alleAbschnitte);
-    unten->addWidget(anwesenheitsliste);
-    unten->addWidget(einsaetze);
-    unten->addWidget(gestellung);
-    unten->addWidget(schliessen);
-
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addLayout(abschnittZeile);
-    spalte->addWidget(new QLabel(text(TextEingabe), this));
-    spalte->addWidget(m_eingabe);
-    spalte->addWidget(m_vorschlaege);
-    spalte->addWidget(m_anzeige, 2);
-    spalte->addWidget(m_journalHinweis);
-    spalte->addLayout(listen, 3);
-    spalte->addLayout(unten);
-
-    connect(m_eingabe, &QLineEdit::returnPressed, this, [this] { EingabeEnter(); });
-    connect(m_eingabe, &QLineEdit::textEdited, this, [this](const QString& t) { vorschlagen(t); });
-    connect(m_vorschlaege, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
-        m_vorschlaege->setCurrentItem(eintrag);
-        EingabeEnter();
-    });
-    connect(m_abschnittListe, &QComboBox::activated, this, [this] { AbschnittChange(); });
-    connect(abschnittHinzufuegen, &QPushButton::clicked, this,
-            [this] { AbschnittHinzufuegenClick(); });
-    connect(abschnitteLesen, &QPushButton::clicked, this, [this] { AbschnitteLesenClick(); });
-    connect(m_aufnehmenSchalter, &QPushButton::clicked, this, [this] { AufnehmenClick(); });
-    connect(zuruecknehmen, &QPushButton::clicked, this, [this] { ZuruecknehmenClick(); });
-    connect(anwesenheitsliste, &QPushButton::clicked, this, [this] { AnwesenheitslisteClick(); });
-    connect(einsaetze, &QPushButton::clicked, this, [this] { EinsaetzeClick(); });
-    connect(gestellung, &QPushButton::clicked, this, [this] { GestellungClick(); });
-    connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
-    m_eingabe->setFocus();
-}
-
-void TAnwesenheit::skaliere() {
-    // The main window's factor, as every dialog takes it; the panel's own large sizes grow by
-    // the same.
-    QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, windowScale()));
-    setFont(schrift);
-    setzeSchrift(m_eingabe, SchriftEingabe, false);
-    setzeSchrift(m_vorschlaege, SchriftEingabe, false);
-    setzeSchrift(m_anzeigeKopf, SchriftKopf, true);
-    setzeSchrift(m_anzeigeText, SchriftText, false);
-    setzeSchrift(m_aufnehmenSchalter, SchriftText, true);
-    // Most of the screen: the window stands at the entrance and shows nothing else.
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        resize(frei.width() * 9 / 10, frei.height() * 9 / 10);
-        const WindowPoint ort = centreWindowOn(dialogCentringArea(), width(), height());
-        move(ort.left, ort.top);
-    }
-}
-
 void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, TextFiles& dateien,
-                         Aufnahme aufnehmen, QWidget* parent) {
+                         Aufnahme aufnehmen, std::span<const Fenster> dazu, QWidget* parent) {
     if (listenDatei.isEmpty()) {
         ZeigeHinweis(OhneListe, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
                      TSchalterKind::Custom, TSchalterKind::Custom, hinweisArt::Hinweis);
@@ -271,27 +97,32 @@ void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, 
         ZeigeFehler(fehler);
         return;
     }
+    // Once the window stands on the screen, so that the others find their place beside it.
+    QMetaObject::invokeMethod(
+        &fenster,
+        [&fenster, dazu] {
+            for (const Fenster weiteres : dazu) {
+                fenster.oeffne(weiteres);
+            }
+        },
+        Qt::QueuedConnection);
     fenster.exec();
+}
+
+void TAnwesenheit::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Only now does the window know its frame, which must fit the screen as well.
+    if (!std::exchange(m_gezeigt, true)) {
+        skaliere();
+    }
 }
 
 void TAnwesenheit::liesJournal() {
     const std::u16string warnung = m_station.open();
     m_journalHinweis->setText(qs(warnung));
     m_journalHinweis->setVisible(!warnung.empty());
-    if (const std::optional<MeetSession> gewaehlt = m_station.chosen()) {
-        zeigeAnzeige({Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(),
-                      abschnittText(*gewaehlt), false});
-    }
+    zeigeAnzeige(bereit(m_station.chosen()));
 }
-
-namespace {
-
-bool bestaetigt(const std::u16string& frage) {
-    return ZeigeHinweis(frage, 2, 2, TSchalterKind::Yes, TSchalterKind::No, TSchalterKind::Custom,
-                        TSchalterKind::Custom, hinweisArt::Frage) == ergebnis::Yes;
-}
-
-} // namespace
 
 void TAnwesenheit::zeigeFehler(const std::vector<std::u16string>& fehler) {
     for (const std::u16string& satz : fehler) {
@@ -308,8 +139,7 @@ void TAnwesenheit::stationGeaendert(StationChange aenderung) {
 
 void TAnwesenheit::waehleAbschnitt(const MeetSession& abschnitt) {
     zeigeFehler(m_station.choose(abschnitt, bestaetigt));
-    zeigeAnzeige({Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(),
-                  abschnittText(*m_station.chosen()), false});
+    zeigeAnzeige(bereit(m_station.chosen()));
     zurEingabe();
 }
 
@@ -395,34 +225,7 @@ void TAnwesenheit::zeigeErgebnis(const EntryAnswer& antwort) {
 }
 
 void TAnwesenheit::zeigeAnzeige(const Anzeige& anzeige) {
-    QColor grund = FarbeNeutral;
-    QColor schrift = Qt::black;
-    switch (anzeige.farbe) {
-    case Anzeigefarbe::Gruen:
-        grund = FarbeGruen;
-        schrift = Qt::white;
-        break;
-    case Anzeigefarbe::Gelb:
-        grund = FarbeGelb;
-        break;
-    case Anzeigefarbe::Rot:
-        grund = FarbeRot;
-        schrift = Qt::white;
-        break;
-    case Anzeigefarbe::Neutral:
-        break;
-    }
-    QPalette farben = m_anzeige->palette();
-    farben.setColor(QPalette::Window, grund);
-    farben.setColor(QPalette::WindowText, schrift);
-    m_anzeige->setPalette(farben);
-    m_anzeigeKopf->setPalette(farben);
-    m_anzeigeText->setPalette(farben);
-    m_anzeigeKopf->setText(qs(anzeige.ueberschrift));
-    m_anzeigeText->setText(qs(anzeige.einzelheiten));
-    m_aufnehmenSchalter->setVisible(anzeige.aufnehmen && m_station.canAdmit());
-    // Drawn now, not when the event loop comes round: the judge is waiting for it.
-    m_anzeige->repaint();
+    m_anzeige->zeige(anzeige, m_station.canAdmit());
 }
 
 void TAnwesenheit::AufnehmenClick() {
@@ -475,12 +278,34 @@ void TAnwesenheit::GestellungClick() {
         m_gestellung->setAttribute(Qt::WA_DeleteOnClose);
         // Beside this window, not over it: the scanner's next code still goes to the input line.
         m_gestellung->setAttribute(Qt::WA_ShowWithoutActivating);
+        verbindeFenstertasten(*m_gestellung, [this](Fenster fenster) { oeffne(fenster); });
         m_gestellung->liesGespeichertes();
         zeigeGestellung();
+        m_gestellung->show();
+        // Never over the panel the judge at the entrance waits for.
+        placeBeside(*m_gestellung, *this, *m_anzeige);
     }
     m_gestellung->show();
     m_gestellung->raise();
     zurEingabe();
+}
+
+TKampfrichtergestellung* TAnwesenheit::gestellung() const {
+    return m_gestellung;
+}
+
+void TAnwesenheit::oeffne(Fenster fenster) {
+    switch (fenster) {
+    case Fenster::Anwesenheit:
+        raise();
+        zurEingabe();
+        break;
+    case Fenster::Kampfrichtergestellung:
+        GestellungClick();
+        break;
+    case Fenster::Einsatzplan:
+        break;
+    }
 }
 
 void TAnwesenheit::vorschlagen(const QString& eingegeben) {
@@ -524,11 +349,24 @@ bool TAnwesenheit::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void TAnwesenheit::keyPressEvent(QKeyEvent* event) {
-    // Enter is the scanner's; it never closes the window or presses a button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter is the scanner's: it never closes the window. On a button the keyboard reached,
+        // it presses that button.
+        if (auto* schalter = qobject_cast<QPushButton*>(focusWidget())) {
+            schalter->animateClick();
+        }
         return;
+    case Qt::Key_Escape:
+        // Clears a half-typed name; the window closes only by its button or its frame.
+        m_eingabe->clear();
+        m_vorschlaege->clear();
+        m_vorschlaege->hide();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void TAnwesenheit::zurEingabe() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendance/Fenstertasten.h"
 #include "checkin/CheckInStation.h"
 #include "table/JudgeTable.h"
 
@@ -7,31 +8,29 @@
 #include <QPointer>
 
 #include <functional>
-#include <memory>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QTableWidget;
 
 namespace jurix {
 
 class Anwesenheitsdialoge;
+class Anzeigefeld;
 class TKampfrichtergestellung;
 class TextFiles;
 struct Anzeige;
 
 // The window "Anwesenheit" at the pool entrance: each judge's label is scanned into one input
 // line, and a large panel says at once whether he is checked in for the current session. The
-// check-in desk decides and keeps the journal beside the judge list; the window shows its
-// results, the present judges with the count per club, and saves the two reports.
+// station (CheckInStation) decides and keeps the journal beside the judge list; the window shows
+// its results, the present judges with the count per club, and saves the two reports.
 class TAnwesenheit final : public QDialog {
     Q_OBJECT
 
@@ -41,6 +40,10 @@ public:
     using Aufnahme = std::function<int(const TableRow& zeile)>;
 
     static constexpr std::u16string_view Titel = u"Anwesenheit";
+    // The window as it was designed, in pixels before the scaling: at the factor 1 it fits a
+    // screen of 1024 × 768 with its frame.
+    static constexpr int EntwurfBreite = 760;
+    static constexpr int EntwurfHoehe = 560;
 
     // `tabelle` is the main window's, which changes only through `aufnehmen`. The journal lies
     // beside the list `listenPfad` (a file name as the file system has it).
@@ -48,10 +51,11 @@ public:
                  Aufnahme aufnehmen, Anwesenheitsdialoge& dialoge, QWidget* parent = nullptr);
     ~TAnwesenheit() override;
 
-    // What the main window's button does: without a saved list it says why there is no
-    // journal; else it reads the journal and shows the window until it is closed.
+    // What the main window's button and its keys do: without a saved list it says why there is
+    // no journal; else it reads the journal, opens the windows `dazu` beside it and shows it
+    // until it is closed.
     static void zeige(const JudgeTable& tabelle, const QString& listenDatei, TextFiles& dateien,
-                      Aufnahme aufnehmen, QWidget* parent);
+                      Aufnahme aufnehmen, std::span<const Fenster> dazu, QWidget* parent);
 
     // Reads the journal, so that every session's check-ins are known again. FileError when it
     // cannot be read; a torn last line is left out and named in the window.
@@ -68,19 +72,26 @@ public:
     void EinsaetzeClick();
     // Opens the window "Kampfrichtergestellung" beside this one, or brings it forward.
     void GestellungClick();
+    // What F9, F10 and F11 do here and in the windows opened from here.
+    void oeffne(Fenster fenster);
 
     // Makes a session known and current, as the list or the hand entry does; a session with
     // check-ins that it names otherwise changes only on the user's word.
     void waehleAbschnitt(const MeetSession& abschnitt);
     const std::vector<MeetSession>& abschnitte() const { return m_station.sessions(); }
     const CheckInDesk& anmeldung() const { return m_station.desk(); }
+    // The account window while it is open.
+    TKampfrichtergestellung* gestellung() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void erstelleSteuerelemente();
+    void verbindeSteuerelemente();
+    // The window's size and place on its screen, and its fonts by the factor that fits.
     void skaliere();
     // Redraws what a change of the station touched.
     void stationGeaendert(StationChange aenderung);
@@ -102,16 +113,14 @@ private:
     Anwesenheitsdialoge& m_dialoge;
     CheckInStation m_station;
     int m_zuhoerer = 0;
+    bool m_gezeigt = false;
     // Follows each check-in while it is open; gone when the user closed it.
     QPointer<TKampfrichtergestellung> m_gestellung;
 
     QComboBox* m_abschnittListe = nullptr;
     QLineEdit* m_eingabe = nullptr;
     QListWidget* m_vorschlaege = nullptr;
-    QFrame* m_anzeige = nullptr;
-    QLabel* m_anzeigeKopf = nullptr;
-    QLabel* m_anzeigeText = nullptr;
-    QPushButton* m_aufnehmenSchalter = nullptr;
+    Anzeigefeld* m_anzeige = nullptr;
     QLabel* m_journalHinweis = nullptr;
     QLabel* m_anzahl = nullptr;
     QTableWidget* m_anwesende = nullptr;

@@ -1,8 +1,10 @@
 #include "AppTestSupport.h"
 #include "ModalDialog.h"
 
+#include "attendance/TAnwesenheit.h"
 #include "calibration/TStartkartenSetup.h"
 #include "messages/ZeigeHinweis.h"
+#include "scaling/WindowPlacement.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -133,6 +135,53 @@ TEST_F(MainWindowTest, ResizingGivesTheGridTheSpaceAndKeepsTheControlsBelowItInP
     QApplication::processEvents();
     EXPECT_EQ(window.size(), design);
     EXPECT_EQ(grid().geometry(), before["StringGrid1"]);
+}
+
+WindowRect rectOf(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+// "Anwesenheit", opened by its key, takes the main window's factor where the screen has room
+// and shrinks where it has not: its frame lies on the screen, centred on the main window as far
+// as the screen allows, its fonts follow the factor, and no control asks for more room than the
+// window was given.
+TEST_F(MainWindowTest, TheCheckInWindowOpensByItsKeyAndFitsEveryScreen) {
+    writeFile(path("liste.csv"), Judges);
+    const struct {
+        const char* screen;
+        bool designSize;
+    } cases[] = {
+        {"Bildschirm 1920x1080", true},
+        {"Bildschirm 1366x768", false},
+        {"Bildschirm 1024x768", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        m_window.reset();
+        TQRDruck& window = open(screenNamed(QString::fromLatin1(c.screen)));
+        m_dialogs.openAnswers = {path("liste.csv")};
+        click("SchalterDatei");
+        whileModal<TAnwesenheit>(
+            [&] { QTest::keyClick(&window, Qt::Key_F9); },
+            [&](TAnwesenheit& anwesenheit) {
+                QApplication::processEvents();
+                const QSize frame = anwesenheit.frameGeometry().size() - anwesenheit.size();
+                const WindowFit fit = fitWindow(
+                    TAnwesenheit::EntwurfBreite, TAnwesenheit::EntwurfHoehe, frame.width(),
+                    frame.height(), window.faktor(), rectOf(window.screen()->availableGeometry()),
+                    rectOf(window.frameGeometry()));
+                expectOnScreen(anwesenheit);
+                EXPECT_EQ(anwesenheit.screen(), window.screen());
+                EXPECT_EQ(anwesenheit.size(), QSize(fit.width, fit.height));
+                EXPECT_EQ(anwesenheit.font().pointSize(), scaleWindowFontSize(8, fit.factor));
+                if (c.designSize) {
+                    EXPECT_EQ(fit.factor, DesignScale);
+                } else {
+                    EXPECT_LT(fit.factor, DesignScale);
+                }
+                anwesenheit.accept();
+            });
+    }
 }
 
 // Run by xvfb_screen_fit.sh on a virtual X server of 1280×800; skipped on the offscreen
