@@ -3,6 +3,7 @@
 #include "Abschnittseingabe.h"
 #include "Anmeldeanzeige.h"
 #include "Anzeigefeld.h"
+#include "Scannerweiche.h"
 
 #include "attendance/Anwesenheitsdialoge.h"
 #include "checkin/Attendance.h"
@@ -73,6 +74,7 @@ TAnwesenheit::TAnwesenheit(const JudgeTable& tabelle, const std::string& listenP
     skaliere();
     m_zuhoerer =
         m_station.subscribe([this](StationChange aenderung) { stationGeaendert(aenderung); });
+    m_weiche = new Scannerweiche([this](const QString& zeile) { ScanAngekommen(zeile); }, this);
     zeigeAnzeige(bereit(std::nullopt));
     zeigeAnwesende();
 }
@@ -208,7 +210,15 @@ void TAnwesenheit::EingabeEnter() {
     zeigeErgebnis(m_station.enter(zeile.toStdU16String(), vorschlag));
 }
 
-void TAnwesenheit::zeigeErgebnis(const EntryAnswer& antwort) {
+void TAnwesenheit::ScanAngekommen(const QString& zeile) {
+    // Into the input line goes only what a person types there; the keyboard stays in the
+    // window the person is working in.
+    const QWidget* fokus = QApplication::focusWidget();
+    zeigeErgebnis(m_station.scan(zeile.toStdU16String()),
+                  fokus != nullptr && fokus->window() == this);
+}
+
+void TAnwesenheit::zeigeErgebnis(const EntryAnswer& antwort, bool zurEingabeZurueck) {
     switch (antwort.kind) {
     case EntryKind::Nothing:
         break;
@@ -221,7 +231,9 @@ void TAnwesenheit::zeigeErgebnis(const EntryAnswer& antwort) {
         QApplication::beep();
         break;
     }
-    zurEingabe();
+    if (zurEingabeZurueck) {
+        zurEingabe();
+    }
 }
 
 void TAnwesenheit::zeigeAnzeige(const Anzeige& anzeige) {

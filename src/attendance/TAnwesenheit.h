@@ -23,6 +23,7 @@ namespace jurix {
 
 class Anwesenheitsdialoge;
 class Anzeigefeld;
+class Scannerweiche;
 class TKampfrichtergestellung;
 class TextFiles;
 struct Anzeige;
@@ -63,6 +64,10 @@ public:
 
     // The line from the scanner, or a name picked from the offered judges, as Enter takes it.
     void EingabeEnter();
+    // A scanner's line that arrived elsewhere than in the input line (in another window, or
+    // while a name was half typed there), or a code the camera read: checked in like a scan,
+    // whatever the input line holds, and the keyboard stays where it is.
+    void ScanAngekommen(const QString& zeile);
     void AufnehmenClick();
     void ZuruecknehmenClick();
     void AbschnittHinzufuegenClick();
@@ -95,7 +100,9 @@ private:
     void skaliere();
     // Redraws what a change of the station touched.
     void stationGeaendert(StationChange aenderung);
-    void zeigeErgebnis(const EntryAnswer& antwort);
+    // The result in the panel, with its sound; the keyboard goes back to the input line unless
+    // it is meant to stay where it is.
+    void zeigeErgebnis(const EntryAnswer& antwort, bool zurEingabeZurueck = true);
     void zeigeAnzeige(const Anzeige& anzeige);
     void zeigeAnwesende();
     void zeigeAbschnitte();
@@ -114,6 +121,7 @@ private:
     CheckInStation m_station;
     int m_zuhoerer = 0;
     bool m_gezeigt = false;
+    Scannerweiche* m_weiche = nullptr;
     // Follows each check-in while it is open; gone when the user closed it.
     QPointer<TKampfrichtergestellung> m_gestellung;
 
