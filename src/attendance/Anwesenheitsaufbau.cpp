@@ -4,6 +4,7 @@
 
 #include "Anzeigefeld.h"
 
+#include "camerainput/Kameraeingabe.h"
 #include "checkin/ScannedCode.h"
 #include "scaling/DialogPlacement.h"
 #include "widgets/Fensterteile.h"
@@ -75,7 +76,7 @@ void setzeSchrift(QWidget* steuerelement, int punkte, ScaleFactor faktor) {
 
 } // namespace
 
-void TAnwesenheit::erstelleSteuerelemente() {
+void TAnwesenheit::erstelleSteuerelemente(CameraProvider& kameras) {
     setStyleSheet(text(FokusRahmen));
     m_abschnittListe = new QComboBox(this);
     m_abschnittListe->setObjectName(QStringLiteral("Abschnitt"));
@@ -101,8 +102,11 @@ void TAnwesenheit::erstelleSteuerelemente() {
     m_vorschlaege->hide();
 
     m_anzeige = new Anzeigefeld(this);
+    // Beside the panel the choice of scanner or camera, and the camera's live picture.
+    m_kamera = new Kameraeingabe(kameras, this);
     auto* mitte = new QHBoxLayout;
     mitte->addWidget(m_anzeige, 3);
+    mitte->addWidget(m_kamera, 2);
 
     m_journalHinweis = new QLabel(this);
     m_journalHinweis->setObjectName(QStringLiteral("JournalHinweis"));
@@ -171,6 +175,11 @@ void TAnwesenheit::verbindeSteuerelemente() {
             [this] { AbschnittHinzufuegenClick(); });
     connect(schalter("SchalterAbschnitteLesen"), &QPushButton::clicked, this,
             [this] { AbschnitteLesenClick(); });
+    // Not through the input line, which may hold a name being typed.
+    connect(m_kamera, &Kameraeingabe::codeGelesen, this,
+            [this](const QString& zeile) { ScanAngekommen(zeile); });
+    connect(m_kamera, &Kameraeingabe::hinweisGeaendert, this,
+            [this](const QString& satz) { KameraHinweis(satz); });
     connect(m_anzeige->aufnehmenSchalter(), &QPushButton::clicked, this,
             [this] { AufnehmenClick(); });
     connect(schalter("SchalterZuruecknehmen"), &QPushButton::clicked, this,

@@ -6,6 +6,8 @@
 #include "Scannerweiche.h"
 
 #include "attendance/Anwesenheitsdialoge.h"
+#include "camera/qt/CameraSource.h"
+#include "camerainput/Kameraeingabe.h"
 #include "checkin/Attendance.h"
 #include "checkin/ShownText.h"
 #include "checkin/qt/ReportPdf.h"
@@ -55,27 +57,33 @@ bool bestaetigt(const std::u16string& frage) {
                         TSchalterKind::Custom, hinweisArt::Frage) == ergebnis::Yes;
 }
 
-Anzeige bereit(const std::optional<MeetSession>& abschnitt) {
-    return {Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(),
-            abschnitt ? abschnittText(*abschnitt) : std::u16string(), false};
+// Ready for the next judge: the session, and what keeps the camera from reading.
+Anzeige bereit(const std::optional<MeetSession>& abschnitt, const QString& kamera) {
+    std::u16string einzelheiten = abschnitt ? abschnittText(*abschnitt) : std::u16string();
+    if (!kamera.isEmpty()) {
+        einzelheiten += einzelheiten.empty() ? u"" : u"\n";
+        einzelheiten += kamera.toStdU16String();
+    }
+    return {Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(), einzelheiten, false};
 }
 
 } // namespace
 
 TAnwesenheit::TAnwesenheit(const JudgeTable& tabelle, const std::string& listenPfad,
                            TextFiles& dateien, Aufnahme aufnehmen, Anwesenheitsdialoge& dialoge,
-                           QWidget* parent)
+                           CameraProvider& kameras, QWidget* parent)
     : QDialog(parent), m_listenPfad(listenPfad), m_dateien(dateien),
       m_aufnehmen(std::move(aufnehmen)), m_dialoge(dialoge),
       m_station(tabelle, dateien, listenPfad) {
     setObjectName(QStringLiteral("TAnwesenheit"));
     setWindowTitle(qs(Titel));
-    erstelleSteuerelemente();
+    erstelleSteuerelemente(kameras);
     skaliere();
     m_zuhoerer =
         m_station.subscribe([this](StationChange aenderung) { stationGeaendert(aenderung); });
     m_weiche = new Scannerweiche([this](const QString& zeile) { ScanAngekommen(zeile); }, this);
-    zeigeAnzeige(bereit(std::nullopt));
+    // With what a kept camera that is missing said before anyone listened.
+    zeigeAnzeige(bereit(std::nullopt, m_kamera->hinweis()));
     zeigeAnwesende();
 }
 
@@ -91,8 +99,9 @@ void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, 
         return;
     }
     QtAnwesenheitsdialoge dialoge;
+    SystemCameras kameras;
     TAnwesenheit fenster(tabelle, QFile::encodeName(listenDatei).toStdString(), dateien,
-                         std::move(aufnehmen), dialoge, parent);
+                         std::move(aufnehmen), dialoge, kameras, parent);
     try {
         fenster.liesJournal();
     } catch (const std::exception& fehler) {
@@ -123,7 +132,7 @@ void TAnwesenheit::liesJournal() {
     const std::u16string warnung = m_station.open();
     m_journalHinweis->setText(qs(warnung));
     m_journalHinweis->setVisible(!warnung.empty());
-    zeigeAnzeige(bereit(m_station.chosen()));
+    zeigeAnzeige(bereit(m_station.chosen(), m_kamera->hinweis()));
 }
 
 void TAnwesenheit::zeigeFehler(const std::vector<std::u16string>& fehler) {
@@ -141,7 +150,7 @@ void TAnwesenheit::stationGeaendert(StationChange aenderung) {
 
 void TAnwesenheit::waehleAbschnitt(const MeetSession& abschnitt) {
     zeigeFehler(m_station.choose(abschnitt, bestaetigt));
-    zeigeAnzeige(bereit(m_station.chosen()));
+    zeigeAnzeige(bereit(m_station.chosen(), m_kamera->hinweis()));
     zurEingabe();
 }
 
@@ -216,6 +225,12 @@ void TAnwesenheit::ScanAngekommen(const QString& zeile) {
     const QWidget* fokus = QApplication::focusWidget();
     zeigeErgebnis(m_station.scan(zeile.toStdU16String()),
                   fokus != nullptr && fokus->window() == this);
+}
+
+void TAnwesenheit::KameraHinweis(const QString& satz) {
+    if (!satz.isEmpty()) {
+        zeigeAnzeige({Anzeigefarbe::Neutral, {}, satz.toStdU16String(), false});
+    }
 }
 
 void TAnwesenheit::zeigeErgebnis(const EntryAnswer& antwort, bool zurEingabeZurueck) {

@@ -23,6 +23,8 @@ namespace jurix {
 
 class Anwesenheitsdialoge;
 class Anzeigefeld;
+class CameraProvider;
+class Kameraeingabe;
 class Scannerweiche;
 class TKampfrichtergestellung;
 class TextFiles;
@@ -47,9 +49,11 @@ public:
     static constexpr int EntwurfHoehe = 560;
 
     // `tabelle` is the main window's, which changes only through `aufnehmen`. The journal lies
-    // beside the list `listenPfad` (a file name as the file system has it).
+    // beside the list `listenPfad` (a file name as the file system has it). `kameras` offers
+    // the cameras the labels may be held up to instead of a scanner.
     TAnwesenheit(const JudgeTable& tabelle, const std::string& listenPfad, TextFiles& dateien,
-                 Aufnahme aufnehmen, Anwesenheitsdialoge& dialoge, QWidget* parent = nullptr);
+                 Aufnahme aufnehmen, Anwesenheitsdialoge& dialoge, CameraProvider& kameras,
+                 QWidget* parent = nullptr);
     ~TAnwesenheit() override;
 
     // What the main window's button and its keys do: without a saved list it says why there is
@@ -68,6 +72,9 @@ public:
     // while a name was half typed there), or a code the camera read: checked in like a scan,
     // whatever the input line holds, and the keyboard stays where it is.
     void ScanAngekommen(const QString& zeile);
+    // The camera's sentence when it cannot be read, shown in the panel without a sound; none
+    // when it works again.
+    void KameraHinweis(const QString& satz);
     void AufnehmenClick();
     void ZuruecknehmenClick();
     void AbschnittHinzufuegenClick();
@@ -94,7 +101,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void erstelleSteuerelemente();
+    void erstelleSteuerelemente(CameraProvider& kameras);
     void verbindeSteuerelemente();
     // The window's size and place on its screen, and its fonts by the factor that fits.
     void skaliere();
@@ -129,6 +136,7 @@ private:
     QLineEdit* m_eingabe = nullptr;
     QListWidget* m_vorschlaege = nullptr;
     Anzeigefeld* m_anzeige = nullptr;
+    Kameraeingabe* m_kamera = nullptr;
     QLabel* m_journalHinweis = nullptr;
     QLabel* m_anzahl = nullptr;
     QTableWidget* m_anwesende = nullptr;

@@ -13,6 +13,7 @@
 #include "shared/Utf8.h"
 #include "table/TableEditor.h"
 
+#include "FakeCameras.h"
 #include "ModalDialog.h"
 #include "TempFolder.h"
 
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -114,7 +116,11 @@ inline std::vector<std::string> lines(const std::string& bytes) {
 
 class AttendanceWindowTest : public testing::Test {
 protected:
-    AttendanceWindowTest() : m_editor(tableOf(m_folder, Judges)) {}
+    AttendanceWindowTest() : m_editor(tableOf(m_folder, Judges)) {
+        // The choice of the camera is kept in a folder of the case's own.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.path().string()));
+    }
 
     // The window over the list, its journal read and shown, the morning session chosen.
     TAnwesenheit& open(std::optional<MeetSession> session = Morning) {
@@ -126,7 +132,7 @@ protected:
                 JudgeTable::moveCells(m_editor.table().row(m_editor.table().lastRow()), cells);
                 return m_editor.table().lastRow();
             },
-            m_dialogs);
+            m_dialogs, m_cameras);
         m_window->liesJournal();
         m_window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
@@ -164,7 +170,9 @@ protected:
     }
 
     TempFolder m_folder;
+    TempFolder m_settings;
     TableEditor m_editor;
+    FakeCameras m_cameras;
     LocalTextFiles m_files;
     AnswerDialogs m_dialogs;
     std::unique_ptr<TAnwesenheit> m_window;

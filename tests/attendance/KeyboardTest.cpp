@@ -41,6 +41,7 @@ TEST_F(KeyboardTest, TabReachesEveryControlInReadingOrderAndShowsWhereItIs) {
     scan(payloadOf(Stranger));
     const QStringList expected = {
         "SchalterAufnehmen",
+        "Eingabewahl",
         "Anwesende",
         "Vereine",
         "SchalterZuruecknehmen",
@@ -91,18 +92,25 @@ TEST_F(KeyboardTest, EscClearsTheInputLineAndNeverClosesTheWindow) {
     EXPECT_EQ(m_window->result(), 0);
 }
 
-// Each button and the check box carry a letter of their own, which Alt with it presses.
+// Each button and the check box carry a letter of their own, which Alt with it presses; so do
+// the captions of the input line and the choices.
 TEST_F(KeyboardTest, EveryButtonHasAnAcceleratorLetterOfItsOwn) {
     open();
     scan(payloadOf(Stranger));
     std::map<QChar, QString> letters;
-    std::vector<QAbstractButton*> buttons;
+    QStringList captions;
     for (QPushButton* button : m_window->findChildren<QPushButton*>()) {
-        buttons.push_back(button);
+        captions << button->text();
     }
-    buttons.push_back(child<QCheckBox>("AlleAbschnitte"));
-    for (QAbstractButton* button : buttons) {
-        const QString caption = button->text();
+    captions << child<QCheckBox>("AlleAbschnitte")->text();
+    for (QLabel* label : m_window->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) {
+            captions << label->text();
+        }
+    }
+    EXPECT_EQ(captions.filter(QStringLiteral("Code scannen")).size(), 1);
+    EXPECT_EQ(captions.filter(QStringLiteral("Eingabe:")).size(), 1);
+    for (const QString& caption : captions) {
         const qsizetype at = caption.indexOf(u'&');
         ASSERT_TRUE(at >= 0 && at + 1 < caption.size()) << caption.toStdString();
         const QChar letter = caption[at + 1].toLower();
