@@ -11,6 +11,7 @@
 #include "printing/QrPayload.h"
 #include "table/TableEditor.h"
 
+#include "FakeCameras.h"
 #include "ModalDialog.h"
 #include "TempFolder.h"
 
@@ -369,8 +370,9 @@ TEST_F(OpenedFromTheCheckInWindow, TheCountsFollowEachCheckInAndTakingBack) {
     saveMeetEntries(m_files, meetEntriesPathFor(listPath()),
                     readMeetEntries(m_files, {meetFile("meldungen.lef")}));
     NoDialogs dialogs;
+    FakeCameras cameras;
     TAnwesenheit checkIn(
-        m_editor.table(), listPath(), m_files, [](const TableRow&) { return 0; }, dialogs);
+        m_editor.table(), listPath(), m_files, [](const TableRow&) { return 0; }, dialogs, cameras);
     checkIn.liesJournal();
     checkIn.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&checkIn));
@@ -380,7 +382,7 @@ TEST_F(OpenedFromTheCheckInWindow, TheCountsFollowEachCheckInAndTakingBack) {
 
     auto* button = checkIn.findChild<QPushButton*>("SchalterGestellung");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "Kampfrichtergestellung");
+    EXPECT_EQ(button->text(), "Kampfrichter&gestellung");
     QTest::mouseClick(button, Qt::LeftButton);
     auto* window = checkIn.findChild<TKampfrichtergestellung*>();
     ASSERT_NE(window, nullptr);
