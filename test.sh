@@ -33,7 +33,9 @@ run_suite() {
     local dir=$1; shift
     scripts/configure.sh "$dir" "$@"
     cmake --build "$dir" -j2
-    (cd "$dir" && ctest --output-on-failure -j2)
+    # A test that waits for a dialog nobody answers fails after five minutes instead of holding
+    # the run to its end.
+    (cd "$dir" && ctest --output-on-failure -j2 --timeout 300)
 }
 
 # The Windows programs run in a wine prefix of their own, made afresh and removed afterwards.
@@ -51,7 +53,7 @@ run_windows() {
         echo "Hinweis: wine startet auf diesem Rechner nicht; die Windows-Tests entfallen." >&2
         return
     fi
-    (cd build-windows && ctest --output-on-failure -j2)
+    (cd build-windows && ctest --output-on-failure -j2 --timeout 300)
     echo "Windows-Teil: ${built} s Bau, $((SECONDS - start - built)) s Tests unter wine"
 }
 

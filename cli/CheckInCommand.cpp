@@ -1,9 +1,11 @@
 // jurix-qr-cli anmelden: one check-in station without a window, for a scanner on a small
-// computer at the entrance. Each line from standard input is one scan; each answer is one line
-// on standard output, written only after the journal holds the check-in.
+// computer at the entrance. Each line from standard input, or each label the camera reads, is
+// one scan; each answer is one line on standard output, written only after the journal holds
+// the check-in.
 #include "CliFiles.h"
 #include "CliSupport.h"
 #include "Commands.h"
+#include "QtParts.h"
 #include "TableLoading.h"
 
 #include "checkin/CheckInDesk.h"
@@ -31,6 +33,9 @@ struct CheckInOptions {
     std::string date;
     std::string name;
     bool admit = false;
+    // The camera instead of standard input; with a name, the camera it stands for.
+    bool camera = false;
+    std::string cameraName;
 };
 
 // TT.MM.JJJJ, as the sessions' dates are written.
@@ -66,6 +71,11 @@ CheckInOptions parseOptions(std::span<char* const> args) {
             options.name = reader.value(arg);
         } else if (arg == "--aufnehmen") {
             options.admit = true;
+        } else if (arg == "--kamera") {
+            options.camera = true;
+            if (!reader.atEnd() && !reader.peek().starts_with("--")) {
+                options.cameraName = reader.next();
+            }
         } else {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         }
@@ -180,9 +190,8 @@ int runCheckInCommand(std::span<char* const> args) {
     }
     desk.setSession(sessionOf(options, desk));
 
-    std::string line;
-    while (readScan(std::cin, line)) {
-        CheckInResult result = desk.scan(scannedLine(line));
+    const auto handle = [&](const std::u16string& scanned) {
+        CheckInResult result = desk.scan(scanned);
         if (result.outcome == CheckInOutcome::NotInList && options.admit && result.code) {
             const LayoutMismatch layout = result.layout;
             result = desk.admit(0, *result.code);
@@ -198,6 +207,18 @@ int runCheckInCommand(std::span<char* const> args) {
         }
         // One line per scan, at once: a program reading the answers waits for each.
         std::cout << answerLine(result) << std::endl;
+    };
+    if (options.camera) {
+        // Until the camera cannot be read any more; Ctrl+C ends the station as well, with every
+        // check-in already on the disk.
+        const std::string stopped = readCameraLines(options.cameraName, handle);
+        std::cerr << stopped << "\n";
+        checkStandardOutput();
+        return ExitUsage;
+    }
+    std::string line;
+    while (readScan(std::cin, line)) {
+        handle(scannedLine(line));
     }
     checkStandardOutput();
     return ExitOk;

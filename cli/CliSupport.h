@@ -30,6 +30,8 @@ public:
 
     bool atEnd() const { return m_index >= m_args.size(); }
     std::string_view next() { return m_args[m_index++]; }
+    // The next argument without taking it; empty at the end.
+    std::string_view peek() const { return atEnd() ? std::string_view() : m_args[m_index]; }
     // The value that follows the option just read.
     std::string value(std::string_view option);
     // The names that follow the option just read, up to the next option, for options that take

@@ -90,6 +90,11 @@ constexpr std::array CheckInOptionEntries = {
               "Meldet auch Kampfrichter an, deren Code gültig ist, die aber nicht in der Liste "
               "stehen (im Journal als \"Aufgenommen\"); ohne die Option werden sie nur "
               "gemeldet."},
+    HelpEntry{"--kamera [NAME]",
+              "Liest die Etiketten mit der Kamera des Rechners statt von der Standardeingabe: "
+              "mit NAME die Kamera, deren Kennung oder Name ihn enthält, sonst die erste. Jedes "
+              "Etikett zählt einmal, bis es drei Sekunden fort war. Kann die Kamera nicht "
+              "gelesen werden, nennt der Befehl den Grund und endet mit dem Code 2."},
 };
 
 constexpr std::array AttendanceOptionEntries = {
@@ -218,7 +223,7 @@ constexpr std::array Commands = {
                 LabelsOptionEntries},
     HelpCommand{"anmelden",
                 "--liste IN --journal J --abschnitt N [--datum TT.MM.JJJJ] [--name TEXT]\n"
-                "[--aufnehmen]",
+                "[--aufnehmen] [--kamera [NAME]]",
                 "Meldet Kampfrichter an, deren QR-Code ein Scanner liest: eine Zeile der "
                 "Standardeingabe je Code. Für jede Zeile schreibt der Befehl, sobald das Journal "
                 "sie hält, eine Zeile auf die Standardausgabe: \"angemeldet\", \"schon "

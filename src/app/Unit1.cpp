@@ -11,6 +11,7 @@
 #include "app/Dateidrucker.h"
 #include "app/Dialoge.h"
 #include "app/StringGrid.h"
+#include "attendance/Fenstertasten.h"
 #include "attendance/TAnwesenheit.h"
 #include "judgefiles/CsvExport.h"
 #include "judgefiles/JudgeFile.h"
@@ -35,7 +36,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -226,7 +226,7 @@ void TQRDruck::erstelleSteuerelemente() {
     // In the free room between "speichern" and "sortieren", so that no control moved for it.
     SchalterAnwesenheit = schalter(this, "SchalterAnwesenheit", kSchalterAnwesenheitText,
                                    stil->standardIcon(QStyle::SP_DialogApplyButton));
-    SchalterAnwesenheit->setShortcut(QKeySequence(Qt::Key_F9));
+    zeigeFenstertaste(*SchalterAnwesenheit, Fenster::Anwesenheit);
     entwurf(SchalterAnwesenheit, {251, 263, 101, 31});
     ZeileEinfuegen = schalter(this, "ZeileEinfuegen", kZeileEinfuegenEntwurf,
                               schaltbildIcon(Schaltbild::ZeileNeu));
@@ -265,6 +265,7 @@ void TQRDruck::verbindeEreignisse() {
     connect(SchalterSortieren, &QPushButton::clicked, this, [this] { SchalterSortierenClick(); });
     connect(SchalterAnwesenheit, &QPushButton::clicked, this,
             [this] { SchalterAnwesenheitClick(); });
+    verbindeFenstertasten(*this, [this](Fenster fenster) { oeffneFenster(fenster); });
     connect(ZeileEinfuegen, &QPushButton::clicked, this, [this] { ZeileEinfuegenClick(); });
     connect(ZeileLoeschen, &QPushButton::clicked, this, [this] { ZeileLoeschenClick(); });
     connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
@@ -702,10 +703,19 @@ bool TQRDruck::SchreibeCSVDatei(const QString& datei) {
 }
 
 void TQRDruck::SchalterAnwesenheitClick() {
+    oeffneFenster(Fenster::Anwesenheit);
+}
+
+void TQRDruck::oeffneFenster(Fenster fenster) {
     StringGrid1->uebernehmeEditor();
+    // The account follows the check-ins of the station, so it opens beside the check-in window.
+    std::vector<Fenster> dazu;
+    if (fenster == Fenster::Kampfrichtergestellung) {
+        dazu.push_back(fenster);
+    }
     TAnwesenheit::zeige(
         m_editor.table(), m_letzteDatei.datei(), m_dateien,
-        [this](const TableRow& zeile) { return nimmKampfrichterAuf(zeile); }, this);
+        [this](const TableRow& zeile) { return nimmKampfrichterAuf(zeile); }, dazu, this);
 }
 
 int TQRDruck::nimmKampfrichterAuf(const TableRow& zeile) {

@@ -30,6 +30,8 @@ class QUndoStack;
 
 namespace jurix {
 
+enum class Fenster;
+
 class BogenBildFeld;
 class Dateidrucker;
 struct Druckmeldung;
@@ -93,6 +95,8 @@ public:
     void HelpBtnClick();
     // Opens "Anwesenheit", the check-in at the pool entrance, over the table and its file.
     void SchalterAnwesenheitClick();
+    // What F9, F10 and F11 open: "Anwesenheit", with "Kampfrichtergestellung" beside it for F10.
+    void oeffneFenster(Fenster fenster);
     // A judge the check-in found missing becomes a row, one step of the undo history; returns
     // its number, 0 when the table did not take it.
     int nimmKampfrichterAuf(const TableRow& zeile);

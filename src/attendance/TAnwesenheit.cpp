@@ -2,13 +2,15 @@
 
 #include "Abschnittseingabe.h"
 #include "Anmeldeanzeige.h"
+#include "Anzeigefeld.h"
+#include "Scannerweiche.h"
 
 #include "attendance/Anwesenheitsdialoge.h"
+#include "camera/qt/CameraSource.h"
+#include "camerainput/Kameraeingabe.h"
 #include "checkin/Attendance.h"
-#include "checkin/JudgeFields.h"
-#include "checkin/JudgeMatching.h"
-#include "checkin/SessionList.h"
 #include "checkin/ShownText.h"
+#include "dutyplan/DutyPlanFile.h"
 #include "gestellung/TKampfrichtergestellung.h"
 #include "judgefiles/JudgeFileRefused.h"
 #include "judgefiles/MeetSessions.h"
@@ -17,359 +19,149 @@
 #include "platform/TextFile.h"
 #include "report/qt/ReportPdf.h"
 #include "scaling/DialogPlacement.h"
-#include "scaling/WindowScaling.h"
-#include "shared/FileError.h"
-#include "table/JudgeIdentity.h"
 #include "widgets/Fensterteile.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
-#include <QDate>
 #include <QFile>
-#include <QFileInfo>
-#include <QFrame>
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
-#include <QTime>
-#include <QVBoxLayout>
 
 #include <algorithm>
-#include <map>
 
 namespace jurix {
 namespace {
 
-const char* const TextAbschnitt = "Abschnitt:";
-const char* const TextAbschnittWaehlen = "Abschnitt w\u00e4hlen";
-const char* const TextAbschnittHinzufuegen = "Abschnitt hinzuf\u00fcgen \u2026";
-const char* const TextAbschnitteLesen = "Abschnitte aus Meldedatei \u2026";
-const char* const TextEingabe = "Code scannen oder Namen eingeben:";
-const char* const TextAufnehmen = "in die Liste aufnehmen";
-const char* const TextZuruecknehmen = "Letzte Anmeldung zur\u00fccknehmen";
-const char* const TextAlleAbschnitte = "alle Abschnitte";
-const char* const TextAnwesenheitsliste = "Anwesenheitsliste speichern \u2026";
-const char* const TextEinsaetze = "Eins\u00e4tze je Kampfrichter speichern \u2026";
-const char* const TextGestellung = "Kampfrichtergestellung";
-const char* const TextSchliessen = "Schlie\u00dfen";
 const char* const TextAnwesend = "Anwesend: %1";
 const char* const TextBereit = "bereit";
-const char* const SpaltenAnwesende[] = {"Zeit", "Name", "Verein", "Qualifikationen"};
-const char* const SpaltenVereine[] = {"Verein", "Anzahl"};
 const char* const BerichtAnwesenheit = "Anwesenheit";
 const char* const BerichtAbschnitt = "Anwesenheit Abschnitt %1";
 const char* const BerichtEinsaetze = "Eins\u00e4tze";
 const char* const EndungCsv = ".csv";
-const char* const EndungPdf = ".pdf";
 constexpr std::u16string_view OhneListe =
     u"Die Anwesenheit wird neben der Kampfrichterliste gespeichert, in einer Datei mit deren "
     u"Namen und der Endung \".anwesenheit.csv\".\n\nBitte speichern Sie die Liste zuerst mit "
     u"\"csv-Datei speichern\" (oder lesen Sie eine gespeicherte Liste ein).";
 
-// Design sizes in points before the scaling: the panel is read from two metres.
-constexpr int SchriftKopf = 30;
-constexpr int SchriftText = 16;
-constexpr int SchriftEingabe = 12;
-constexpr int SchriftFenster = 8;
-// At most this many judges are offered for a typed name; more means: type on.
-constexpr int HoechstensVorschlaege = 12;
-// A name is looked for from this many characters on and up to that many; a scanned code is
-// longer and holds field separators.
-constexpr qsizetype KuerzesterName = 2;
-constexpr qsizetype LaengsterName = 60;
 // Row of the offered judge, as its list item keeps it.
 constexpr int ZeilenRolle = Qt::UserRole;
 
-// The lists only show, and the buttons leave the keyboard to the input line: a scanner types
-// into whatever has the focus.
-QTableWidget* nurAnzeige(QTableWidget* tabelle) {
-    tabelle->horizontalHeader()->setStretchLastSection(true);
-    tabelle->setSelectionMode(QAbstractItemView::NoSelection);
-    tabelle->setFocusPolicy(Qt::NoFocus);
-    return tabelle;
+bool bestaetigt(const std::u16string& frage) {
+    return ZeigeHinweis(frage, 2, 2, TSchalterKind::Yes, TSchalterKind::No, TSchalterKind::Custom,
+                        TSchalterKind::Custom, hinweisArt::Frage) == ergebnis::Yes;
 }
 
-QPushButton* ohneFokus(QPushButton* schalter) {
-    schalter->setFocusPolicy(Qt::NoFocus);
-    return schalter;
-}
-
-const QColor FarbeGruen(27, 124, 44);
-const QColor FarbeGelb(250, 204, 21);
-const QColor FarbeRot(192, 28, 40);
-const QColor FarbeNeutral(224, 228, 235);
-
-void setzeSchrift(QWidget* steuerelement, int punkte, bool fett) {
-    QFont schrift = steuerelement->font();
-    schrift.setPointSize(scaleControlFontSize(punkte, windowScale()));
-    schrift.setBold(fett);
-    steuerelement->setFont(schrift);
-}
-
-// A new session proposed for the hand entry: the next number, today, the present hour.
-MeetSession vorschlagNach(const std::vector<MeetSession>& abschnitte) {
-    int nummer = 1;
-    for (const MeetSession& abschnitt : abschnitte) {
-        nummer = std::max(nummer, abschnitt.number + 1);
+// Ready for the next judge: the session, and what keeps the camera from reading.
+Anzeige bereit(const std::optional<MeetSession>& abschnitt, const QString& kamera) {
+    std::u16string einzelheiten = abschnitt ? abschnittText(*abschnitt) : std::u16string();
+    if (!kamera.isEmpty()) {
+        einzelheiten += einzelheiten.empty() ? u"" : u"\n";
+        einzelheiten += kamera.toStdU16String();
     }
-    const QTime jetzt = QTime::currentTime();
-    return {nummer,
-            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdU16String(),
-            QTime(jetzt.hour(), 0).toString(QStringLiteral("HH:mm")).toStdU16String(),
-            {}};
+    return {Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(), einzelheiten, false};
 }
 
 } // namespace
 
 TAnwesenheit::TAnwesenheit(const JudgeTable& tabelle, const std::string& listenPfad,
                            TextFiles& dateien, Aufnahme aufnehmen, Anwesenheitsdialoge& dialoge,
-                           QWidget* parent)
-    : QDialog(parent), m_tabelle(tabelle), m_listenPfad(listenPfad), m_dateien(dateien),
+                           CameraProvider& kameras, QWidget* parent)
+    : QDialog(parent), m_listenPfad(listenPfad), m_dateien(dateien),
       m_aufnehmen(std::move(aufnehmen)), m_dialoge(dialoge),
-      m_desk(std::make_unique<CheckInDesk>(tabelle, journalPathFor(listenPfad))) {
+      m_station(tabelle, dateien, listenPfad) {
     setObjectName(QStringLiteral("TAnwesenheit"));
     setWindowTitle(qs(Titel));
-    erstelleSteuerelemente();
+    erstelleSteuerelemente(kameras);
     skaliere();
-    merkeNamen();
-    zeigeAnzeige({Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(), {}, false});
+    m_zuhoerer =
+        m_station.subscribe([this](StationChange aenderung) { stationGeaendert(aenderung); });
+    m_weiche = new Scannerweiche([this](const QString& zeile) { ScanAngekommen(zeile); }, this);
+    // With what a kept camera that is missing said before anyone listened.
+    zeigeAnzeige(bereit(std::nullopt, m_kamera->hinweis()));
     zeigeAnwesende();
 }
 
-TAnwesenheit::~TAnwesenheit() = default;
-
-void TAnwesenheit::erstelleSteuerelemente() {
-    m_abschnittListe = new QComboBox(this);
-    m_abschnittListe->setObjectName(QStringLiteral("Abschnitt"));
-    m_abschnittListe->setPlaceholderText(text(TextAbschnittWaehlen));
-    m_abschnittListe->setFocusPolicy(Qt::NoFocus);
-    m_abschnittListe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* abschnittHinzufuegen =
-        ohneFokus(knopf(this, "SchalterAbschnittNeu", TextAbschnittHinzufuegen));
-    abschnittHinzufuegen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    auto* abschnitteLesen = ohneFokus(knopf(this, "SchalterAbschnitteLesen", TextAbschnitteLesen));
-    auto* abschnittZeile = new QHBoxLayout;
-    abschnittZeile->addWidget(new QLabel(text(TextAbschnitt), this));
-    abschnittZeile->addWidget(m_abschnittListe, 1);
-    abschnittZeile->addWidget(abschnittHinzufuegen);
-    abschnittZeile->addWidget(abschnitteLesen);
-
-    m_eingabe = new QLineEdit(this);
-    m_eingabe->setObjectName(QStringLiteral("Eingabe"));
-    // One character more than any code: a longer line is still known as none, and what a broken
-    // scanner sends beyond it costs nothing.
-    m_eingabe->setMaxLength(static_cast<int>(LongestCode) + 1);
-    m_eingabe->installEventFilter(this);
-    m_vorschlaege = new QListWidget(this);
-    m_vorschlaege->setObjectName(QStringLiteral("Vorschlaege"));
-    m_vorschlaege->setFocusPolicy(Qt::NoFocus);
-    m_vorschlaege->hide();
-
-    m_anzeige = new QFrame(this);
-    m_anzeige->setObjectName(QStringLiteral("Anzeige"));
-    m_anzeige->setAutoFillBackground(true);
-    m_anzeige->setFrameShape(QFrame::StyledPanel);
-    m_anzeigeKopf = new QLabel(m_anzeige);
-    m_anzeigeKopf->setObjectName(QStringLiteral("AnzeigeKopf"));
-    m_anzeigeKopf->setAlignment(Qt::AlignCenter);
-    m_anzeigeKopf->setWordWrap(true);
-    m_anzeigeText = new QLabel(m_anzeige);
-    m_anzeigeText->setObjectName(QStringLiteral("AnzeigeText"));
-    m_anzeigeText->setAlignment(Qt::AlignCenter);
-    m_anzeigeText->setWordWrap(true);
-    m_anzeigeText->setTextFormat(Qt::PlainText);
-    m_aufnehmenSchalter = ohneFokus(knopf(m_anzeige, "SchalterAufnehmen", TextAufnehmen));
-    m_aufnehmenSchalter->hide();
-    auto* anzeigeSpalte = new QVBoxLayout(m_anzeige);
-    anzeigeSpalte->addWidget(m_anzeigeKopf);
-    anzeigeSpalte->addWidget(m_anzeigeText);
-    anzeigeSpalte->addWidget(m_aufnehmenSchalter, 0, Qt::AlignCenter);
-
-    m_journalHinweis = new QLabel(this);
-    m_journalHinweis->setObjectName(QStringLiteral("JournalHinweis"));
-    m_journalHinweis->setWordWrap(true);
-    m_journalHinweis->hide();
-
-    m_anwesende = nurAnzeige(tabelleMit(this, "Anwesende", SpaltenAnwesende));
-    m_anzahl = new QLabel(this);
-    m_anzahl->setObjectName(QStringLiteral("Anzahl"));
-    m_vereine = nurAnzeige(tabelleMit(this, "Vereine", SpaltenVereine));
-    auto* vereinsSpalte = new QVBoxLayout;
-    vereinsSpalte->addWidget(m_anzahl);
-    vereinsSpalte->addWidget(m_vereine, 1);
-    auto* listen = new QHBoxLayout;
-    listen->addWidget(m_anwesende, 3);
-    listen->addLayout(vereinsSpalte, 1);
-
-    auto* zuruecknehmen = ohneFokus(knopf(this, "SchalterZuruecknehmen", TextZuruecknehmen));
-    m_alleAbschnitte = new QCheckBox(text(TextAlleAbschnitte), this);
-    m_alleAbschnitte->setObjectName(QStringLiteral("AlleAbschnitte"));
-    m_alleAbschnitte->setFocusPolicy(Qt::NoFocus);
-    auto* anwesenheitsliste =
-        ohneFokus(knopf(this, "SchalterAnwesenheitsliste", TextAnwesenheitsliste));
-    auto* einsaetze = ohneFokus(knopf(this, "SchalterEinsaetze", TextEinsaetze));
-    auto* gestellung = ohneFokus(knopf(this, "SchalterGestellung", TextGestellung));
-    auto* schliessen = ohneFokus(knopf(this, "SchalterSchliessen", TextSchliessen));
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(zuruecknehmen);
-    unten->addStretch();
-    unten->addWidget(m_alleAbschnitte);
-    unten->addWidget(anwesenheitsliste);
-    unten->addWidget(einsaetze);
-    unten->addWidget(gestellung);
-    unten->addWidget(schliessen);
-
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addLayout(abschnittZeile);
-    spalte->addWidget(new QLabel(text(TextEingabe), this));
-    spalte->addWidget(m_eingabe);
-    spalte->addWidget(m_vorschlaege);
-    spalte->addWidget(m_anzeige, 2);
-    spalte->addWidget(m_journalHinweis);
-    spalte->addLayout(listen, 3);
-    spalte->addLayout(unten);
-
-    connect(m_eingabe, &QLineEdit::returnPressed, this, [this] { EingabeEnter(); });
-    connect(m_eingabe, &QLineEdit::textEdited, this, [this](const QString& t) { vorschlagen(t); });
-    connect(m_vorschlaege, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
-        m_vorschlaege->setCurrentItem(eintrag);
-        EingabeEnter();
-    });
-    connect(m_abschnittListe, &QComboBox::activated, this, [this] { AbschnittChange(); });
-    connect(abschnittHinzufuegen, &QPushButton::clicked, this,
-            [this] { AbschnittHinzufuegenClick(); });
-    connect(abschnitteLesen, &QPushButton::clicked, this, [this] { AbschnitteLesenClick(); });
-    connect(m_aufnehmenSchalter, &QPushButton::clicked, this, [this] { AufnehmenClick(); });
-    connect(zuruecknehmen, &QPushButton::clicked, this, [this] { ZuruecknehmenClick(); });
-    connect(anwesenheitsliste, &QPushButton::clicked, this, [this] { AnwesenheitslisteClick(); });
-    connect(einsaetze, &QPushButton::clicked, this, [this] { EinsaetzeClick(); });
-    connect(gestellung, &QPushButton::clicked, this, [this] { GestellungClick(); });
-    connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
-    m_eingabe->setFocus();
-}
-
-void TAnwesenheit::skaliere() {
-    // The main window's factor, as every dialog takes it; the panel's own large sizes grow by
-    // the same.
-    QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, windowScale()));
-    setFont(schrift);
-    setzeSchrift(m_eingabe, SchriftEingabe, false);
-    setzeSchrift(m_vorschlaege, SchriftEingabe, false);
-    setzeSchrift(m_anzeigeKopf, SchriftKopf, true);
-    setzeSchrift(m_anzeigeText, SchriftText, false);
-    setzeSchrift(m_aufnehmenSchalter, SchriftText, true);
-    // Most of the screen: the window stands at the entrance and shows nothing else.
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        resize(frei.width() * 9 / 10, frei.height() * 9 / 10);
-        const WindowPoint ort = centreWindowOn(dialogCentringArea(), width(), height());
-        move(ort.left, ort.top);
-    }
+TAnwesenheit::~TAnwesenheit() {
+    m_station.unsubscribe(m_zuhoerer);
 }
 
 void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, TextFiles& dateien,
-                         Aufnahme aufnehmen, QWidget* parent) {
+                         Aufnahme aufnehmen, std::span<const Fenster> dazu, QWidget* parent) {
     if (listenDatei.isEmpty()) {
         ZeigeHinweis(OhneListe, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
                      TSchalterKind::Custom, TSchalterKind::Custom, hinweisArt::Hinweis);
         return;
     }
     QtAnwesenheitsdialoge dialoge;
+    SystemCameras kameras;
     TAnwesenheit fenster(tabelle, QFile::encodeName(listenDatei).toStdString(), dateien,
-                         std::move(aufnehmen), dialoge, parent);
+                         std::move(aufnehmen), dialoge, kameras, parent);
     try {
         fenster.liesJournal();
     } catch (const std::exception& fehler) {
         ZeigeFehler(fehler);
         return;
     }
+    // Once the window stands on the screen, so that the others find their place beside it.
+    QMetaObject::invokeMethod(
+        &fenster,
+        [&fenster, dazu] {
+            for (const Fenster weiteres : dazu) {
+                fenster.oeffne(weiteres);
+            }
+        },
+        Qt::QueuedConnection);
     fenster.exec();
 }
 
-void TAnwesenheit::liesJournal() {
-    const JournalContents gelesen = m_desk->openJournal();
-    // The sessions as the window was left, with their start times, and the one chosen.
-    const StationSessions stand = restoreSessions(m_dateien, m_listenPfad, *m_desk);
-    std::u16string warnung = journalWarning(gelesen, journalPathFor(m_listenPfad));
-    if (!stand.warning.empty()) {
-        warnung += warnung.empty() ? stand.warning : u"\n" + stand.warning;
+void TAnwesenheit::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Only now does the window know its frame, which must fit the screen as well.
+    if (!std::exchange(m_gezeigt, true)) {
+        skaliere();
     }
+}
+
+void TAnwesenheit::liesJournal() {
+    const std::u16string warnung = m_station.open();
     m_journalHinweis->setText(qs(warnung));
     m_journalHinweis->setVisible(!warnung.empty());
-    m_abschnitte = stand.sessions;
-    m_gemerkt = {m_abschnitte, stand.chosen ? std::optional(stand.chosen->number) : std::nullopt};
-    if (stand.chosen) {
-        waehleAbschnitt(*stand.chosen);
-    } else {
+    zeigeAnzeige(bereit(m_station.chosen(), m_kamera->hinweis()));
+}
+
+void TAnwesenheit::zeigeFehler(const std::vector<std::u16string>& fehler) {
+    for (const std::u16string& satz : fehler) {
+        ZeigeFehler(satz);
+    }
+}
+
+void TAnwesenheit::stationGeaendert(StationChange aenderung) {
+    if (aenderung == StationChange::Sessions) {
         zeigeAbschnitte();
     }
-}
-
-SessionMerge TAnwesenheit::nimmAbschnitteAuf(const std::vector<MeetSession>& neue) {
-    SessionMerge ergebnis = mergeSessions(m_abschnitte, m_desk->sessionsWithCheckIns(), neue);
-    if (!ergebnis.differing.empty() &&
-        ZeigeHinweis(sessionQuestion(ergebnis.differing), 2, 2, TSchalterKind::Yes,
-                     TSchalterKind::No, TSchalterKind::Custom, TSchalterKind::Custom,
-                     hinweisArt::Frage) == ergebnis::Yes) {
-        if (const std::u16string fehler = takeOverSessions(*m_desk, ergebnis); !fehler.empty()) {
-            ZeigeFehler(fehler);
-        }
-    }
-    m_abschnitte = ergebnis.sessions;
-    // The next check-in is recorded under the session as the list now names it.
-    if (m_abschnittGewaehlt) {
-        for (const MeetSession& abschnitt : m_abschnitte) {
-            if (abschnitt.number == m_desk->session().number) {
-                m_desk->setSession(abschnitt);
-            }
-        }
-    }
-    return ergebnis;
-}
-
-void TAnwesenheit::merkeAbschnitte() {
-    const Gemerkt jetzt{m_abschnitte, m_abschnittGewaehlt ? std::optional(m_desk->session().number)
-                                                          : std::nullopt};
-    if (jetzt == m_gemerkt) {
-        return;
-    }
-    try {
-        keepSessions(m_dateien, m_listenPfad, jetzt.abschnitte, jetzt.gewaehlt);
-        m_gemerkt = jetzt;
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fehler);
-    }
+    zeigeAnwesende();
 }
 
 void TAnwesenheit::waehleAbschnitt(const MeetSession& abschnitt) {
-    m_abschnittGewaehlt = true;
-    m_desk->setSession(abschnitt);
-    // Taken as the list has it: a session with check-ins keeps its name unless the user says.
-    nimmAbschnitteAuf({abschnitt});
-    merkeAbschnitte();
-    zeigeAbschnitte();
-    zeigeAnzeige({Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(),
-                  abschnittText(m_desk->session()), false});
-    zeigeAnwesende();
+    zeigeFehler(m_station.choose(abschnitt, bestaetigt));
+    zeigeAnzeige(bereit(m_station.chosen(), m_kamera->hinweis()));
     zurEingabe();
 }
 
 void TAnwesenheit::zeigeAbschnitte() {
+    const std::vector<MeetSession>& abschnitte = m_station.sessions();
+    const std::optional<MeetSession> gewaehlt = m_station.chosen();
     m_abschnittListe->clear();
     int aktuell = -1;
-    for (std::size_t i = 0; i < m_abschnitte.size(); ++i) {
-        m_abschnittListe->addItem(qs(abschnittText(m_abschnitte[i])));
-        if (m_abschnittGewaehlt && m_abschnitte[i].number == m_desk->session().number) {
+    for (std::size_t i = 0; i < abschnitte.size(); ++i) {
+        m_abschnittListe->addItem(qs(abschnittText(abschnitte[i])));
+        if (gewaehlt && abschnitte[i].number == gewaehlt->number) {
             aktuell = static_cast<int>(i);
         }
     }
@@ -378,14 +170,16 @@ void TAnwesenheit::zeigeAbschnitte() {
 
 void TAnwesenheit::AbschnittChange() {
     const int gewaehlt = m_abschnittListe->currentIndex();
-    if (gewaehlt >= 0 && gewaehlt < static_cast<int>(m_abschnitte.size())) {
-        waehleAbschnitt(m_abschnitte[static_cast<std::size_t>(gewaehlt)]);
+    const std::vector<MeetSession>& abschnitte = m_station.sessions();
+    if (gewaehlt >= 0 && gewaehlt < static_cast<int>(abschnitte.size())) {
+        // A copy: choosing it sets the list anew.
+        waehleAbschnitt(MeetSession(abschnitte[static_cast<std::size_t>(gewaehlt)]));
     }
     zurEingabe();
 }
 
 void TAnwesenheit::AbschnittHinzufuegenClick() {
-    TAbschnittseingabe eingabe(vorschlagNach(m_abschnitte), this);
+    TAbschnittseingabe eingabe(m_station.nextSession(), this);
     if (eingabe.exec() == QDialog::Accepted) {
         waehleAbschnitt(eingabe.abschnitt());
     }
@@ -396,10 +190,11 @@ void TAnwesenheit::AbschnitteLesenClick() {
     const std::optional<QString> datei = m_dialoge.meldedateiOeffnen(this, ordnerVon(m_listenPfad));
     if (datei) {
         try {
-            const SessionMerge ergebnis = nimmAbschnitteAuf(
-                readMeetSessions(m_dateien, QFile::encodeName(*datei).toStdString()));
-            merkeAbschnitte();
-            zeigeAbschnitte();
+            std::vector<std::u16string> fehler;
+            const SessionMerge ergebnis = m_station.addSessions(
+                readMeetSessions(m_dateien, QFile::encodeName(*datei).toStdString()), bestaetigt,
+                fehler);
+            zeigeFehler(fehler);
             ZeigeHinweis(sessionMergeReport(ergebnis), 1, 1, TSchalterKind::OK,
                          TSchalterKind::Custom, TSchalterKind::Custom, TSchalterKind::Custom,
                          hinweisArt::Hinweis);
@@ -421,88 +216,62 @@ void TAnwesenheit::EingabeEnter() {
     m_eingabe->clear();
     m_vorschlaege->clear();
     m_vorschlaege->hide();
-    if (zeile.isEmpty() && vorschlag == 0) {
-        zurEingabe();
-        return;
-    }
-    if (!m_abschnittGewaehlt) {
-        zeigeAnzeige(anzeigeOhneAbschnitt());
-        QApplication::beep();
-        zurEingabe();
-        return;
-    }
-    zeigeErgebnis(vorschlag != 0 ? m_desk->checkInRow(vorschlag)
-                                 : m_desk->scan(zeile.toStdU16String()));
+    zeigeErgebnis(m_station.enter(zeile.toStdU16String(), vorschlag));
 }
 
-void TAnwesenheit::zeigeErgebnis(const CheckInResult& ergebnis) {
-    m_aufzunehmen = ergebnis.outcome == CheckInOutcome::NotInList ? ergebnis.code
-                                                                  : std::optional<ScannedCode>();
-    zeigeAnzeige(anzeigeFuer(ergebnis));
-    QApplication::beep();
-    zeigeAnwesende();
-    zurEingabe();
+void TAnwesenheit::ScanAngekommen(const QString& zeile) {
+    // Into the input line goes only what a person types there; the keyboard stays in the
+    // window the person is working in.
+    const QWidget* fokus = QApplication::focusWidget();
+    zeigeErgebnis(m_station.scan(zeile.toStdU16String()),
+                  fokus != nullptr && fokus->window() == this);
+}
+
+void TAnwesenheit::KameraHinweis(const QString& satz) {
+    if (!satz.isEmpty()) {
+        zeigeAnzeige({Anzeigefarbe::Neutral, {}, satz.toStdU16String(), false});
+    }
+}
+
+void TAnwesenheit::zeigeErgebnis(const EntryAnswer& antwort, bool zurEingabeZurueck) {
+    switch (antwort.kind) {
+    case EntryKind::Nothing:
+        break;
+    case EntryKind::NoSession:
+        zeigeAnzeige(anzeigeOhneAbschnitt());
+        QApplication::beep();
+        break;
+    case EntryKind::Result:
+        zeigeAnzeige(anzeigeFuer(antwort.result));
+        QApplication::beep();
+        break;
+    }
+    if (zurEingabeZurueck) {
+        zurEingabe();
+    }
 }
 
 void TAnwesenheit::zeigeAnzeige(const Anzeige& anzeige) {
-    QColor grund = FarbeNeutral;
-    QColor schrift = Qt::black;
-    switch (anzeige.farbe) {
-    case Anzeigefarbe::Gruen:
-        grund = FarbeGruen;
-        schrift = Qt::white;
-        break;
-    case Anzeigefarbe::Gelb:
-        grund = FarbeGelb;
-        break;
-    case Anzeigefarbe::Rot:
-        grund = FarbeRot;
-        schrift = Qt::white;
-        break;
-    case Anzeigefarbe::Neutral:
-        break;
-    }
-    QPalette farben = m_anzeige->palette();
-    farben.setColor(QPalette::Window, grund);
-    farben.setColor(QPalette::WindowText, schrift);
-    m_anzeige->setPalette(farben);
-    m_anzeigeKopf->setPalette(farben);
-    m_anzeigeText->setPalette(farben);
-    m_anzeigeKopf->setText(qs(anzeige.ueberschrift));
-    m_anzeigeText->setText(qs(anzeige.einzelheiten));
-    m_aufnehmenSchalter->setVisible(anzeige.aufnehmen && m_aufzunehmen.has_value());
-    // Drawn now, not when the event loop comes round: the judge is waiting for it.
-    m_anzeige->repaint();
+    m_anzeige->zeige(anzeige, m_station.canAdmit());
 }
 
 void TAnwesenheit::AufnehmenClick() {
-    if (!m_aufzunehmen) {
-        return;
-    }
-    const ScannedCode code = *std::exchange(m_aufzunehmen, std::nullopt);
-    const int zeile = m_aufnehmen(rowOf(code.judge, m_tabelle.lastRow() + 1));
-    if (zeile <= 0) {
+    if (const std::optional<CheckInResult> ergebnis = m_station.admit(m_aufnehmen)) {
+        zeigeErgebnis({EntryKind::Result, *ergebnis});
+    } else {
         zurEingabe();
-        return;
     }
-    m_desk->tableChanged();
-    merkeNamen();
-    zeigeErgebnis(m_desk->admit(zeile, code));
 }
 
 void TAnwesenheit::ZuruecknehmenClick() {
-    m_aufzunehmen.reset();
-    zeigeAnzeige(anzeigeNachZuruecknahme(m_desk->takeBackLast()));
+    zeigeAnzeige(anzeigeNachZuruecknahme(m_station.takeBackLast()));
     QApplication::beep();
-    zeigeAnwesende();
     zurEingabe();
 }
 
 void TAnwesenheit::zeigeAnwesende() {
-    const std::vector<Presence> anwesend =
-        m_abschnittGewaehlt ? m_desk->presentNow() : std::vector<Presence>();
+    const std::vector<Presence> anwesend = m_station.present();
     m_anwesende->setRowCount(static_cast<int>(anwesend.size()));
-    std::map<QString, int> jeVerein;
     // The newest at the top, where the eye is after a scan.
     int zeile = 0;
     for (auto p = anwesend.rbegin(); p != anwesend.rend(); ++p, ++zeile) {
@@ -510,19 +279,13 @@ void TAnwesenheit::zeigeAnwesende() {
         m_anwesende->setItem(zeile, 1, zelle(qs(shownText(kampfrichterName(p->judge)))));
         m_anwesende->setItem(zeile, 2, zelle(qs(shownText(p->judge.verein))));
         m_anwesende->setItem(zeile, 3, zelle(qs(shownText(p->judge.qualifications))));
-        ++jeVerein[qs(shownText(p->judge.verein))];
     }
-    std::vector<std::pair<QString, int>> vereine(jeVerein.begin(), jeVerein.end());
-    QCollator alphabet(QLocale(QLocale::German, QLocale::Germany));
-    alphabet.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(vereine.begin(), vereine.end(), [&alphabet](const auto& a, const auto& b) {
-        return alphabet.compare(a.first, b.first) < 0;
-    });
+    const std::vector<ClubCount> vereine = m_station.clubCounts();
     m_vereine->setRowCount(static_cast<int>(vereine.size()));
     for (std::size_t i = 0; i < vereine.size(); ++i) {
         const int z = static_cast<int>(i);
-        m_vereine->setItem(z, 0, zelle(vereine[i].first));
-        m_vereine->setItem(z, 1, zelle(QString::number(vereine[i].second), true));
+        m_vereine->setItem(z, 0, zelle(qs(shownText(vereine[i].club))));
+        m_vereine->setItem(z, 1, zelle(QString::number(vereine[i].count), true));
     }
     m_anzahl->setText(text(TextAnwesend).arg(anwesend.size()));
     m_anwesende->resizeColumnsToContents();
@@ -532,9 +295,7 @@ void TAnwesenheit::zeigeAnwesende() {
 
 void TAnwesenheit::zeigeGestellung() {
     if (m_gestellung) {
-        m_gestellung->zeigeAnmeldungen(m_abschnittGewaehlt ? std::optional(m_desk->session())
-                                                           : std::nullopt,
-                                       m_desk->entries());
+        m_gestellung->zeigeAnmeldungen(m_station.chosen(), m_station.desk().entries());
     }
 }
 
@@ -544,39 +305,41 @@ void TAnwesenheit::GestellungClick() {
         m_gestellung->setAttribute(Qt::WA_DeleteOnClose);
         // Beside this window, not over it: the scanner's next code still goes to the input line.
         m_gestellung->setAttribute(Qt::WA_ShowWithoutActivating);
+        verbindeFenstertasten(*m_gestellung, [this](Fenster fenster) { oeffne(fenster); });
         m_gestellung->liesGespeichertes();
         zeigeGestellung();
+        m_gestellung->show();
+        // Never over the panel the judge at the entrance waits for.
+        m_gestellung->stelleNeben(*this, *m_anzeige);
     }
     m_gestellung->show();
     m_gestellung->raise();
     zurEingabe();
 }
 
-void TAnwesenheit::merkeNamen() {
-    m_namen.assign(static_cast<std::size_t>(m_tabelle.rowCount()), std::u16string());
-    for (int zeile = 1; zeile < m_tabelle.rowCount(); ++zeile) {
-        const TableRow& z = m_tabelle.row(zeile);
-        // Either order, as people say names.
-        m_namen[static_cast<std::size_t>(zeile)] =
-            nameKey(z[col::Familienname] + u' ' + z[col::Vorname] + u'|' + z[col::Vorname] + u' ' +
-                    z[col::Familienname]);
+TKampfrichtergestellung* TAnwesenheit::gestellung() const {
+    return m_gestellung;
+}
+
+void TAnwesenheit::oeffne(Fenster fenster) {
+    switch (fenster) {
+    case Fenster::Anwesenheit:
+        raise();
+        zurEingabe();
+        break;
+    case Fenster::Kampfrichtergestellung:
+        GestellungClick();
+        break;
+    case Fenster::Einsatzplan:
+        break;
     }
 }
 
 void TAnwesenheit::vorschlagen(const QString& eingegeben) {
     m_vorschlaege->clear();
-    const QString name = eingegeben.trimmed();
-    if (name.size() < KuerzesterName || name.size() > LaengsterName || name.contains(u';')) {
-        m_vorschlaege->hide();
-        return;
-    }
-    const std::u16string gesucht = nameKey(name.toStdU16String());
-    for (int zeile = 1;
-         zeile < m_tabelle.rowCount() && m_vorschlaege->count() < HoechstensVorschlaege; ++zeile) {
-        if (m_namen[static_cast<std::size_t>(zeile)].find(gesucht) == std::u16string::npos) {
-            continue;
-        }
-        const TableRow& z = m_tabelle.row(zeile);
+    const JudgeTable& tabelle = m_station.table();
+    for (const int zeile : m_station.findNames(eingegeben.toStdU16String())) {
+        const TableRow& z = tabelle.row(zeile);
         QString eintrag = qs(shownText(z[col::Familienname])) + QStringLiteral(", ") +
                           qs(shownText(z[col::Vorname]));
         if (!z[col::Verein].empty()) {
@@ -613,11 +376,24 @@ bool TAnwesenheit::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void TAnwesenheit::keyPressEvent(QKeyEvent* event) {
-    // Enter is the scanner's; it never closes the window or presses a button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter is the scanner's: it never closes the window. On a button the keyboard reached,
+        // it presses that button.
+        if (auto* schalter = qobject_cast<QPushButton*>(focusWidget())) {
+            schalter->animateClick();
+        }
         return;
+    case Qt::Key_Escape:
+        // Clears a half-typed name; the window closes only by its button or its frame.
+        m_eingabe->clear();
+        m_vorschlaege->clear();
+        m_vorschlaege->hide();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void TAnwesenheit::zurEingabe() {
@@ -630,18 +406,22 @@ void TAnwesenheit::zurEingabe() {
 }
 
 void TAnwesenheit::AnwesenheitslisteClick() {
-    const std::vector<Presence> anwesend = presentJudges(m_desk->entries());
-    std::optional<int> abschnitt;
-    QString name = text(BerichtAnwesenheit);
-    if (!m_alleAbschnitte->isChecked() && m_abschnittGewaehlt) {
-        abschnitt = m_desk->session().number;
-        name = text(BerichtAbschnitt).arg(*abschnitt);
-    }
-    speichereBericht(attendanceReport(anwesend, abschnitt), name);
+    const std::optional<int> abschnitt = m_station.reportSession(m_alleAbschnitte->isChecked());
+    const QString name =
+        abschnitt ? text(BerichtAbschnitt).arg(*abschnitt) : text(BerichtAnwesenheit);
+    speichereBericht(attendanceReport(presentJudges(m_station.desk().entries()), abschnitt), name);
 }
 
 void TAnwesenheit::EinsaetzeClick() {
-    speichereBericht(servicesReport(presentJudges(m_desk->entries())), text(BerichtEinsaetze));
+    try {
+        // Each session served names the judge's position where a duty plan lies beside the list.
+        speichereBericht(servicesReport(presentJudges(m_station.desk().entries()),
+                                        keptPositions(m_dateien, dutyPlanPathFor(m_listenPfad))),
+                         text(BerichtEinsaetze));
+    } catch (const std::exception& fehler) {
+        ZeigeFehler(fehler);
+        zurEingabe();
+    }
 }
 
 void TAnwesenheit::speichereBericht(const Report& bericht, const QString& name) {
@@ -650,15 +430,8 @@ void TAnwesenheit::speichereBericht(const Report& bericht, const QString& name) 
         m_dialoge.berichtSpeichern(this, ordner + u'/' + name + text(EndungCsv));
     if (datei) {
         try {
-            if (datei->endsWith(text(EndungPdf), Qt::CaseInsensitive)) {
-                writeReportPdf(bericht, datei->toStdString());
-            } else {
-                // Through a replacement file: an older report stays whole until the new one is.
-                const std::unique_ptr<LineWriter> schreiber =
-                    m_dateien.openForReplacing(QFile::encodeName(*datei).toStdString());
-                schreiber->write(reportCsv(bericht.csv));
-                schreiber->commit();
-            }
+            saveReport(bericht, datei->toStdString(), m_dateien);
+            m_dialoge.berichtGespeichert(this, *datei);
         } catch (const std::exception& fehler) {
             ZeigeFehler(fehler);
         }

@@ -1,38 +1,39 @@
 #pragma once
 
-#include "checkin/CheckInDesk.h"
-#include "checkin/SessionList.h"
+#include "attendance/Fenstertasten.h"
+#include "checkin/CheckInStation.h"
 #include "table/JudgeTable.h"
 
 #include <QDialog>
 #include <QPointer>
 
 #include <functional>
-#include <memory>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QTableWidget;
 
 namespace jurix {
 
 class Anwesenheitsdialoge;
+class Anzeigefeld;
+class CameraProvider;
+class Kameraeingabe;
+class Scannerweiche;
 class TKampfrichtergestellung;
 class TextFiles;
 struct Anzeige;
 
 // The window "Anwesenheit" at the pool entrance: each judge's label is scanned into one input
 // line, and a large panel says at once whether he is checked in for the current session. The
-// check-in desk decides and keeps the journal beside the judge list; the window shows its
-// results, the present judges with the count per club, and saves the two reports.
+// station (CheckInStation) decides and keeps the journal beside the judge list; the window shows
+// its results, the present judges with the count per club, and saves the two reports.
 class TAnwesenheit final : public QDialog {
     Q_OBJECT
 
@@ -42,17 +43,24 @@ public:
     using Aufnahme = std::function<int(const TableRow& zeile)>;
 
     static constexpr std::u16string_view Titel = u"Anwesenheit";
+    // The window as it was designed, in pixels before the scaling: at the factor 1 it fits a
+    // screen of 1024 × 768 with its frame.
+    static constexpr int EntwurfBreite = 760;
+    static constexpr int EntwurfHoehe = 560;
 
     // `tabelle` is the main window's, which changes only through `aufnehmen`. The journal lies
-    // beside the list `listenPfad` (a file name as the file system has it).
+    // beside the list `listenPfad` (a file name as the file system has it). `kameras` offers
+    // the cameras the labels may be held up to instead of a scanner.
     TAnwesenheit(const JudgeTable& tabelle, const std::string& listenPfad, TextFiles& dateien,
-                 Aufnahme aufnehmen, Anwesenheitsdialoge& dialoge, QWidget* parent = nullptr);
+                 Aufnahme aufnehmen, Anwesenheitsdialoge& dialoge, CameraProvider& kameras,
+                 QWidget* parent = nullptr);
     ~TAnwesenheit() override;
 
-    // What the main window's button does: without a saved list it says why there is no
-    // journal; else it reads the journal and shows the window until it is closed.
+    // What the main window's button and its keys do: without a saved list it says why there is
+    // no journal; else it reads the journal, opens the windows `dazu` beside it and shows it
+    // until it is closed.
     static void zeige(const JudgeTable& tabelle, const QString& listenDatei, TextFiles& dateien,
-                      Aufnahme aufnehmen, QWidget* parent);
+                      Aufnahme aufnehmen, std::span<const Fenster> dazu, QWidget* parent);
 
     // Reads the journal, so that every session's check-ins are known again. FileError when it
     // cannot be read; a torn last line is left out and named in the window.
@@ -60,6 +68,13 @@ public:
 
     // The line from the scanner, or a name picked from the offered judges, as Enter takes it.
     void EingabeEnter();
+    // A scanner's line that arrived elsewhere than in the input line (in another window, or
+    // while a name was half typed there), or a code the camera read: checked in like a scan,
+    // whatever the input line holds, and the keyboard stays where it is.
+    void ScanAngekommen(const QString& zeile);
+    // The camera's sentence when it cannot be read, shown in the panel without a sound; none
+    // when it works again.
+    void KameraHinweis(const QString& satz);
     void AufnehmenClick();
     void ZuruecknehmenClick();
     void AbschnittHinzufuegenClick();
@@ -69,66 +84,59 @@ public:
     void EinsaetzeClick();
     // Opens the window "Kampfrichtergestellung" beside this one, or brings it forward.
     void GestellungClick();
+    // What F9, F10 and F11 do here and in the windows opened from here.
+    void oeffne(Fenster fenster);
 
     // Makes a session known and current, as the list or the hand entry does; a session with
     // check-ins that it names otherwise changes only on the user's word.
     void waehleAbschnitt(const MeetSession& abschnitt);
-    const std::vector<MeetSession>& abschnitte() const { return m_abschnitte; }
-    const CheckInDesk& anmeldung() const { return *m_desk; }
+    const std::vector<MeetSession>& abschnitte() const { return m_station.sessions(); }
+    const CheckInDesk& anmeldung() const { return m_station.desk(); }
+    // The account window while it is open.
+    TKampfrichtergestellung* gestellung() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void erstelleSteuerelemente();
+    void erstelleSteuerelemente(CameraProvider& kameras);
+    void verbindeSteuerelemente();
+    // The window's size and place on its screen, and its fonts by the factor that fits.
     void skaliere();
-    void zeigeErgebnis(const CheckInResult& ergebnis);
+    // Redraws what a change of the station touched.
+    void stationGeaendert(StationChange aenderung);
+    // The result in the panel, with its sound; the keyboard goes back to the input line unless
+    // it is meant to stay where it is.
+    void zeigeErgebnis(const EntryAnswer& antwort, bool zurEingabeZurueck = true);
     void zeigeAnzeige(const Anzeige& anzeige);
     void zeigeAnwesende();
     void zeigeAbschnitte();
-    // Sets sessions from the meet file or the hand entry against the known ones, asking before
-    // a session with check-ins takes other data.
-    SessionMerge nimmAbschnitteAuf(const std::vector<MeetSession>& neue);
-    // Keeps the sessions and the chosen one beside the list, when they changed.
-    void merkeAbschnitte();
+    // Shows what could not be recorded or kept, one message each.
+    void zeigeFehler(const std::vector<std::u16string>& fehler);
     void vorschlagen(const QString& text);
     void waehleVorschlag(int schritt);
-    void merkeNamen();
     void speichereBericht(const Report& bericht, const QString& vorschlag);
     void zurEingabe();
     void zeigeGestellung();
 
-    const JudgeTable& m_tabelle;
     std::string m_listenPfad;
     TextFiles& m_dateien;
     Aufnahme m_aufnehmen;
     Anwesenheitsdialoge& m_dialoge;
-    std::unique_ptr<CheckInDesk> m_desk;
-    std::vector<MeetSession> m_abschnitte;
-    bool m_abschnittGewaehlt = false;
-    // What the file of sessions holds, so that it is written only when something changed.
-    struct Gemerkt {
-        std::vector<MeetSession> abschnitte;
-        std::optional<int> gewaehlt;
-        bool operator==(const Gemerkt&) const = default;
-    };
-    Gemerkt m_gemerkt;
-    // The code of the judge "in die Liste aufnehmen" would add.
-    std::optional<ScannedCode> m_aufzunehmen;
-    // Per data row the names a typed name is looked for in, without letter case and accents;
-    // made again when the table changed.
-    std::vector<std::u16string> m_namen;
+    CheckInStation m_station;
+    int m_zuhoerer = 0;
+    bool m_gezeigt = false;
+    Scannerweiche* m_weiche = nullptr;
     // Follows each check-in while it is open; gone when the user closed it.
     QPointer<TKampfrichtergestellung> m_gestellung;
 
     QComboBox* m_abschnittListe = nullptr;
     QLineEdit* m_eingabe = nullptr;
     QListWidget* m_vorschlaege = nullptr;
-    QFrame* m_anzeige = nullptr;
-    QLabel* m_anzeigeKopf = nullptr;
-    QLabel* m_anzeigeText = nullptr;
-    QPushButton* m_aufnehmenSchalter = nullptr;
+    Anzeigefeld* m_anzeige = nullptr;
+    Kameraeingabe* m_kamera = nullptr;
     QLabel* m_journalHinweis = nullptr;
     QLabel* m_anzahl = nullptr;
     QTableWidget* m_anwesende = nullptr;

@@ -14,7 +14,7 @@
 namespace jurix {
 namespace {
 
-const char* const TextEingabe = "Eingabe:";
+const char* const TextEingabe = "&Eingabe:";
 const char* const TextScanner = "Scanner";
 const char* const TextKamera = "Kamera %1";
 
@@ -41,8 +41,6 @@ Kameraeingabe::Kameraeingabe(CameraProvider& kameras, QWidget* parent, SinkReade
     setObjectName(QStringLiteral("Kameraeingabe"));
     m_wahl = new QComboBox(this);
     m_wahl->setObjectName(QStringLiteral("Eingabewahl"));
-    // The input line keeps the focus: the scanner types into it whatever is chosen here.
-    m_wahl->setFocusPolicy(Qt::NoFocus);
     m_bild = new Kamerabild(this);
     m_bild->hide();
     m_hinweis = new QLabel(this);
@@ -51,7 +49,9 @@ Kameraeingabe::Kameraeingabe(CameraProvider& kameras, QWidget* parent, SinkReade
     m_hinweis->hide();
 
     auto* wahlZeile = new QHBoxLayout;
-    wahlZeile->addWidget(new QLabel(QString::fromUtf8(TextEingabe), this));
+    auto* beschriftung = new QLabel(QString::fromUtf8(TextEingabe), this);
+    beschriftung->setBuddy(m_wahl);
+    wahlZeile->addWidget(beschriftung);
     wahlZeile->addWidget(m_wahl, 1);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);

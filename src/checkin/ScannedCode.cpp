@@ -127,6 +127,23 @@ std::u16string_view layoutMismatchText(LayoutMismatch mismatch) {
     return {};
 }
 
+LineStart lineStartOf(std::u16string_view typed) {
+    const std::u16string_view rest = withoutByteOrderMark(typed);
+    for (std::size_t before = 0; before <= MostCharactersBeforeMarker && before <= rest.size();
+         ++before) {
+        const std::u16string_view tail = rest.substr(before);
+        if (tail.starts_with(Marker)) {
+            return LineStart::Marker;
+        }
+        // Also what is still no more than a mark's first characters, or the characters before
+        // the marker.
+        if (Marker.starts_with(tail)) {
+            return LineStart::Possible;
+        }
+    }
+    return LineStart::Impossible;
+}
+
 ScannedCode readScannedLine(std::u16string_view line) {
     ScannedCode code;
     code.arrived = leadingUnits(line, LongestCode);

@@ -48,4 +48,17 @@ struct ScannedCode {
 // A line longer than LongestCode is no judge code.
 ScannedCode readScannedLine(std::u16string_view line);
 
+// How far the first characters of a line can be the beginning of a judge code in the forms
+// readScannedLine reads: the byte-order mark in its forms, up to three characters such as
+// "]Q1", then the marker, which both keyboard layouts type alike.
+enum class LineStart {
+    // No judge code begins so.
+    Impossible,
+    // Too short to tell.
+    Possible,
+    // The marker stands where a judge code has it.
+    Marker,
+};
+LineStart lineStartOf(std::u16string_view typed);
+
 } // namespace jurix

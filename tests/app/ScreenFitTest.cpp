@@ -1,16 +1,21 @@
 #include "AppTestSupport.h"
 #include "ModalDialog.h"
 
+#include "attendance/TAnwesenheit.h"
 #include "calibration/TStartkartenSetup.h"
 #include "messages/ZeigeHinweis.h"
+#include "scaling/WindowPlacement.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <ranges>
 #include <string>
 
 namespace jurix::test {
@@ -135,8 +140,61 @@ TEST_F(MainWindowTest, ResizingGivesTheGridTheSpaceAndKeepsTheControlsBelowItInP
     EXPECT_EQ(grid().geometry(), before["StringGrid1"]);
 }
 
-// Run by xvfb_screen_fit.sh on a virtual X server of 1280×800; skipped on the offscreen
-// platform, where the tests above give the window their screens.
+WindowRect rectOf(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+// "Anwesenheit", opened by its key, takes the main window's factor where the screen has room
+// and shrinks where it has not: its frame lies on the screen, centred on the main window as far
+// as the screen allows, its fonts follow the factor, and no control asks for more room than the
+// window was given.
+TEST_F(MainWindowTest, TheCheckInWindowOpensByItsKeyAndFitsEveryScreen) {
+    writeFile(path("liste.csv"), Judges);
+    const struct {
+        const char* screen;
+        bool designSize;
+    } cases[] = {
+        {"Bildschirm 1920x1080", true},
+        {"Bildschirm 1366x768", false},
+        {"Bildschirm 1024x768", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        m_window.reset();
+        TQRDruck& window = open(screenNamed(QString::fromLatin1(c.screen)));
+        m_dialogs.openAnswers = {path("liste.csv")};
+        click("SchalterDatei");
+        whileModal<TAnwesenheit>(
+            [&] { QTest::keyClick(&window, Qt::Key_F9); },
+            [&](TAnwesenheit& anwesenheit) {
+                QApplication::processEvents();
+                const QSize frame = anwesenheit.frameGeometry().size() - anwesenheit.size();
+                const WindowFit fit = fitWindow(
+                    TAnwesenheit::EntwurfBreite, TAnwesenheit::EntwurfHoehe, frame.width(),
+                    frame.height(), window.faktor(), rectOf(window.screen()->availableGeometry()),
+                    rectOf(window.frameGeometry()));
+                expectOnScreen(anwesenheit);
+                EXPECT_EQ(anwesenheit.screen(), window.screen());
+                EXPECT_EQ(anwesenheit.size(), QSize(fit.width, fit.height));
+                EXPECT_EQ(anwesenheit.font().pointSize(), scaleWindowFontSize(8, fit.factor));
+                if (c.designSize) {
+                    EXPECT_EQ(fit.factor, DesignScale);
+                } else {
+                    EXPECT_LT(fit.factor, DesignScale);
+                }
+                anwesenheit.accept();
+            });
+    }
+}
+
+// The size of the virtual X server's screen, as xvfb_screen_fit.sh says it started it.
+QSize realScreenSize() {
+    const QStringList size = qEnvironmentVariable("JURIX_XVFB_SCREEN", "1280x800").split(u'x');
+    return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+}
+
+// Run by xvfb_screen_fit.sh on virtual X servers of 1280×800, 1024×768 and 1366×768; skipped on
+// the offscreen platform, where the tests above give the window their screens.
 TEST_F(MainWindowTest, TheWholeWindowLiesOnARealScreen) {
     if (QGuiApplication::platformName() != "xcb") {
         GTEST_SKIP() << "needs an X server";
@@ -144,13 +202,96 @@ TEST_F(MainWindowTest, TheWholeWindowLiesOnARealScreen) {
     TQRDruck& window = open();
     QApplication::processEvents();
     const QRect area = window.screen()->availableGeometry();
-    ASSERT_EQ(window.screen()->geometry().size(), QSize(1280, 800));
-    EXPECT_LT(window.faktor(), DesignScale);
+    ASSERT_EQ(window.screen()->geometry().size(), realScreenSize());
+    if (area.width() < 1323) {
+        EXPECT_LT(window.faktor(), DesignScale);
+    }
     expectOnScreen(window);
     for (const char* name : {"StringGrid1", "Label2", "ZeileLoeschen", "GroupBox1"}) {
         QWidget* control = child<QWidget>(name);
         const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
         EXPECT_TRUE(area.contains(onScreen)) << name;
+    }
+}
+
+// The windows of the program's own making that stand on the screen now, the main window aside.
+std::vector<QWidget*> otherWindows(const QWidget& main) {
+    std::vector<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &main && window->isVisible()) {
+            windows.push_back(window);
+        }
+    }
+    return windows;
+}
+
+// Presses `key` in the main window and waits, also while a window it opened runs modally, until
+// each window named in `names` stands on the screen; hands them to `act` and closes them again.
+void whileOpenedByKey(QWidget& main, Qt::Key key, const QStringList& names,
+                      const std::function<void(const std::vector<QWidget*>&)>& act) {
+    bool seen = false;
+    const auto check = [&] {
+        std::vector<QWidget*> windows;
+        for (QWidget* window : otherWindows(main)) {
+            if (names.contains(window->objectName())) {
+                windows.push_back(window);
+            }
+        }
+        if (seen || windows.size() != static_cast<std::size_t>(names.size())) {
+            return;
+        }
+        seen = true;
+        for (QWidget* window : windows) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << window->objectName().toStdString();
+        }
+        QApplication::processEvents();
+        act(windows);
+        // The last opened first: closing a modal window also closes what it opened.
+        for (auto* window : otherWindows(main) | std::views::reverse) {
+            window->close();
+        }
+    };
+    // Without a window manager nobody hands the keyboard back once a window closed.
+    main.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, check);
+    poll.start();
+    QTest::keyClick(&main, key);
+    // A window that is not modal comes back at once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 10000)) << names.join(u' ').toStdString();
+}
+
+// On the small screens of the laptops at the entrance, each window of a meet day, opened by its
+// key from the main window, lies wholly on the screen, and so does the main window.
+TEST_F(MainWindowTest, TheWindowsOpenedByTheirKeysLieOnARealScreen) {
+    if (QGuiApplication::platformName() != "xcb") {
+        GTEST_SKIP() << "needs an X server";
+    }
+    writeFile(path("liste.csv"), Judges);
+    TQRDruck& window = open();
+    ASSERT_EQ(window.screen()->geometry().size(), realScreenSize());
+    m_dialogs.openAnswers = {path("liste.csv")};
+    click("SchalterDatei");
+    const struct {
+        Qt::Key key;
+        QStringList windows;
+    } cases[] = {
+        {Qt::Key_F9, {"TAnwesenheit"}},
+        // The account beside the check-in window, which it follows.
+        {Qt::Key_F10, {"TAnwesenheit", "TKampfrichtergestellung"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windows.join(u' ').toStdString());
+        whileOpenedByKey(window, c.key, c.windows, [&](const std::vector<QWidget*>& opened) {
+            for (const QWidget* shown : opened) {
+                SCOPED_TRACE(shown->objectName().toStdString());
+                EXPECT_EQ(shown->screen(), window.screen());
+                expectOnScreen(*shown);
+            }
+        });
+        expectOnScreen(window);
     }
 }
 

@@ -1,171 +1,7 @@
-#include "attendance/Anwesenheitsdialoge.h"
-#include "attendance/TAnwesenheit.h"
-#include "checkin/Attendance.h"
-#include "checkin/CheckInDesk.h"
-#include "checkin/Journal.h"
-#include "checkin/ScannedCode.h"
-#include "judgefiles/JudgeFile.h"
-#include "platform/LocalTextFiles.h"
-#include "printing/QrPayload.h"
-#include "shared/AnsiText.h"
-#include "shared/Utf8.h"
-#include "table/TableEditor.h"
-
-#include "ModalDialog.h"
-#include "TempFolder.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDate>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QTest>
-#include <QTextEdit>
-#include <QTime>
-#include <QTimer>
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <deque>
-#include <filesystem>
-#include <functional>
-#include <sstream>
+#include "AttendanceFixture.h"
 
 namespace jurix::test {
 namespace {
-
-// Three judges of two clubs; Weber is the one a label of another meet brings along.
-const char* const Judges = "Brandstätter;Jürgen;SV Blautal;4711;KR-12;ja;ja;ja;ja;nein;M;\r\n"
-                           "Özkan;Leyla;TSV Grünwiesen;3802;KR-45;ja;ja;nein;nein;nein;W;\r\n"
-                           "Hoffmann;Greta;SV Blautal;4711;KR-33;ja;ja;ja;nein;ja;W;\r\n";
-const char* const Stranger = "Weber;Tom;SC Nordheide;5120;KR-77;ja;nein;nein;nein;nein;M;\r\n";
-
-const MeetSession Morning{1, u"17.12.2026", u"09:00", u"Vormittag"};
-const MeetSession Afternoon{2, u"17.12.2026", u"15:00", u"Nachmittag"};
-
-const QColor Green(27, 124, 44);
-const QColor Yellow(250, 204, 21);
-const QColor Red(192, 28, 40);
-
-class AnswerDialogs final : public Anwesenheitsdialoge {
-public:
-    std::optional<QString> meldedateiOeffnen(QWidget*, const QString&) override { return next(); }
-    std::optional<QString> berichtSpeichern(QWidget*, const QString& vorschlag) override {
-        proposals.push_back(vorschlag);
-        return next();
-    }
-    std::deque<QString> answers;
-    std::vector<QString> proposals;
-
-private:
-    std::optional<QString> next() {
-        if (answers.empty()) {
-            return std::nullopt;
-        }
-        QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
-
-TableEditor tableOf(const TempFolder& folder, const char* csv) {
-    const std::string file = folder.file("liste-tmp.csv");
-    writeBytes(file, csv);
-    TableEditor editor;
-    LocalTextFiles files;
-    appendJudges(editor, readJudgeFile(files, file));
-    return editor;
-}
-
-std::u16string payloadOf(const char* csvLine) {
-    TempFolder folder;
-    TableEditor editor = tableOf(folder, csvLine);
-    return qrPayload(editor.table().row(1));
-}
-
-// Typed key by key as a scanner types; QTest names keys for ASCII only, so the other characters
-// come as what their keys type.
-void type(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(widget, static_cast<char>(c.unicode()));
-        } else {
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
-std::vector<std::string> lines(const std::string& bytes) {
-    std::vector<std::string> result;
-    std::istringstream in(bytes);
-    for (std::string line; std::getline(in, line);) {
-        result.push_back(line);
-    }
-    return result;
-}
-
-class AttendanceWindowTest : public testing::Test {
-protected:
-    AttendanceWindowTest() : m_editor(tableOf(m_folder, Judges)) {}
-
-    // The window over the list, its journal read and shown, the morning session chosen.
-    TAnwesenheit& open(std::optional<MeetSession> session = Morning) {
-        m_window = std::make_unique<TAnwesenheit>(
-            m_editor.table(), listPath(), m_files,
-            [this](const TableRow& row) {
-                m_editor.table().appendNewRow();
-                TableRow cells = row;
-                JudgeTable::moveCells(m_editor.table().row(m_editor.table().lastRow()), cells);
-                return m_editor.table().lastRow();
-            },
-            m_dialogs);
-        m_window->liesJournal();
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-        if (session) {
-            m_window->waehleAbschnitt(*session);
-        }
-        return *m_window;
-    }
-
-    std::string listPath() const { return m_folder.file("liste.csv"); }
-    std::string journal() const { return journalPathFor(listPath()); }
-
-    template <typename T> T* child(const char* name) {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QLineEdit* input() { return child<QLineEdit>("Eingabe"); }
-    QString headline() { return child<QLabel>("AnzeigeKopf")->text(); }
-    QString details() { return child<QLabel>("AnzeigeText")->text(); }
-    QColor colour() { return child<QFrame>("Anzeige")->palette().color(QPalette::Window); }
-    int present() { return child<QTableWidget>("Anwesende")->rowCount(); }
-
-    // As a scanner does it: the characters, then Enter.
-    void scan(const std::u16string& line) {
-        type(input(), QString::fromStdU16String(line));
-        QTest::keyClick(input(), Qt::Key_Return);
-    }
-
-    void expectReadyForTheNext() {
-        EXPECT_TRUE(input()->text().isEmpty());
-        EXPECT_TRUE(input()->hasFocus());
-    }
-
-    TempFolder m_folder;
-    TableEditor m_editor;
-    LocalTextFiles m_files;
-    AnswerDialogs m_dialogs;
-    std::unique_ptr<TAnwesenheit> m_window;
-};
 
 TEST_F(AttendanceWindowTest, AScannedLabelChecksTheJudgeInGreenWithNameClubAndTime) {
     open();
@@ -232,7 +68,7 @@ TEST_F(AttendanceWindowTest, AJudgeNotInTheListIsRedAndCanBeAdmitted) {
     EXPECT_TRUE(details().contains("Weber, Tom"));
     auto* admit = child<QPushButton>("SchalterAufnehmen");
     ASSERT_TRUE(admit->isVisible());
-    EXPECT_EQ(admit->text(), "in die Liste aufnehmen");
+    EXPECT_EQ(admit->text(), "in die Liste auf&nehmen");
     EXPECT_EQ(present(), 0);
     expectReadyForTheNext();
 
@@ -460,6 +296,7 @@ TEST_F(AttendanceWindowTest, TheReportsAreSavedAsCsv) {
         child<QCheckBox>("AlleAbschnitte")->setChecked(c.allSessions);
         QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
         EXPECT_EQ(readBytes(file), reportCsv(c.expected.csv)) << c.button;
+        EXPECT_EQ(m_dialogs.saved.back().toStdString(), file) << c.button;
         EXPECT_TRUE(input()->hasFocus());
     }
     // A name ending in ".pdf" makes the PDF file.
@@ -706,7 +543,7 @@ TEST_F(AttendanceWindowTest, AJournalNotTheStationsKeepsTheWindowShut) {
             [&] {
                 TAnwesenheit::zeige(
                     m_editor.table(), QString::fromStdString(listPath()), m_files,
-                    [](const TableRow&) { return 0; }, nullptr);
+                    [](const TableRow&) { return 0; }, {}, nullptr);
             },
             [&](THinweis& dialog) {
                 message = messageText(dialog);
@@ -722,7 +559,8 @@ TEST_F(AttendanceWindowTest, WithoutASavedListTheWindowSaysWhy) {
     whileShown(
         [&] {
             TAnwesenheit::zeige(
-                m_editor.table(), QString(), m_files, [](const TableRow&) { return 0; }, nullptr);
+                m_editor.table(), QString(), m_files, [](const TableRow&) { return 0; }, {},
+                nullptr);
         },
         [&](THinweis& dialog) {
             message = dialog.findChild<QTextEdit*>()->toPlainText();

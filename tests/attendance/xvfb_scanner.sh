@@ -5,8 +5,10 @@
 # Enter, plainly and in the ways a scanner garbles it (the byte-order mark read as Windows-1252,
 # UTF-8 read as Windows-1252, and a scanner set to a US keyboard on a German one and the other
 # way round), then a second scan, a stranger's code and a shop's bar code. Every judge must then
-# stand once in the journal beside the list, and nothing else. Exits 77
-# (skipped) where no virtual X server or no xdotool is to be had.
+# stand once in the journal beside the list, and nothing else. Last, "Kampfrichtergestellung"
+# opened with F10 takes the keyboard and a label is scanned into it: its judge is checked in all
+# the same, and no file dialog opens. Exits 77 (skipped) where no virtual X server or no xdotool is
+# to be had.
 #   xvfb_scanner.sh JURIX-QR JURIX-QR-CLI
 set -euo pipefail
 
@@ -57,18 +59,22 @@ trap cleanup EXIT
 list=$work/kampfrichter.csv
 journal=$list.anwesenheit.csv
 # One judge per way of scanning, each with the characters that way garbles.
-families=("Hoffmann" "Özkan" "Brandstätter" "Zyprian-Weiß" "Jäger")
+# One judge per way of scanning, each with the characters that way garbles; the last one is
+# scanned while the account window has the keyboard.
+families=("Hoffmann" "Özkan" "Brandstätter" "Zyprian-Weiß" "Jäger" "Lindner")
 printf '%s\r\n' \
     "Hoffmann;Greta;SV Blautal;4711;KR-33;ja;ja;ja;nein;ja;W;" \
     "Özkan;Leyla;TSV Grünwiesen;3802;KR-45;ja;ja;nein;nein;nein;W;" \
     "Brandstätter;Jürgen;SV Blautal;4711;KR-12;ja;ja;ja;ja;nein;M;" \
     "Zyprian-Weiß;Yvonne;SC Lützelbach;4820;KR-9;ja;nein;nein;nein;nein;W;" \
-    "Jäger;Björn;SV Süßen;5555;KR-31;nein;ja;nein;nein;nein;M;" >"$list"
+    "Jäger;Björn;SV Süßen;5555;KR-31;nein;ja;nein;nein;nein;M;" \
+    "Lindner;Paul;SV Blautal;4711;KR-50;ja;nein;nein;nein;nein;M;" >"$list"
 mapfile -t payloads < <("$cli" payload "$list")
 if [ "${#payloads[@]}" -ne "${#families[@]}" ]; then
     echo "jurix-qr-cli payload gab ${#payloads[@]} statt ${#families[@]} Zeilen"
     exit 1
 fi
+elsewhere=5
 
 garble() {
     perl -CSA -MEncode -e '
@@ -136,6 +142,23 @@ for line in "${payloads[0]}" 'KAMPFRICHTER;3;Neumann;Nina;SV Anderswo;KR-99;5555
 done
 sleep 0.5
 
+# The account window beside it takes the keyboard, on its button "Bericht" or wherever it puts
+# it; the scanner types into it as into any window.
+xdotool key F10
+account=$(wait_for '^Kampfrichtergestellung$')
+xdotool windowfocus --sync "$account"
+sleep 0.3
+if [ "$all_typable" -eq 1 ] || ! LC_ALL=C grep -q '[^ -~]' <<<"${payloads[$elsewhere]}"; then
+    xdotool type --delay 2 -- "${payloads[$elsewhere]}"
+    xdotool key Return
+    typed+=("$elsewhere")
+    sleep 0.5
+fi
+if xdotool search --onlyvisible --name 'speichern' >/dev/null 2>&1; then
+    echo "Der Scan in die Kampfrichtergestellung hat einen Dateidialog geöffnet"
+    exit 1
+fi
+
 failed=0
 checkins=$(tail -n +2 "$journal" | grep -c . || true)
 if [ "$checkins" -ne "${#typed[@]}" ]; then
@@ -145,10 +168,10 @@ if [ "$checkins" -ne "${#typed[@]}" ]; then
 fi
 for i in "${typed[@]}"; do
     if [ "$(grep -c -- "${families[$i]}" "$journal")" -ne 1 ]; then
-        echo "${families[$i]} (${ways[$i]}) steht nicht genau einmal im Journal"
+        echo "${families[$i]} (${ways[$i]:-in der Kampfrichtergestellung}) steht nicht genau einmal im Journal"
         failed=1
     fi
 done
 [ "$failed" -eq 0 ] || { cat "$journal"; exit 1; }
 echo "${#typed[@]} Anmeldungen im Journal"
-[ "${#typed[@]}" -eq "${#ways[@]}" ] || exit 77
+[ "${#typed[@]}" -eq "$((${#ways[@]} + 1))" ] || exit 77

@@ -66,7 +66,6 @@ TEST_F(CameraInput, TheChoiceListsTheScannerAndEachCamera) {
     // The scanner needs no picture, and takes no camera.
     EXPECT_FALSE(picture(input)->isVisible());
     EXPECT_EQ(cameras.opened, nullptr);
-    EXPECT_EQ(choice(input)->focusPolicy(), Qt::NoFocus);
 
     choose(input, 2);
     ASSERT_NE(cameras.opened, nullptr);

@@ -4,7 +4,7 @@
 # in the list, garbage; a station killed after N confirmed check-ins; a journal that cannot be
 # written; a journal with a torn last line; what a station refuses: a code with control
 # characters in its answer, a FIFO, a journal of other columns, a second station on one journal,
-# a line of 100 MB.
+# a line of 100 MB; a camera that is not there.
 set -uo pipefail
 cli=$1
 list=$2
@@ -223,6 +223,22 @@ if [ -x /usr/bin/time ]; then
 else
     echo "Hinweis: ohne /usr/bin/time wird der Speicher bei langen Zeilen nicht gemessen."
 fi
+
+# The camera instead of standard input: a camera that is not there is named, and the station
+# ends with code 2 without a line in the journal. "--kamera" takes the next argument as its name
+# only when it is no option.
+lines_before=$(wc -l <"$journal")
+timeout 60 "$cli" anmelden --liste "$list" --journal "$journal" --abschnitt 1 \
+    --kamera "Beamer im Saal" </dev/null >"$work/out" 2>"$work/err"
+expect_eq "missing camera exit" "$?" 2
+grep -q "^Keine Kamera gefunden." "$work/err" || fail "missing camera: $(cat "$work/err")"
+expect_eq "missing camera answers" "$(cat "$work/out")" ""
+expect_eq "missing camera wrote nothing" "$(wc -l <"$journal")" "$lines_before"
+"$cli" anmelden --liste "$list" --journal "$journal" --abschnitt 1 --kamera \
+    --datum 2026-12-17 </dev/null >/dev/null 2>"$work/err"
+expect_eq "camera without a name exit" "$?" 2
+grep -q "Das Datum muss die Form TT.MM.JJJJ haben" "$work/err" ||
+    fail "camera without a name: $(cat "$work/err")"
 
 # Bad calls.
 "$cli" anmelden --liste "$list" --journal "$journal" </dev/null >/dev/null 2>&1

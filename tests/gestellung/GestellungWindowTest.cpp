@@ -13,6 +13,7 @@
 #include "scaling/DialogPlacement.h"
 #include "table/TableEditor.h"
 
+#include "FakeCameras.h"
 #include "ModalDialog.h"
 #include "TempFolder.h"
 
@@ -77,6 +78,7 @@ class NoDialogs final : public Anwesenheitsdialoge {
 public:
     std::optional<QString> meldedateiOeffnen(QWidget*, const QString&) override { return {}; }
     std::optional<QString> berichtSpeichern(QWidget*, const QString&) override { return {}; }
+    void berichtGespeichert(QWidget*, const QString&) override {}
 };
 
 QStringList qFiles(std::initializer_list<const char*> names) {
@@ -600,8 +602,9 @@ TEST_F(OpenedFromTheCheckInWindow, TheCountsFollowEachCheckInAndTakingBack) {
     saveMeetEntries(m_files, meetEntriesPathFor(listPath()),
                     readMeetEntries(m_files, {meetFile("meldungen.lef")}));
     NoDialogs dialogs;
+    FakeCameras cameras;
     TAnwesenheit checkIn(
-        m_editor.table(), listPath(), m_files, [](const TableRow&) { return 0; }, dialogs);
+        m_editor.table(), listPath(), m_files, [](const TableRow&) { return 0; }, dialogs, cameras);
     checkIn.liesJournal();
     checkIn.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&checkIn));
@@ -611,7 +614,7 @@ TEST_F(OpenedFromTheCheckInWindow, TheCountsFollowEachCheckInAndTakingBack) {
 
     auto* button = checkIn.findChild<QPushButton*>("SchalterGestellung");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "Kampfrichtergestellung");
+    EXPECT_EQ(button->text(), "Kampfrichter&gestellung");
     QTest::mouseClick(button, Qt::LeftButton);
     auto* window = checkIn.findChild<TKampfrichtergestellung*>();
     ASSERT_NE(window, nullptr);

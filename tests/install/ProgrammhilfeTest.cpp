@@ -36,7 +36,7 @@ TEST(Befehlshilfe, TheUsageMessageIsUnchanged) {
               "  labels  IN.csv (-o OUT.pdf | --printer NAME) [--sheet avery|herma] [--start N]\n"
               "          [--club-break] [--dpi N] [--offsets DATEI] [--rows LISTE]\n"
               "  anmelden --liste IN --journal J --abschnitt N [--datum TT.MM.JJJJ] [--name TEXT]\n"
-              "          [--aufnehmen]\n"
+              "          [--aufnehmen] [--kamera [NAME]]\n"
               "  anwesenheit J... [--abschnitt N] -o (OUT.csv | OUT.pdf)\n"
               "  einsaetze J... [--einsatzplan DATEI] -o (OUT.csv | OUT.pdf)\n"
               "  gestellung --meldungen DATEI... [--journal J]... [--abschnitt N]\n"
