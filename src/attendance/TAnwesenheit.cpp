@@ -14,11 +14,15 @@
 #include "judgefiles/MeetSessions.h"
 #include "messages/HinweisArt.h"
 #include "messages/ZeigeHinweis.h"
+#include "planwindow/Einsatzplanhalter.h"
+#include "planwindow/OffenePositionen.h"
+#include "planwindow/TEinsatzplan.h"
 #include "platform/TextFile.h"
 #include "scaling/DialogPlacement.h"
 #include "widgets/Fensterteile.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -84,7 +88,8 @@ TAnwesenheit::~TAnwesenheit() {
 }
 
 void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, TextFiles& dateien,
-                         Aufnahme aufnehmen, std::span<const Fenster> dazu, QWidget* parent) {
+                         Aufnahme aufnehmen, std::span<const Fenster> dazu, QWidget* parent,
+                         Einsatzplanhalter* einsatzplaene) {
     if (listenDatei.isEmpty()) {
         ZeigeHinweis(OhneListe, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
                      TSchalterKind::Custom, TSchalterKind::Custom, hinweisArt::Hinweis);
@@ -95,6 +100,9 @@ void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, 
                          std::move(aufnehmen), dialoge, parent);
     try {
         fenster.liesJournal();
+        if (einsatzplaene != nullptr) {
+            fenster.teileEinsatzplan(*einsatzplaene);
+        }
     } catch (const std::exception& fehler) {
         ZeigeFehler(fehler);
         return;
@@ -226,10 +234,20 @@ void TAnwesenheit::zeigeErgebnis(const EntryAnswer& antwort, bool zurEingabeZuru
         zeigeAnzeige(anzeigeOhneAbschnitt());
         QApplication::beep();
         break;
-    case EntryKind::Result:
-        zeigeAnzeige(anzeigeFuer(antwort.result));
+    case EntryKind::Result: {
+        Anzeige anzeige = anzeigeFuer(antwort.result);
+        // The position the plan holds for the judge, where he goes next.
+        if (m_offenePositionen != nullptr &&
+            (antwort.result.outcome == CheckInOutcome::CheckedIn ||
+             antwort.result.outcome == CheckInOutcome::AlreadyCheckedIn)) {
+            if (const auto einsatz = m_offenePositionen->einsatzVon(antwort.result.judge)) {
+                anzeige.einzelheiten += u'\n' + *einsatz;
+            }
+        }
+        zeigeAnzeige(anzeige);
         QApplication::beep();
         break;
+    }
     }
     if (zurEingabeZurueck) {
         zurEingabe();
@@ -282,6 +300,9 @@ void TAnwesenheit::zeigeGestellung() {
     if (m_gestellung) {
         m_gestellung->zeigeAnmeldungen(m_station.chosen(), m_station.desk().entries());
     }
+    if (m_offenePositionen != nullptr) {
+        m_offenePositionen->folge(m_station.chosen(), m_station.desk().entries());
+    }
 }
 
 void TAnwesenheit::GestellungClick() {
@@ -302,6 +323,45 @@ void TAnwesenheit::GestellungClick() {
     zurEingabe();
 }
 
+void TAnwesenheit::teileEinsatzplan(Einsatzplanhalter& einsatzplaene) {
+    m_einsatzplaene = &einsatzplaene;
+    try {
+        DutyPlanModel& plan = einsatzplaene.plan(m_station.table(), m_listenPfad);
+        m_offenePositionen = new OffenePositionen(plan, this);
+    } catch (const std::exception&) {
+        // The check-in works without the plan; the plan's own window says what it cannot read.
+        return;
+    }
+    // Under the panel, where the eye is after a scan.
+    auto* spalte = static_cast<QBoxLayout*>(layout());
+    spalte->insertWidget(spalte->indexOf(m_journalHinweis), m_offenePositionen);
+    zeigeGestellung();
+}
+
+void TAnwesenheit::EinsatzplanClick() {
+    if (m_einsatzplaene != nullptr) {
+        bool neu = false;
+        try {
+            TEinsatzplan& fenster = m_einsatzplaene->zeige(
+                m_station.table(), m_listenPfad, *this, false, [this, &neu](TEinsatzplan& plan) {
+                    neu = true;
+                    verbindeFenstertasten(plan, [this](Fenster f) { oeffne(f); });
+                });
+            // Never over the panel the judge at the entrance waits for.
+            if (neu) {
+                placeBeside(fenster, *this, *m_anzeige);
+            }
+        } catch (const std::exception& fehler) {
+            ZeigeFehler(fehler);
+            zurEingabe();
+            return;
+        }
+        if (m_offenePositionen == nullptr) {
+            teileEinsatzplan(*m_einsatzplaene);
+        }
+    }
+}
+
 TKampfrichtergestellung* TAnwesenheit::gestellung() const {
     return m_gestellung;
 }
@@ -316,6 +376,7 @@ void TAnwesenheit::oeffne(Fenster fenster) {
         GestellungClick();
         break;
     case Fenster::Einsatzplan:
+        EinsatzplanClick();
         break;
     }
 }

@@ -88,6 +88,10 @@ void DutyPlanModel::setList(const JudgeTable& list) {
 
 void DutyPlanModel::setCheckIns(std::span<const JournalEntry> entries) {
     m_present = presentJudges(entries);
+    m_lastCheckInSession.reset();
+    if (!entries.empty()) {
+        m_lastCheckInSession = entries.back().session.number;
+    }
     refreshCandidates();
     notify();
 }

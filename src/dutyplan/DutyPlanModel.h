@@ -85,6 +85,10 @@ public:
     // most that is known of it.
     std::vector<MeetSession> knownSessions() const;
 
+    // The session of the latest check-in given, none without one: where a plan opened on its
+    // own begins during a meet.
+    std::optional<int> lastCheckInSession() const { return m_lastCheckInSession; }
+
     // Whether the judge stands checked in for the current session.
     bool isCheckedIn(const JudgeFields& judge) const;
     // Whether the entries show him swimming in the current session.
@@ -130,6 +134,7 @@ private:
     int m_lanes = DefaultLanes;
     std::vector<JudgeFields> m_list;
     std::vector<Presence> m_present;
+    std::optional<int> m_lastCheckInSession;
     std::optional<MeetEntries> m_entries;
     SessionSwimmers m_swimmers;
     MeetSession m_session{1, {}, {}, {}};

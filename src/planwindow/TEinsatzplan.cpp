@@ -15,18 +15,17 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace jurix {
 namespace {
@@ -231,20 +230,20 @@ void TEinsatzplan::verbinde() {
 }
 
 void TEinsatzplan::skaliere() {
-    // The main window's factor, as every dialog takes it.
+    // At the main window's factor where the screen has room, else as large as fits, centred on
+    // the main window; the fonts shrink with it.
+    const ScaleFactor faktor = fitToScreen(*this, Breite, Hoehe);
     QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, windowScale()));
+    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, faktor));
     setFont(schrift);
-    int breite = scaleWindowLength(Breite, windowScale());
-    int hoehe = scaleWindowLength(Hoehe, windowScale());
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        breite = std::min(breite, frei.width() * 9 / 10);
-        hoehe = std::min(hoehe, frei.height() * 9 / 10);
+}
+
+void TEinsatzplan::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Only now does the window know its frame, which must fit the screen as well.
+    if (!std::exchange(m_gezeigt, true)) {
+        skaliere();
     }
-    resize(breite, hoehe);
-    const WindowPoint ort = centreWindowOn(dialogCentringArea(), width(), height());
-    move(ort.left, ort.top);
 }
 
 void TEinsatzplan::zeige() {

@@ -53,6 +53,9 @@ public:
     void VorschlagClick();
     void SpeichernClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     TEinsatzplan(DutyPlanModel& plan, TextFiles& dateien,
                  std::unique_ptr<Einsatzplandialoge> eigene, Einsatzplandialoge* fremde,
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<Einsatzplandialoge> m_eigeneDialoge;
     Einsatzplandialoge& m_dialoge;
     int m_zuhoerer = 0;
+    bool m_gezeigt = false;
     std::vector<Candidate> m_kandidaten;
 
     QSpinBox* m_abschnitt = nullptr;
