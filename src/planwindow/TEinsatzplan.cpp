@@ -55,9 +55,6 @@ const char* const TextSchliessen = "Schlie\u00dfen";
 const char* const PlanName = "Einsatzplan Abschnitt %1.pdf";
 
 constexpr int SchriftFenster = 8;
-// Design size in pixels before the scaling: the table of positions and the candidates beside it.
-constexpr int Breite = 900;
-constexpr int Hoehe = 560;
 
 const QColor FarbeOffen(192, 28, 40);
 
@@ -163,6 +160,8 @@ void TEinsatzplan::erstelleSteuerelemente() {
     m_positionen->setSelectionMode(QAbstractItemView::SingleSelection);
     m_offen = new QLabel(this);
     m_offen->setObjectName(QStringLiteral("Offen"));
+    // Every position of ten lanes is a long line; it wraps instead of widening the window.
+    m_offen->setWordWrap(true);
     auto* links = new QVBoxLayout;
     links->addWidget(m_positionen, 1);
     links->addWidget(m_offen);
@@ -232,7 +231,7 @@ void TEinsatzplan::verbinde() {
 void TEinsatzplan::skaliere() {
     // At the main window's factor where the screen has room, else as large as fits, centred on
     // the main window; the fonts shrink with it.
-    const ScaleFactor faktor = fitToScreen(*this, Breite, Hoehe);
+    const ScaleFactor faktor = fitToScreen(*this, EntwurfBreite, EntwurfHoehe);
     QFont schrift = font();
     schrift.setPointSize(scaleWindowFontSize(SchriftFenster, faktor));
     setFont(schrift);

@@ -31,6 +31,10 @@ class TEinsatzplan final : public QDialog {
 
 public:
     static constexpr std::u16string_view Titel = u"Einsatzplan";
+    // The window as it was designed, in pixels before the scaling: the table of positions and
+    // the candidates beside it.
+    static constexpr int EntwurfBreite = 900;
+    static constexpr int EntwurfHoehe = 560;
 
     // The model must outlive the window; `dateien` writes the files the user saves.
     TEinsatzplan(DutyPlanModel& plan, TextFiles& dateien, Einsatzplandialoge& dialoge,

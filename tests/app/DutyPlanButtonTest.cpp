@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "planwindow/TEinsatzplan.h"
+#include "scaling/WindowPlacement.h"
 
 #include <QGuiApplication>
 
@@ -67,22 +68,44 @@ TEST_F(MainWindowTest, EinsatzplanSaysWhyItCannotOpen) {
     EXPECT_TRUE(planWindows().empty());
 }
 
-TEST_F(MainWindowTest, ButtonAndF11OpenOnePlanWindowOnTheScreen) {
-    writeFile(path("liste.csv"), Judges2);
-    TQRDruck& window = open();
-    m_dialogs.openAnswers = {path("liste.csv")};
-    click("SchalterDatei");
-    click("SchalterEinsatzplan");
-    ASSERT_EQ(planWindows().size(), 1U);
-    TEinsatzplan* plan = planWindows().front();
-    EXPECT_FALSE(plan->isModal());
-    EXPECT_TRUE(plan->screen()->availableGeometry().contains(plan->frameGeometry()));
+WindowRect rectOf(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
 
-    // F11 in the main window, and F11 in the plan window itself, bring the same one forward.
-    window.activateWindow();
-    QTest::keyClick(&window, Qt::Key_F11);
-    QTest::keyClick(plan, Qt::Key_F11);
-    EXPECT_EQ(planWindows(), std::vector<TEinsatzplan*>{plan});
+// F11 opens the plan beside the main window at the main window's factor where the screen has
+// room, smaller where it has not, wholly on the screen; F11 and the button again, also from the
+// plan window itself, bring the same window forward.
+TEST_F(MainWindowTest, F11OpensOnePlanWindowThatFitsEveryScreen) {
+    writeFile(path("liste.csv"), Judges2);
+    for (const char* name :
+         {"Bildschirm 1920x1080", "Bildschirm 1366x768", "Bildschirm 1024x768"}) {
+        SCOPED_TRACE(name);
+        m_window.reset();
+        QScreen* screen = nullptr;
+        for (QScreen* s : QGuiApplication::screens()) {
+            screen = s->name() == QLatin1String(name) ? s : screen;
+        }
+        ASSERT_NE(screen, nullptr);
+        TQRDruck& window = open(screen);
+        m_dialogs.openAnswers = {path("liste.csv")};
+        click("SchalterDatei");
+        QTest::keyClick(&window, Qt::Key_F11);
+        ASSERT_EQ(planWindows().size(), 1U);
+        TEinsatzplan* plan = planWindows().front();
+        QApplication::processEvents();
+        EXPECT_FALSE(plan->isModal());
+        EXPECT_EQ(plan->screen(), window.screen());
+        const QSize frame = plan->frameGeometry().size() - plan->size();
+        const WindowFit fit = fitWindow(
+            TEinsatzplan::EntwurfBreite, TEinsatzplan::EntwurfHoehe, frame.width(), frame.height(),
+            window.faktor(), rectOf(screen->availableGeometry()), rectOf(window.frameGeometry()));
+        EXPECT_EQ(plan->size(), QSize(fit.width, fit.height));
+        EXPECT_TRUE(screen->availableGeometry().contains(plan->frameGeometry()));
+
+        click("SchalterEinsatzplan");
+        QTest::keyClick(plan, Qt::Key_F11);
+        EXPECT_EQ(planWindows(), std::vector<TEinsatzplan*>{plan});
+    }
     EXPECT_TRUE(m_dialogs.errors.empty());
 }
 
