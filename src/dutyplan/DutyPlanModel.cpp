@@ -217,6 +217,15 @@ std::vector<MeetSession> DutyPlanModel::knownSessions() const {
                                 m_entries ? &*m_entries : nullptr, m_plans);
 }
 
+MeetSession DutyPlanModel::knownSession(int number) const {
+    for (const MeetSession& session : knownSessions()) {
+        if (session.number == number) {
+            return session;
+        }
+    }
+    return {number, {}, {}, {}};
+}
+
 bool DutyPlanModel::isCheckedIn(const JudgeFields& judge) const {
     return m_presentKeys.contains(judgeKey(judge));
 }

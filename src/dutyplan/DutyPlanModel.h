@@ -84,6 +84,8 @@ public:
     // The sessions the check-ins, the entries and the kept plans name, by number, each with the
     // most that is known of it.
     std::vector<MeetSession> knownSessions() const;
+    // The session of that number with the most that is known of it; its number alone otherwise.
+    MeetSession knownSession(int number) const;
 
     // The session of the latest check-in given, none without one: where a plan opened on its
     // own begins during a meet.

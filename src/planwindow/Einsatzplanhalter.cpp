@@ -14,16 +14,6 @@ const char* const OhneListe =
     "Namen und der Endung \".einsatzplan.csv\".\n\nBitte speichern Sie die Liste zuerst mit "
     "\"csv-Datei speichern\" (oder lesen Sie eine gespeicherte Liste ein).";
 
-// The session of that number with its date and name where the plan knows them.
-MeetSession bekannterAbschnitt(const DutyPlanModel& plan, int nummer) {
-    for (const MeetSession& abschnitt : plan.knownSessions()) {
-        if (abschnitt.number == nummer) {
-            return abschnitt;
-        }
-    }
-    return {nummer, {}, {}, {}};
-}
-
 } // namespace
 
 Einsatzplanhalter::Einsatzplanhalter(TextFiles& dateien) : m_dateien(dateien) {}
@@ -63,7 +53,7 @@ TEinsatzplan& Einsatzplanhalter::zeige(const JudgeTable& tabelle, const std::str
     if (mitJournal) {
         plan.readJournalBesideList();
         if (const std::optional<int> letzter = plan.lastCheckInSession(); neu && letzter) {
-            plan.setSession(bekannterAbschnitt(plan, *letzter));
+            plan.setSession(plan.knownSession(*letzter));
         }
     }
     if (neu) {

@@ -67,16 +67,6 @@ enum Spalte {
     SpalteArt
 };
 
-// The session as the model knows it, with its date and name where any source has them.
-MeetSession bekannterAbschnitt(const DutyPlanModel& plan, int nummer) {
-    for (const MeetSession& abschnitt : plan.knownSessions()) {
-        if (abschnitt.number == nummer) {
-            return abschnitt;
-        }
-    }
-    return {nummer, {}, {}, {}};
-}
-
 } // namespace
 
 TEinsatzplan::TEinsatzplan(DutyPlanModel& plan, TextFiles& dateien, Einsatzplandialoge& dialoge,
@@ -250,7 +240,7 @@ void TEinsatzplan::zeige() {
     const QSignalBlocker bahnenStill(m_bahnen);
     const QSignalBlocker tabelleStill(m_positionen);
     const int gewaehlt = m_positionen->currentRow();
-    const MeetSession abschnitt = bekannterAbschnitt(m_plan, m_plan.session().number);
+    const MeetSession abschnitt = m_plan.knownSession(m_plan.session().number);
     m_abschnitt->setValue(abschnitt.number);
     m_abschnittText->setText(qs(sessionTitle(abschnitt)));
     m_bahnen->setValue(m_plan.lanes());
@@ -349,7 +339,7 @@ template <typename Aenderung> void TEinsatzplan::aendere(Aenderung aenderung) {
 }
 
 void TEinsatzplan::AbschnittChange() {
-    aendere([this] { m_plan.setSession(bekannterAbschnitt(m_plan, m_abschnitt->value())); });
+    aendere([this] { m_plan.setSession(m_plan.knownSession(m_abschnitt->value())); });
 }
 
 void TEinsatzplan::BahnenChange() {
@@ -427,7 +417,7 @@ void TEinsatzplan::VorschlagClick() {
 }
 
 void TEinsatzplan::SpeichernClick() {
-    const MeetSession abschnitt = bekannterAbschnitt(m_plan, m_plan.session().number);
+    const MeetSession abschnitt = m_plan.knownSession(m_plan.session().number);
     const std::optional<QString> datei =
         m_dialoge.planSpeichern(this, ordnerVon(m_plan.listPath()) + u'/' +
                                           QString::fromUtf8(PlanName).arg(abschnitt.number));
