@@ -109,5 +109,22 @@ TEST_F(MainWindowTest, F11OpensOnePlanWindowThatFitsEveryScreen) {
     EXPECT_TRUE(m_dialogs.errors.empty());
 }
 
+// Run by xvfb_screen_fit.sh on a virtual X server of 1280×800, where the window's frame is real.
+TEST_F(MainWindowTest, ThePlanWindowByF11LiesOnARealScreen) {
+    if (QGuiApplication::platformName() != "xcb") {
+        GTEST_SKIP() << "needs an X server";
+    }
+    writeFile(path("liste.csv"), Judges2);
+    TQRDruck& window = open();
+    m_dialogs.openAnswers = {path("liste.csv")};
+    click("SchalterDatei");
+    QTest::keyClick(&window, Qt::Key_F11);
+    ASSERT_EQ(planWindows().size(), 1U);
+    TEinsatzplan* plan = planWindows().front();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(plan));
+    QApplication::processEvents();
+    EXPECT_TRUE(plan->screen()->availableGeometry().contains(plan->frameGeometry()));
+}
+
 } // namespace
 } // namespace jurix::test

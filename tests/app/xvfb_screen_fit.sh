@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The main window on a real X server with a screen of 1280×800 and no window manager: the
-# whole window must lie on the screen. Exits 77 (skipped) where no virtual X server is to be
-# had.
+# The main window, and the plan window opened by F11, on a real X server with a screen of
+# 1280×800 and no window manager: each whole window must lie on the screen. Exits 77 (skipped)
+# where no virtual X server is to be had.
 set -euo pipefail
 test_app=$1
 
