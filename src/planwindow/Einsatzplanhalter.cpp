@@ -19,7 +19,6 @@ const char* const OhneListe =
 Einsatzplanhalter::Einsatzplanhalter(TextFiles& dateien) : m_dateien(dateien) {}
 
 Einsatzplanhalter::~Einsatzplanhalter() {
-    // The window draws the plan; it goes first.
     schliesseFenster();
 }
 
@@ -35,7 +34,7 @@ DutyPlanModel& Einsatzplanhalter::plan(const JudgeTable& tabelle, const std::str
     m_plan.reset();
     // Kept only once it could be read: a refused plan is read again at the next opening, after
     // the person may have mended its file.
-    auto neu = std::make_unique<DutyPlanModel>(m_dateien, listenPfad);
+    auto neu = std::make_shared<DutyPlanModel>(m_dateien, listenPfad);
     neu->open(tabelle);
     m_plan = std::move(neu);
     return *m_plan;
@@ -86,8 +85,14 @@ TEinsatzplan* Einsatzplanhalter::fenster() const {
 }
 
 void Einsatzplanhalter::schliesseFenster() {
-    // At once: the plan it draws may go right after.
-    delete m_fenster.data();
+    TEinsatzplan* fenster = m_fenster.data();
+    if (fenster == nullptr) {
+        return;
+    }
+    m_fenster = nullptr;
+    QObject::connect(fenster, &QObject::destroyed, [plan = m_plan] { static_cast<void>(plan); });
+    fenster->hide();
+    fenster->deleteLater();
 }
 
 } // namespace jurix

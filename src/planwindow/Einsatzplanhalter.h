@@ -50,10 +50,13 @@ public:
     TEinsatzplan* fenster() const;
 
 private:
+    // Hides the window and lets it go once its own events are done: its own key may have asked
+    // for this, and the plan it draws lives on until it is gone.
     void schliesseFenster();
 
     TextFiles& m_dateien;
-    std::unique_ptr<DutyPlanModel> m_plan;
+    // Shared only with a window on its way out, which draws it to the end.
+    std::shared_ptr<DutyPlanModel> m_plan;
     QPointer<TEinsatzplan> m_fenster;
 };
 

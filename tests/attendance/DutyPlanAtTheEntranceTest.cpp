@@ -27,11 +27,15 @@ TEST_F(MainWindowTest, TheCheckInSharesTheDutyPlan) {
     m_dialogs.openAnswers = {path("liste.csv")};
     click("SchalterDatei");
     const QString greta = QString::fromStdU16String(qrPayload(m_window->tabelle().table().row(1)));
-    // Opened from the main window first: the check-in takes over the same plan.
+    // Opened from the main window first: the check-in, opened by F9 in the plan's window, takes
+    // over the same plan, and that window makes way for one beside the check-in.
     click("SchalterEinsatzplan");
+    auto* first = m_window->findChild<TEinsatzplan*>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
 
     whileModal<TAnwesenheit>(
-        [&] { click("SchalterAnwesenheit"); },
+        [&] { QTest::keyClick(first, Qt::Key_F9); },
         [&](TAnwesenheit& anwesenheit) {
             const auto panel = [&](const char* name) {
                 return anwesenheit.findChild<QLabel*>(name)->text();
@@ -64,7 +68,10 @@ TEST_F(MainWindowTest, TheCheckInSharesTheDutyPlan) {
         });
     // The plan window went with the check-in window; the main window opens it again.
     click("SchalterEinsatzplan");
-    auto* plan = m_window->findChild<TEinsatzplan*>();
+    TEinsatzplan* plan = nullptr;
+    for (auto* shown : m_window->findChildren<TEinsatzplan*>()) {
+        plan = shown->isVisible() ? shown : plan;
+    }
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(plan->findChild<QTableWidget*>("Positionen")->item(0, 2)->text(), "Hoffmann, Greta");
 }
