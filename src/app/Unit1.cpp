@@ -18,6 +18,8 @@
 #include "judgefiles/JudgeFileRefused.h"
 #include "messages/HinweisBilder.h"
 #include "messages/ZeigeHinweis.h"
+#include "planwindow/Einsatzplanhalter.h"
+#include "planwindow/TEinsatzplan.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
 #include "preview/BogenBildFeld.h"
@@ -71,6 +73,7 @@ constexpr char16_t kSchalterDateiText[] = u"csv-Datei\neinlesen";
 constexpr char16_t kSchalterSpeichernText[] = u"csv-Datei\nspeichern";
 constexpr char16_t kSchalterSortierenText[] = u"Liste\nsortieren";
 constexpr char16_t kSchalterAnwesenheitText[] = u"Anwesenheit";
+constexpr char16_t kSchalterEinsatzplanText[] = u"&Einsatzplan";
 constexpr char16_t kZeileEinfuegenEntwurf[] = u"neue Zeile einfügen";
 constexpr char16_t kEtikettenformatText[] = u"Etiketten-\nformat";
 constexpr char16_t kStartNrText[] = u"Start mit\nEtikett Nr.";
@@ -111,7 +114,8 @@ private:
 TQRDruck::TQRDruck(Printer& drucker, Dateidrucker& dateidrucker, Shell& shell, Dialoge& dialoge,
                    TextFiles& dateien, QWidget* parent)
     : QWidget(parent), m_drucker(drucker), m_dateidrucker(dateidrucker), m_shell(shell),
-      m_dialoge(dialoge), m_dateien(dateien) {
+      m_dialoge(dialoge), m_dateien(dateien),
+      m_einsatzplaene(std::make_unique<Einsatzplanhalter>(dateien)) {
     setObjectName(QStringLiteral("QRDruck"));
     setWindowTitle(qs(Fenstertitel));
     setFont(entwurfsSchrift(true));
@@ -245,6 +249,13 @@ void TQRDruck::erstelleSteuerelemente() {
     Gauge1->setTextVisible(false);
     entwurf(Gauge1, {353, 311, 50, 94});
     Gauge1->hide();
+
+    // In the free room between "sortieren" and "neue Zeile", so that no control moved for it,
+    // and made last, so that the keyboard reaches it after every control it reached before.
+    SchalterEinsatzplan = schalter(this, "SchalterEinsatzplan", kSchalterEinsatzplanText,
+                                   stil->standardIcon(QStyle::SP_FileDialogDetailedView));
+    zeigeFenstertaste(*SchalterEinsatzplan, Fenster::Einsatzplan);
+    entwurf(SchalterEinsatzplan, {475, 263, 101, 31});
 }
 
 void TQRDruck::verbindeEreignisse() {
@@ -265,6 +276,8 @@ void TQRDruck::verbindeEreignisse() {
     connect(SchalterSortieren, &QPushButton::clicked, this, [this] { SchalterSortierenClick(); });
     connect(SchalterAnwesenheit, &QPushButton::clicked, this,
             [this] { SchalterAnwesenheitClick(); });
+    connect(SchalterEinsatzplan, &QPushButton::clicked, this,
+            [this] { SchalterEinsatzplanClick(); });
     verbindeFenstertasten(*this, [this](Fenster fenster) { oeffneFenster(fenster); });
     connect(ZeileEinfuegen, &QPushButton::clicked, this, [this] { ZeileEinfuegenClick(); });
     connect(ZeileLoeschen, &QPushButton::clicked, this, [this] { ZeileLoeschenClick(); });
@@ -492,6 +505,7 @@ void TQRDruck::tabelleNeuZeigen() {
     const int senkrecht = StringGrid1->verticalScrollBar()->value();
     const int waagerecht = StringGrid1->horizontalScrollBar()->value();
     m_modell->neuLaden();
+    m_einsatzplaene->listeGeaendert(m_editor.table(), dateiPfad(m_letzteDatei.datei()));
     const TableView& ansicht = m_editor.view();
     StringGrid1->setzeAktuelleZelle(ansicht.currentColumn, ansicht.currentRow);
     StringGrid1->verticalScrollBar()->setValue(senkrecht);
@@ -644,9 +658,9 @@ void TQRDruck::BedienungFreigeben(bool frei) {
     for (QWidget* steuerelement :
          {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(SchalterDatei),
           static_cast<QWidget*>(SchalterSpeichern), static_cast<QWidget*>(SchalterSortieren),
-          static_cast<QWidget*>(SchalterAnwesenheit), static_cast<QWidget*>(ZeileEinfuegen),
-          static_cast<QWidget*>(ZeileLoeschen), static_cast<QWidget*>(GruppeDrucker),
-          static_cast<QWidget*>(GroupBox1)}) {
+          static_cast<QWidget*>(SchalterAnwesenheit), static_cast<QWidget*>(SchalterEinsatzplan),
+          static_cast<QWidget*>(ZeileEinfuegen), static_cast<QWidget*>(ZeileLoeschen),
+          static_cast<QWidget*>(GruppeDrucker), static_cast<QWidget*>(GroupBox1)}) {
         steuerelement->setEnabled(frei);
     }
     QCoreApplication::processEvents();
@@ -706,8 +720,22 @@ void TQRDruck::SchalterAnwesenheitClick() {
     oeffneFenster(Fenster::Anwesenheit);
 }
 
+void TQRDruck::SchalterEinsatzplanClick() {
+    oeffneFenster(Fenster::Einsatzplan);
+}
+
 void TQRDruck::oeffneFenster(Fenster fenster) {
     StringGrid1->uebernehmeEditor();
+    if (fenster == Fenster::Einsatzplan) {
+        handlung([this] {
+            m_einsatzplaene->zeige(m_editor.table(), dateiPfad(m_letzteDatei.datei()), *this, true,
+                                   [this](TEinsatzplan& plan) {
+                                       verbindeFenstertasten(
+                                           plan, [this](Fenster f) { oeffneFenster(f); });
+                                   });
+        });
+        return;
+    }
     // The account follows the check-ins of the station, so it opens beside the check-in window.
     std::vector<Fenster> dazu;
     if (fenster == Fenster::Kampfrichtergestellung) {
@@ -715,7 +743,8 @@ void TQRDruck::oeffneFenster(Fenster fenster) {
     }
     TAnwesenheit::zeige(
         m_editor.table(), m_letzteDatei.datei(), m_dateien,
-        [this](const TableRow& zeile) { return nimmKampfrichterAuf(zeile); }, dazu, this);
+        [this](const TableRow& zeile) { return nimmKampfrichterAuf(zeile); }, dazu, this,
+        m_einsatzplaene.get());
 }
 
 int TQRDruck::nimmKampfrichterAuf(const TableRow& zeile) {

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -36,6 +37,7 @@ class BogenBildFeld;
 class Dateidrucker;
 struct Druckmeldung;
 class Dialoge;
+class Einsatzplanhalter;
 class JudgeTableModel;
 class Printer;
 class Shell;
@@ -95,7 +97,10 @@ public:
     void HelpBtnClick();
     // Opens "Anwesenheit", the check-in at the pool entrance, over the table and its file.
     void SchalterAnwesenheitClick();
-    // What F9, F10 and F11 open: "Anwesenheit", with "Kampfrichtergestellung" beside it for F10.
+    // Opens "Einsatzplan", the duty plan of the saved list, non-modal, or brings it forward.
+    void SchalterEinsatzplanClick();
+    // What F9, F10 and F11 open: "Anwesenheit", with "Kampfrichtergestellung" beside it for F10;
+    // "Einsatzplan".
     void oeffneFenster(Fenster fenster);
     // A judge the check-in found missing becomes a row, one step of the undo history; returns
     // its number, 0 when the table did not take it.
@@ -182,6 +187,8 @@ private:
     QString m_druckdatei;
     LetzteDatei m_letzteDatei;
     QStringList m_startDateien;
+    // The duty plan of the saved list, shared with "Anwesenheit", and its window.
+    std::unique_ptr<Einsatzplanhalter> m_einsatzplaene;
 
     Fensterentwurf m_entwurf;
 
@@ -192,6 +199,7 @@ private:
     QPushButton* SchalterSpeichern = nullptr;
     QPushButton* SchalterSortieren = nullptr;
     QPushButton* SchalterAnwesenheit = nullptr;
+    QPushButton* SchalterEinsatzplan = nullptr;
     QPushButton* ZeileEinfuegen = nullptr;
     QPushButton* ZeileLoeschen = nullptr;
     QGroupBox* GruppeDrucker = nullptr;

@@ -13,6 +13,7 @@ constexpr std::u16string_view ZurueckgenommenText = u"zur\u00fcckgenommen";
 constexpr std::u16string_view NichtsZurueckgenommenText = u"nichts zur\u00fcckgenommen";
 constexpr std::u16string_view NichtsZurueckzunehmen =
     u"In diesem Abschnitt gibt es keine Anmeldung, die zur\u00fcckgenommen werden kann.";
+constexpr std::u16string_view BereitText = u"bereit";
 constexpr std::u16string_view KeinAbschnittText = u"kein Abschnitt gew\u00e4hlt";
 constexpr std::u16string_view AbschnittWaehlen =
     u"W\u00e4hlen Sie zuerst den Abschnitt, zu dem die Anmeldungen geh\u00f6ren.";
@@ -132,6 +133,13 @@ Anzeige anzeigeNachZuruecknahme(const std::optional<CheckInResult>& ergebnis) {
 Anzeige anzeigeOhneAbschnitt() {
     return {Anzeigefarbe::Gelb, std::u16string(KeinAbschnittText), std::u16string(AbschnittWaehlen),
             false};
+}
+
+Anzeige anzeigeBereit(const std::optional<MeetSession>& abschnitt,
+                      const std::u16string& kamerahinweis) {
+    std::u16string einzelheiten = abschnitt ? abschnittText(*abschnitt) : std::u16string();
+    fuegeZeileAn(einzelheiten, kamerahinweis);
+    return {Anzeigefarbe::Neutral, std::u16string(BereitText), einzelheiten, false};
 }
 
 } // namespace jurix

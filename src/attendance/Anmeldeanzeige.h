@@ -3,6 +3,7 @@
 #include "checkin/CheckInDesk.h"
 #include "judgefiles/MeetSession.h"
 
+#include <optional>
 #include <string>
 
 namespace jurix {
@@ -28,6 +29,10 @@ Anzeige anzeigeNachZuruecknahme(const std::optional<CheckInResult>& ergebnis);
 
 // The panel while no session is chosen: nothing can be recorded.
 Anzeige anzeigeOhneAbschnitt();
+
+// Ready for the next judge: the session, and what keeps the camera from reading.
+Anzeige anzeigeBereit(const std::optional<MeetSession>& abschnitt,
+                      const std::u16string& kamerahinweis);
 
 // "Familienname, Vorname"
 std::u16string kampfrichterName(const JudgeFields& kampfrichter);

@@ -33,6 +33,7 @@ const char* const TextAlleAbschnitte = "alle Abschni&tte";
 const char* const TextAnwesenheitsliste = "&Anwesenheitsliste speichern \u2026";
 const char* const TextEinsaetze = "E&ins\u00e4tze je Kampfrichter speichern \u2026";
 const char* const TextGestellung = "Kampfrichter&gestellung";
+const char* const TextEinsatzplan = "Einsatz&plan";
 const char* const TextSchliessen = "&Schlie\u00dfen";
 const char* const SpaltenAnwesende[] = {"Zeit", "Name", "Verein", "Qualifikationen"};
 const char* const SpaltenVereine[] = {"Verein", "Anzahl"};
@@ -135,6 +136,9 @@ void TAnwesenheit::erstelleSteuerelemente(CameraProvider& kameras) {
     auto* gestellung = knopf(this, "SchalterGestellung", TextGestellung);
     zeigeFenstertaste(*gestellung, Fenster::Kampfrichtergestellung);
     unterListen->addWidget(gestellung);
+    auto* einsatzplan = knopf(this, "SchalterEinsatzplan", TextEinsatzplan);
+    zeigeFenstertaste(*einsatzplan, Fenster::Einsatzplan);
+    unterListen->addWidget(einsatzplan);
     auto* berichte = new QHBoxLayout;
     m_alleAbschnitte = new QCheckBox(text(TextAlleAbschnitte), this);
     m_alleAbschnitte->setObjectName(QStringLiteral("AlleAbschnitte"));
@@ -190,6 +194,8 @@ void TAnwesenheit::verbindeSteuerelemente() {
             [this] { EinsaetzeClick(); });
     connect(schalter("SchalterGestellung"), &QPushButton::clicked, this,
             [this] { GestellungClick(); });
+    connect(schalter("SchalterEinsatzplan"), &QPushButton::clicked, this,
+            [this] { EinsatzplanClick(); });
     connect(schalter("SchalterSchliessen"), &QPushButton::clicked, this, &QDialog::accept);
     verbindeFenstertasten(*this, [this](Fenster fenster) { oeffne(fenster); });
 }

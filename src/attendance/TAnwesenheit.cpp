@@ -16,12 +16,16 @@
 #include "judgefiles/MeetSessions.h"
 #include "messages/HinweisArt.h"
 #include "messages/ZeigeHinweis.h"
+#include "planwindow/Einsatzplanhalter.h"
+#include "planwindow/OffenePositionen.h"
+#include "planwindow/TEinsatzplan.h"
 #include "platform/TextFile.h"
 #include "report/qt/ReportPdf.h"
 #include "scaling/DialogPlacement.h"
 #include "widgets/Fensterteile.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -39,7 +43,6 @@ namespace jurix {
 namespace {
 
 const char* const TextAnwesend = "Anwesend: %1";
-const char* const TextBereit = "bereit";
 const char* const BerichtAnwesenheit = "Anwesenheit";
 const char* const BerichtAbschnitt = "Anwesenheit Abschnitt %1";
 const char* const BerichtEinsaetze = "Eins\u00e4tze";
@@ -55,16 +58,6 @@ constexpr int ZeilenRolle = Qt::UserRole;
 bool bestaetigt(const std::u16string& frage) {
     return ZeigeHinweis(frage, 2, 2, TSchalterKind::Yes, TSchalterKind::No, TSchalterKind::Custom,
                         TSchalterKind::Custom, hinweisArt::Frage) == ergebnis::Yes;
-}
-
-// Ready for the next judge: the session, and what keeps the camera from reading.
-Anzeige bereit(const std::optional<MeetSession>& abschnitt, const QString& kamera) {
-    std::u16string einzelheiten = abschnitt ? abschnittText(*abschnitt) : std::u16string();
-    if (!kamera.isEmpty()) {
-        einzelheiten += einzelheiten.empty() ? u"" : u"\n";
-        einzelheiten += kamera.toStdU16String();
-    }
-    return {Anzeigefarbe::Neutral, text(TextBereit).toStdU16String(), einzelheiten, false};
 }
 
 } // namespace
@@ -83,7 +76,7 @@ TAnwesenheit::TAnwesenheit(const JudgeTable& tabelle, const std::string& listenP
         m_station.subscribe([this](StationChange aenderung) { stationGeaendert(aenderung); });
     m_weiche = new Scannerweiche([this](const QString& zeile) { ScanAngekommen(zeile); }, this);
     // With what a kept camera that is missing said before anyone listened.
-    zeigeAnzeige(bereit(std::nullopt, m_kamera->hinweis()));
+    zeigeAnzeige(anzeigeBereit(std::nullopt, m_kamera->hinweis().toStdU16String()));
     zeigeAnwesende();
 }
 
@@ -92,7 +85,8 @@ TAnwesenheit::~TAnwesenheit() {
 }
 
 void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, TextFiles& dateien,
-                         Aufnahme aufnehmen, std::span<const Fenster> dazu, QWidget* parent) {
+                         Aufnahme aufnehmen, std::span<const Fenster> dazu, QWidget* parent,
+                         Einsatzplanhalter* einsatzplaene) {
     if (listenDatei.isEmpty()) {
         ZeigeHinweis(OhneListe, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
                      TSchalterKind::Custom, TSchalterKind::Custom, hinweisArt::Hinweis);
@@ -104,6 +98,9 @@ void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, 
                          std::move(aufnehmen), dialoge, kameras, parent);
     try {
         fenster.liesJournal();
+        if (einsatzplaene != nullptr) {
+            fenster.teileEinsatzplan(*einsatzplaene);
+        }
     } catch (const std::exception& fehler) {
         ZeigeFehler(fehler);
         return;
@@ -132,7 +129,7 @@ void TAnwesenheit::liesJournal() {
     const std::u16string warnung = m_station.open();
     m_journalHinweis->setText(qs(warnung));
     m_journalHinweis->setVisible(!warnung.empty());
-    zeigeAnzeige(bereit(m_station.chosen(), m_kamera->hinweis()));
+    zeigeAnzeige(anzeigeBereit(m_station.chosen(), m_kamera->hinweis().toStdU16String()));
 }
 
 void TAnwesenheit::zeigeFehler(const std::vector<std::u16string>& fehler) {
@@ -150,7 +147,7 @@ void TAnwesenheit::stationGeaendert(StationChange aenderung) {
 
 void TAnwesenheit::waehleAbschnitt(const MeetSession& abschnitt) {
     zeigeFehler(m_station.choose(abschnitt, bestaetigt));
-    zeigeAnzeige(bereit(m_station.chosen(), m_kamera->hinweis()));
+    zeigeAnzeige(anzeigeBereit(m_station.chosen(), m_kamera->hinweis().toStdU16String()));
     zurEingabe();
 }
 
@@ -241,10 +238,20 @@ void TAnwesenheit::zeigeErgebnis(const EntryAnswer& antwort, bool zurEingabeZuru
         zeigeAnzeige(anzeigeOhneAbschnitt());
         QApplication::beep();
         break;
-    case EntryKind::Result:
-        zeigeAnzeige(anzeigeFuer(antwort.result));
+    case EntryKind::Result: {
+        Anzeige anzeige = anzeigeFuer(antwort.result);
+        // The position the plan holds for the judge, where he goes next.
+        if (m_offenePositionen != nullptr &&
+            (antwort.result.outcome == CheckInOutcome::CheckedIn ||
+             antwort.result.outcome == CheckInOutcome::AlreadyCheckedIn)) {
+            if (const auto einsatz = m_offenePositionen->einsatzVon(antwort.result.judge)) {
+                anzeige.einzelheiten += u'\n' + *einsatz;
+            }
+        }
+        zeigeAnzeige(anzeige);
         QApplication::beep();
         break;
+    }
     }
     if (zurEingabeZurueck) {
         zurEingabe();
@@ -297,6 +304,9 @@ void TAnwesenheit::zeigeGestellung() {
     if (m_gestellung) {
         m_gestellung->zeigeAnmeldungen(m_station.chosen(), m_station.desk().entries());
     }
+    if (m_offenePositionen != nullptr) {
+        m_offenePositionen->folge(m_station.chosen(), m_station.desk().entries());
+    }
 }
 
 void TAnwesenheit::GestellungClick() {
@@ -317,6 +327,45 @@ void TAnwesenheit::GestellungClick() {
     zurEingabe();
 }
 
+void TAnwesenheit::teileEinsatzplan(Einsatzplanhalter& einsatzplaene) {
+    m_einsatzplaene = &einsatzplaene;
+    try {
+        DutyPlanModel& plan = einsatzplaene.plan(m_station.table(), m_listenPfad);
+        m_offenePositionen = new OffenePositionen(plan, this);
+    } catch (const std::exception&) {
+        // The check-in works without the plan; the plan's own window says what it cannot read.
+        return;
+    }
+    // Under the panel, where the eye is after a scan.
+    auto* spalte = static_cast<QBoxLayout*>(layout());
+    spalte->insertWidget(spalte->indexOf(m_journalHinweis), m_offenePositionen);
+    zeigeGestellung();
+}
+
+void TAnwesenheit::EinsatzplanClick() {
+    if (m_einsatzplaene != nullptr) {
+        bool neu = false;
+        try {
+            TEinsatzplan& fenster = m_einsatzplaene->zeige(
+                m_station.table(), m_listenPfad, *this, false, [this, &neu](TEinsatzplan& plan) {
+                    neu = true;
+                    verbindeFenstertasten(plan, [this](Fenster f) { oeffne(f); });
+                });
+            // Never over the panel the judge at the entrance waits for.
+            if (neu) {
+                placeBeside(fenster, *this, *m_anzeige);
+            }
+        } catch (const std::exception& fehler) {
+            ZeigeFehler(fehler);
+            zurEingabe();
+            return;
+        }
+        if (m_offenePositionen == nullptr) {
+            teileEinsatzplan(*m_einsatzplaene);
+        }
+    }
+}
+
 TKampfrichtergestellung* TAnwesenheit::gestellung() const {
     return m_gestellung;
 }
@@ -331,6 +380,7 @@ void TAnwesenheit::oeffne(Fenster fenster) {
         GestellungClick();
         break;
     case Fenster::Einsatzplan:
+        EinsatzplanClick();
         break;
     }
 }

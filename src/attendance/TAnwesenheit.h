@@ -24,7 +24,9 @@ namespace jurix {
 class Anwesenheitsdialoge;
 class Anzeigefeld;
 class CameraProvider;
+class Einsatzplanhalter;
 class Kameraeingabe;
+class OffenePositionen;
 class Scannerweiche;
 class TKampfrichtergestellung;
 class TextFiles;
@@ -59,8 +61,15 @@ public:
     // What the main window's button and its keys do: without a saved list it says why there is
     // no journal; else it reads the journal, opens the windows `dazu` beside it and shows it
     // until it is closed.
+    // `einsatzplaene` holds the duty plan the window shares with the main window (none: no plan).
     static void zeige(const JudgeTable& tabelle, const QString& listenDatei, TextFiles& dateien,
-                      Aufnahme aufnehmen, std::span<const Fenster> dazu, QWidget* parent);
+                      Aufnahme aufnehmen, std::span<const Fenster> dazu, QWidget* parent,
+                      Einsatzplanhalter* einsatzplaene = nullptr);
+
+    // Shows the open positions of the shared duty plan and, after a check-in, the judge's
+    // position, and hands the plan the check-ins. A plan that cannot be read shows nothing here;
+    // its window says why.
+    void teileEinsatzplan(Einsatzplanhalter& einsatzplaene);
 
     // Reads the journal, so that every session's check-ins are known again. FileError when it
     // cannot be read; a torn last line is left out and named in the window.
@@ -84,6 +93,8 @@ public:
     void EinsaetzeClick();
     // Opens the window "Kampfrichtergestellung" beside this one, or brings it forward.
     void GestellungClick();
+    // Opens the window "Einsatzplan" over the shared plan, or brings it forward.
+    void EinsatzplanClick();
     // What F9, F10 and F11 do here and in the windows opened from here.
     void oeffne(Fenster fenster);
 
@@ -131,6 +142,9 @@ private:
     Scannerweiche* m_weiche = nullptr;
     // Follows each check-in while it is open; gone when the user closed it.
     QPointer<TKampfrichtergestellung> m_gestellung;
+    Einsatzplanhalter* m_einsatzplaene = nullptr;
+    // The shared plan's line, while there is a plan.
+    OffenePositionen* m_offenePositionen = nullptr;
 
     QComboBox* m_abschnittListe = nullptr;
     QLineEdit* m_eingabe = nullptr;

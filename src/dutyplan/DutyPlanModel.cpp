@@ -85,6 +85,10 @@ void DutyPlanModel::setList(const JudgeTable& list) {
 
 void DutyPlanModel::setCheckIns(std::span<const JournalEntry> entries) {
     m_present = presentJudges(entries);
+    m_lastCheckInSession.reset();
+    if (!entries.empty()) {
+        m_lastCheckInSession = entries.back().session.number;
+    }
     refreshCandidates();
     notify();
 }
@@ -206,6 +210,15 @@ void DutyPlanModel::propose() {
 std::vector<MeetSession> DutyPlanModel::knownSessions() const {
     return jurix::knownSessions(std::span(&m_session, 1), m_present,
                                 m_entries ? &*m_entries : nullptr, m_plans);
+}
+
+MeetSession DutyPlanModel::knownSession(int number) const {
+    for (const MeetSession& session : knownSessions()) {
+        if (session.number == number) {
+            return session;
+        }
+    }
+    return {number, {}, {}, {}};
 }
 
 bool DutyPlanModel::isCheckedIn(const JudgeFields& judge) const {

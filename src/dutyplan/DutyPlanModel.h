@@ -84,6 +84,12 @@ public:
     // The sessions the check-ins, the entries and the kept plans name, by number, each with the
     // most that is known of it.
     std::vector<MeetSession> knownSessions() const;
+    // The session of that number with the most that is known of it; its number alone otherwise.
+    MeetSession knownSession(int number) const;
+
+    // The session of the latest check-in given, none without one: where a plan opened on its
+    // own begins during a meet.
+    std::optional<int> lastCheckInSession() const { return m_lastCheckInSession; }
 
     // Whether the judge stands checked in for the current session.
     bool isCheckedIn(const JudgeFields& judge) const;
@@ -130,6 +136,7 @@ private:
     int m_lanes = DefaultLanes;
     std::vector<JudgeFields> m_list;
     std::vector<Presence> m_present;
+    std::optional<int> m_lastCheckInSession;
     std::optional<MeetEntries> m_entries;
     SessionSwimmers m_swimmers;
     MeetSession m_session{1, {}, {}, {}};

@@ -15,18 +15,17 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace jurix {
 namespace {
@@ -56,9 +55,6 @@ const char* const TextSchliessen = "Schlie\u00dfen";
 const char* const PlanName = "Einsatzplan Abschnitt %1.pdf";
 
 constexpr int SchriftFenster = 8;
-// Design size in pixels before the scaling: the table of positions and the candidates beside it.
-constexpr int Breite = 900;
-constexpr int Hoehe = 560;
 
 const QColor FarbeOffen(192, 28, 40);
 
@@ -70,16 +66,6 @@ enum Spalte {
     SpalteAngemeldet,
     SpalteArt
 };
-
-// The session as the model knows it, with its date and name where any source has them.
-MeetSession bekannterAbschnitt(const DutyPlanModel& plan, int nummer) {
-    for (const MeetSession& abschnitt : plan.knownSessions()) {
-        if (abschnitt.number == nummer) {
-            return abschnitt;
-        }
-    }
-    return {nummer, {}, {}, {}};
-}
 
 } // namespace
 
@@ -164,6 +150,8 @@ void TEinsatzplan::erstelleSteuerelemente() {
     m_positionen->setSelectionMode(QAbstractItemView::SingleSelection);
     m_offen = new QLabel(this);
     m_offen->setObjectName(QStringLiteral("Offen"));
+    // Every position of ten lanes is a long line; it wraps instead of widening the window.
+    m_offen->setWordWrap(true);
     auto* links = new QVBoxLayout;
     links->addWidget(m_positionen, 1);
     links->addWidget(m_offen);
@@ -231,20 +219,20 @@ void TEinsatzplan::verbinde() {
 }
 
 void TEinsatzplan::skaliere() {
-    // The main window's factor, as every dialog takes it.
+    // At the main window's factor where the screen has room, else as large as fits, centred on
+    // the main window; the fonts shrink with it.
+    const ScaleFactor faktor = fitToScreen(*this, EntwurfBreite, EntwurfHoehe);
     QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, windowScale()));
+    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, faktor));
     setFont(schrift);
-    int breite = scaleWindowLength(Breite, windowScale());
-    int hoehe = scaleWindowLength(Hoehe, windowScale());
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        breite = std::min(breite, frei.width() * 9 / 10);
-        hoehe = std::min(hoehe, frei.height() * 9 / 10);
+}
+
+void TEinsatzplan::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Only now does the window know its frame, which must fit the screen as well.
+    if (!std::exchange(m_gezeigt, true)) {
+        skaliere();
     }
-    resize(breite, hoehe);
-    const WindowPoint ort = centreWindowOn(dialogCentringArea(), width(), height());
-    move(ort.left, ort.top);
 }
 
 void TEinsatzplan::zeige() {
@@ -252,7 +240,7 @@ void TEinsatzplan::zeige() {
     const QSignalBlocker bahnenStill(m_bahnen);
     const QSignalBlocker tabelleStill(m_positionen);
     const int gewaehlt = m_positionen->currentRow();
-    const MeetSession abschnitt = bekannterAbschnitt(m_plan, m_plan.session().number);
+    const MeetSession abschnitt = m_plan.knownSession(m_plan.session().number);
     m_abschnitt->setValue(abschnitt.number);
     m_abschnittText->setText(qs(sessionTitle(abschnitt)));
     m_bahnen->setValue(m_plan.lanes());
@@ -351,7 +339,7 @@ template <typename Aenderung> void TEinsatzplan::aendere(Aenderung aenderung) {
 }
 
 void TEinsatzplan::AbschnittChange() {
-    aendere([this] { m_plan.setSession(bekannterAbschnitt(m_plan, m_abschnitt->value())); });
+    aendere([this] { m_plan.setSession(m_plan.knownSession(m_abschnitt->value())); });
 }
 
 void TEinsatzplan::BahnenChange() {
@@ -429,7 +417,7 @@ void TEinsatzplan::VorschlagClick() {
 }
 
 void TEinsatzplan::SpeichernClick() {
-    const MeetSession abschnitt = bekannterAbschnitt(m_plan, m_plan.session().number);
+    const MeetSession abschnitt = m_plan.knownSession(m_plan.session().number);
     const std::optional<QString> datei =
         m_dialoge.planSpeichern(this, ordnerVon(m_plan.listPath()) + u'/' +
                                           QString::fromUtf8(PlanName).arg(abschnitt.number));

@@ -31,6 +31,10 @@ class TEinsatzplan final : public QDialog {
 
 public:
     static constexpr std::u16string_view Titel = u"Einsatzplan";
+    // The window as it was designed, in pixels before the scaling: the table of positions and
+    // the candidates beside it.
+    static constexpr int EntwurfBreite = 900;
+    static constexpr int EntwurfHoehe = 560;
 
     // The model must outlive the window; `dateien` writes the files the user saves.
     TEinsatzplan(DutyPlanModel& plan, TextFiles& dateien, Einsatzplandialoge& dialoge,
@@ -53,6 +57,9 @@ public:
     void VorschlagClick();
     void SpeichernClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     TEinsatzplan(DutyPlanModel& plan, TextFiles& dateien,
                  std::unique_ptr<Einsatzplandialoge> eigene, Einsatzplandialoge* fremde,
@@ -73,6 +80,7 @@ private:
     std::unique_ptr<Einsatzplandialoge> m_eigeneDialoge;
     Einsatzplandialoge& m_dialoge;
     int m_zuhoerer = 0;
+    bool m_gezeigt = false;
     std::vector<Candidate> m_kandidaten;
 
     QSpinBox* m_abschnitt = nullptr;

@@ -281,6 +281,7 @@ TEST_F(MainWindowTest, TheWindowsOpenedByTheirKeysLieOnARealScreen) {
         {Qt::Key_F9, {"TAnwesenheit"}},
         // The account beside the check-in window, which it follows.
         {Qt::Key_F10, {"TAnwesenheit", "TKampfrichtergestellung"}},
+        {Qt::Key_F11, {"TEinsatzplan"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.windows.join(u' ').toStdString());

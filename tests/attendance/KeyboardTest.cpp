@@ -46,6 +46,7 @@ TEST_F(KeyboardTest, TabReachesEveryControlInReadingOrderAndShowsWhereItIs) {
         "Vereine",
         "SchalterZuruecknehmen",
         "SchalterGestellung",
+        "SchalterEinsatzplan",
         "AlleAbschnitte",
         "SchalterAnwesenheitsliste",
         "SchalterEinsaetze",
