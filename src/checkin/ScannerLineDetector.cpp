@@ -62,18 +62,9 @@ ScannerLineDetector::Decision ScannerLineDetector::lineEnd(std::uint64_t time) {
 
 ScannerLineDetector::Decision ScannerLineDetector::otherKey(std::uint64_t time) {
     m_last = time;
-    switch (m_state) {
-    case State::Idle:
-        return {};
-    case State::Holding:
-        m_state = State::Idle;
-        m_typed.clear();
-        return {true, Fate::Pass, std::nullopt};
-    case State::Reading:
-        // The line ends here; the key is the control's.
-        return ended(Fate::Pass);
-    }
-    return {};
+    // A key no code holds ends the wait as the time running out does: what was held back goes to
+    // the control, a line read so far ends here, and the key is the control's.
+    return timeUp();
 }
 
 ScannerLineDetector::Decision ScannerLineDetector::timeUp() {

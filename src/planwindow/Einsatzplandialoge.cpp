@@ -1,5 +1,7 @@
 #include "planwindow/Einsatzplandialoge.h"
 
+#include "widgets/Meldedateiwahl.h"
+
 #include <QFileDialog>
 
 #include <algorithm>
@@ -9,10 +11,6 @@
 namespace jurix {
 namespace {
 
-const char* const TitelMeldungen = "Meldungen des Wettkampfs \u00f6ffnen";
-const char* const FilterMeldungen =
-    "Lenex- und DSV-Meldedateien (*.lef *.lxf *.dsv6 *.dsv7 *.dsv8 *.xml *.zip);;alle Dateien "
-    "(*)";
 const char* const TitelPlan = "Einsatzplan speichern";
 
 // Each filter with the ending a name typed without one gets.
@@ -26,8 +24,7 @@ const std::array<std::pair<const char*, const char*>, 4> Filter = {{
 } // namespace
 
 QStringList QtEinsatzplandialoge::meldedateienOeffnen(QWidget* eltern, const QString& ordner) {
-    return QFileDialog::getOpenFileNames(eltern, QString::fromUtf8(TitelMeldungen), ordner,
-                                         QString::fromUtf8(FilterMeldungen));
+    return meldedateienWaehlen(eltern, ordner);
 }
 
 std::optional<QString> QtEinsatzplandialoge::planSpeichern(QWidget* eltern,

@@ -2,6 +2,8 @@
 
 #include "CsvCell.h"
 
+#include "shared/Digits.h"
+
 namespace jurix {
 
 namespace {
@@ -61,17 +63,8 @@ void writeStoredRows(TextFiles& files, const std::string& path, std::span<const 
 }
 
 std::optional<int> storedNumber(std::u16string_view text, int max) {
-    if (text.empty() || text.size() > 9) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - u'0');
-    }
-    if (value > max) {
+    const std::optional<int> value = digitsValue(text, 9);
+    if (!value || *value > max) {
         return std::nullopt;
     }
     return value;
