@@ -39,10 +39,11 @@ run_suite() {
 }
 
 # The Windows programs run in a wine prefix of their own, made afresh and removed afterwards.
+# -O2 as on Linux: Release's -O3 only costs compile time here.
 run_windows() {
     local start=$SECONDS
     cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-        -DCMAKE_BUILD_TYPE=Release -DJURIX_WERROR=ON \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DJURIX_WERROR=ON \
         -DJURIX_REFERENCE_CLI="$PWD/build/bin/jurix-qr-cli"
     cmake --build build-windows -j2
     local built=$((SECONDS - start))
