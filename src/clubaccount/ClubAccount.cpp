@@ -280,11 +280,13 @@ std::optional<std::size_t> stepToRemove(const OwedRule& rule, std::optional<std:
 }
 
 std::optional<int> fineCentsOf(double euros) {
-    const long cents = std::lround(euros * CentsPerEuro);
-    if (cents <= 0) {
+    // Rounded and capped as a double: a whole number of cents in a long overflows on Windows,
+    // where a long has 32 bits, long before an amount typed by mistake is absurd.
+    const double cents = std::round(euros * CentsPerEuro);
+    if (!(cents > 0)) {
         return std::nullopt;
     }
-    return static_cast<int>(std::min<long>(cents, MaxFineCents));
+    return cents >= MaxFineCents ? MaxFineCents : static_cast<int>(cents);
 }
 
 double fineEurosOf(const AccountSettings& settings) {
