@@ -54,7 +54,9 @@ run_windows() {
         echo "Hinweis: wine startet auf diesem Rechner nicht; die Windows-Tests entfallen." >&2
         return
     fi
-    (cd build-windows && ctest --output-on-failure -j2 --timeout 300)
+    # Now and then wine's server drops a program as it starts ("recvmsg: Connection reset by
+    # peer"): a case failing that way gets a second run; one that fails twice fails.
+    (cd build-windows && ctest --output-on-failure -j2 --timeout 300 --repeat until-pass:2)
     echo "Windows-Teil: ${built} s Bau, $((SECONDS - start - built)) s Tests unter wine"
 }
 
