@@ -10,14 +10,14 @@ Druckwahl waehleZeilen(PrintChoice auswahl, bool nurMarkierte, const Zeilenmarki
         return {std::move(auswahl), std::nullopt};
     }
     if (markierung.leer()) {
-        return {std::nullopt, Druckmeldung{std::u16string(KeineZeileMarkiert), hinweisArt::Fehler}};
+        return {std::nullopt, Meldung{std::u16string(KeineZeileMarkiert), hinweisArt::Fehler}};
     }
     auswahl.rows = markierung.zeilen();
     return {std::move(auswahl), std::nullopt};
 }
 
-std::vector<Druckmeldung> meldungenNachDruck(const PrintResult& ergebnis) {
-    std::vector<Druckmeldung> meldungen;
+std::vector<Meldung> meldungenNachDruck(const PrintResult& ergebnis) {
+    std::vector<Meldung> meldungen;
     switch (ergebnis.kind) {
     case PrintResult::Kind::Refused:
     case PrintResult::Kind::Failed:

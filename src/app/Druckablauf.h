@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Meldung.h"
 #include "app/Zeilenmarkierung.h"
 
 #include "printing/PrintRun.h"
@@ -18,24 +19,17 @@ inline constexpr std::u16string_view KeineZeileMarkiert =
     u"Zeilennummer (mit Strg oder Umschalt auch mehrere), oder nehmen Sie das H\u00e4kchen bei "
     u"\"nur markierte Zeilen\" weg.";
 
-// A message the window shows with ZeigeHinweis: its text and kind letter (hinweisArt).
-struct Druckmeldung {
-    std::u16string text;
-    char art = 'E';
-    bool operator==(const Druckmeldung&) const = default;
-};
-
 // The run's choice with its rows: every row, or with `nurMarkierte` the marked ones in table
 // order. Marked rows were asked for and there are none: the message instead.
 struct Druckwahl {
     std::optional<PrintChoice> auswahl;
-    std::optional<Druckmeldung> fehler;
+    std::optional<Meldung> fehler;
 };
 Druckwahl waehleZeilen(PrintChoice auswahl, bool nurMarkierte, const Zeilenmarkierung& markierung);
 
 // What the window says after a run that did not print (its refusal or failure) and the run's
 // warning, in this order; a printed run's report is the window's own, as it may open the file.
-std::vector<Druckmeldung> meldungenNachDruck(const PrintResult& ergebnis);
+std::vector<Meldung> meldungenNachDruck(const PrintResult& ergebnis);
 
 // The printer list is read again after a run whose printer had gone.
 bool druckerlisteVeraltet(const PrintResult& ergebnis);

@@ -1,6 +1,5 @@
 #include "Fensterentwurf.h"
 
-#include <QScreen>
 #include <QWidget>
 
 namespace jurix {
@@ -38,17 +37,6 @@ void Fensterentwurf::ordneAn(ScaleFactor faktor, int mehrBreite, int mehrHoehe) 
                                                      mehrBreite, mehrHoehe));
         }
     }
-}
-
-ScaleFactor passenderFaktor(const QWidget& fenster, int entwurfBreite, int entwurfHoehe) {
-    const QScreen* bildschirm = fenster.screen();
-    if (bildschirm == nullptr) {
-        return DesignScale;
-    }
-    const QRect flaeche = bildschirm->availableGeometry();
-    const QSize rahmen = fenster.frameGeometry().size() - fenster.size();
-    return fittingScale(entwurfBreite, entwurfHoehe, rahmen.width(), rahmen.height(),
-                        {flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()});
 }
 
 } // namespace jurix

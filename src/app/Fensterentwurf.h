@@ -29,8 +29,4 @@ private:
     std::vector<Eintrag> m_eintraege;
 };
 
-// The factor at which a window of the given design client size, its frame included, fits the
-// free area of the screen it is on.
-ScaleFactor passenderFaktor(const QWidget& fenster, int entwurfBreite, int entwurfHoehe);
-
 } // namespace jurix

@@ -1,56 +1,47 @@
 #include "app/Unit1.h"
 
 #include "Fensterentwurf.h"
+#include "Hauptfenster.h"
 #include "JudgeTableModel.h"
-#include "Schaltbilder.h"
 #include "Steuerelemente.h"
 #include "Tabellenschritt.h"
 #include "Verlauf.h"
 #include "Zellhinweis.h"
+
+#include "app/Etikettengruppe.h"
+#include "judgefiles/JudgeFile.h"
 
 #include "app/Dateidrucker.h"
 #include "app/Dialoge.h"
 #include "app/StringGrid.h"
 #include "attendance/Fenstertasten.h"
 #include "attendance/TAnwesenheit.h"
-#include "judgefiles/CsvExport.h"
-#include "judgefiles/JudgeFile.h"
-#include "judgefiles/JudgeFileRefused.h"
-#include "messages/HinweisBilder.h"
-#include "messages/ZeigeHinweis.h"
 #include "planwindow/Einsatzplanhalter.h"
 #include "planwindow/TEinsatzplan.h"
 #include "platform/Printer.h"
-#include "platform/TextFile.h"
 #include "preview/BogenBildFeld.h"
 #include "printing/OffsetFile.h"
 #include "printing/PrintRun.h"
+#include "printing/PrinterList.h"
 #include "printing/SheetFormat.h"
 #include "scaling/DialogPlacement.h"
+#include "scaling/WindowPlacement.h"
 #include "scaling/WindowScaling.h"
 #include "shared/FileError.h"
 #include "table/RowSort.h"
-#include "table/TableCleaning.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMimeData>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace jurix {
 
@@ -62,53 +53,13 @@ constexpr int kEntwurfBreite = 827;
 constexpr int kEntwurfHoehe = 454;
 constexpr int kEntwurfLinks = 11;
 constexpr int kEntwurfOben = 16;
-constexpr int kEntwurfSpaltenbreite = 40;
-constexpr int kEntwurfZeilenhoehe = 16;
 
 // The judge table's column widths in pixels; final, they are not scaled again.
 constexpr int kSpaltenbreiten[ColumnCount] = {48, 224, 224, 272, 96, 115, 48, 48, 48, 48, 48, 48};
 
-constexpr char16_t kLabel2Text[] = u"Wechsel \"MWD\" oder \"ja / nein\" auch mit Rechtsklick ";
-constexpr char16_t kSchalterDateiText[] = u"csv-Datei\neinlesen";
-constexpr char16_t kSchalterSpeichernText[] = u"csv-Datei\nspeichern";
-constexpr char16_t kSchalterSortierenText[] = u"Liste\nsortieren";
-constexpr char16_t kSchalterAnwesenheitText[] = u"Anwesenheit";
-constexpr char16_t kSchalterEinsatzplanText[] = u"&Einsatzplan";
-constexpr char16_t kZeileEinfuegenEntwurf[] = u"neue Zeile einfügen";
 constexpr char16_t kEtikettenformatText[] = u"Etiketten-\nformat";
 constexpr char16_t kStartNrText[] = u"Start mit\nEtikett Nr.";
 constexpr char16_t kAusdruckText[] = u"Etiketten";
-constexpr char16_t kDummyMemoText[] = u"Ausdruck auf\nAVERY Zweckform 3659";
-
-const QColor kHinweisBlau(0, 84, 227);
-
-// Half of a difference, truncated, as the label group's alignment counts.
-int halbe(int differenz) {
-    return differenz / 2;
-}
-
-// The path of a chosen file in the file system's own encoding.
-std::string dateiPfad(const QString& datei) {
-    return QFile::encodeName(datei).toStdString();
-}
-
-// Stops the window's redrawing for a long change of the table and repaints it once at the end.
-class ZeichnenAus {
-public:
-    explicit ZeichnenAus(QWidget& fenster) : m_fenster(fenster) {
-        m_fenster.setUpdatesEnabled(false);
-    }
-    ~ZeichnenAus() {
-        m_fenster.setUpdatesEnabled(true);
-        m_fenster.update();
-    }
-    ZeichnenAus(const ZeichnenAus&) = delete;
-    ZeichnenAus& operator=(const ZeichnenAus&) = delete;
-
-private:
-    QWidget& m_fenster;
-};
-
 } // namespace
 
 TQRDruck::TQRDruck(Printer& drucker, Dateidrucker& dateidrucker, Shell& shell, Dialoge& dialoge,
@@ -180,119 +131,6 @@ void TQRDruck::erstelleVerlauf() {
         });
 }
 
-void TQRDruck::erstelleSteuerelemente() {
-    // Hidden helpers first, so that the visible controls lie above them.
-    Label1 = beschriftung(this, "Label1", u"Label1");
-    entwurf(Label1, {120, 280, 69, 30});
-    Label1->hide();
-    Label12 = beschriftung(this, "Label12", u"Label12");
-    entwurf(Label12, {16, 359, 42, 14});
-    Label12->hide();
-    PaintBox1 = new QWidget(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    entwurf(PaintBox1, {359, 288, 105, 105});
-    PaintBox1->hide();
-    DummyMemo1 = new QPlainTextEdit(qs(kDummyMemoText), this);
-    DummyMemo1->setObjectName(QStringLiteral("DummyMemo1"));
-    DummyMemo1->setFont(entwurfsSchrift(false));
-    entwurf(DummyMemo1, {332, 324, 169, 49}, true);
-    DummyMemo1->setEnabled(false);
-    DummyMemo1->hide();
-
-    Label2 = beschriftung(this, "Label2", kLabel2Text);
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->setFont(entwurfsSchrift(true));
-    QPalette blau = Label2->palette();
-    blau.setColor(QPalette::WindowText, kHinweisBlau);
-    Label2->setPalette(blau);
-    entwurf(Label2, {508, 238, 311, 14}, true);
-
-    m_modell = new JudgeTableModel(m_editor, this);
-    StringGrid1 = new StringGrid(this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setModel(m_modell);
-    for (int spalte = 0; spalte < ColumnCount; ++spalte) {
-        StringGrid1->setColWidth(spalte, kEntwurfSpaltenbreite);
-    }
-    StringGrid1->setDefaultRowHeight(kEntwurfZeilenhoehe);
-    entwurf(StringGrid1, {8, 8, 811, 229});
-
-    const QStyle* stil = style();
-    SchalterDatei = schalter(this, "SchalterDatei", kSchalterDateiText,
-                             stil->standardIcon(QStyle::SP_DialogOpenButton));
-    entwurf(SchalterDatei, {32, 263, 101, 31});
-    SchalterSpeichern = schalter(this, "SchalterSpeichern", kSchalterSpeichernText,
-                                 stil->standardIcon(QStyle::SP_DialogSaveButton));
-    entwurf(SchalterSpeichern, {139, 263, 101, 31});
-    SchalterSortieren = schalter(this, "SchalterSortieren", kSchalterSortierenText,
-                                 schaltbildIcon(Schaltbild::Sortieren));
-    entwurf(SchalterSortieren, {363, 263, 101, 31});
-    // In the free room between "speichern" and "sortieren", so that no control moved for it.
-    SchalterAnwesenheit = schalter(this, "SchalterAnwesenheit", kSchalterAnwesenheitText,
-                                   stil->standardIcon(QStyle::SP_DialogApplyButton));
-    zeigeFenstertaste(*SchalterAnwesenheit, Fenster::Anwesenheit);
-    entwurf(SchalterAnwesenheit, {251, 263, 101, 31});
-    ZeileEinfuegen = schalter(this, "ZeileEinfuegen", kZeileEinfuegenEntwurf,
-                              schaltbildIcon(Schaltbild::ZeileNeu));
-    entwurf(ZeileEinfuegen, {587, 263, 101, 31});
-    ZeileLoeschen = schalter(this, "ZeileLoeschen", TableEditor::deleteCaption(1),
-                             schaltbildIcon(Schaltbild::ZeileWeg));
-    entwurf(ZeileLoeschen, {694, 263, 101, 31});
-    ZeileLoeschen->hide();
-
-    erstelleGruppeDrucker();
-    erstelleGruppeEtiketten();
-
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setOrientation(Qt::Vertical);
-    Gauge1->setTextVisible(false);
-    entwurf(Gauge1, {353, 311, 50, 94});
-    Gauge1->hide();
-
-    // In the free room between "sortieren" and "neue Zeile", so that no control moved for it,
-    // and made last, so that the keyboard reaches it after every control it reached before.
-    SchalterEinsatzplan = schalter(this, "SchalterEinsatzplan", kSchalterEinsatzplanText,
-                                   stil->standardIcon(QStyle::SP_FileDialogDetailedView));
-    zeigeFenstertaste(*SchalterEinsatzplan, Fenster::Einsatzplan);
-    entwurf(SchalterEinsatzplan, {475, 263, 101, 31});
-}
-
-void TQRDruck::verbindeEreignisse() {
-    m_modell->OnSetCell = [this](int aCol, int aRow, std::u16string text) {
-        zelleEingegeben(aCol, aRow, std::move(text));
-    };
-    StringGrid1->OnSelectCell = [this](int aCol, int aRow, bool& canSelect) {
-        StringGrid1SelectCell(aCol, aRow, canSelect);
-    };
-    StringGrid1->OnKeyDown = [this](int key) {
-        StringGrid1KeyDown(key);
-    };
-    StringGrid1->OnMouseDown = [this](MouseButton button, int aCol, int aRow) {
-        StringGrid1MouseDown(button, aCol, aRow);
-    };
-    connect(SchalterDatei, &QPushButton::clicked, this, [this] { SchalterDateiClick(); });
-    connect(SchalterSpeichern, &QPushButton::clicked, this, [this] { SchalterSpeichernClick(); });
-    connect(SchalterSortieren, &QPushButton::clicked, this, [this] { SchalterSortierenClick(); });
-    connect(SchalterAnwesenheit, &QPushButton::clicked, this,
-            [this] { SchalterAnwesenheitClick(); });
-    connect(SchalterEinsatzplan, &QPushButton::clicked, this,
-            [this] { SchalterEinsatzplanClick(); });
-    verbindeFenstertasten(*this, [this](Fenster fenster) { oeffneFenster(fenster); });
-    connect(ZeileEinfuegen, &QPushButton::clicked, this, [this] { ZeileEinfuegenClick(); });
-    connect(ZeileLoeschen, &QPushButton::clicked, this, [this] { ZeileLoeschenClick(); });
-    connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
-    connect(SchalterDrucker, &QPushButton::clicked, this, [this] { SchalterDruckerClick(); });
-    connect(Schalter_kalibrieren, &QPushButton::clicked, this,
-            [this] { Schalter_kalibrierenClick(); });
-    connect(SchalterAusdruck, &QPushButton::clicked, this, [this] { SchalterAusdruckClick(); });
-    // Only a choice of the user changes the printer; the window's own selections do not.
-    connect(ComboBoxDrucker, &QComboBox::activated, this, [this] { ComboBoxDruckerChange(); });
-    connect(Etikettenformat, &QComboBox::activated, this, [this] { EtikettenformatChange(); });
-    verbindeEtikettenGruppe();
-}
-
 void TQRDruck::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A desktop without a window manager may never activate the window; its first showing
@@ -344,11 +182,7 @@ void TQRDruck::richteEin() {
     }
     fuelleDruckerliste();
     SetzeDrucker();
-    const std::vector<std::u16string> namen = m_drucker.printers();
-    const int aktuell = m_drucker.printerIndex();
-    Label12->setText(aktuell >= 0 && aktuell < static_cast<int>(namen.size())
-                         ? qs(namen[static_cast<std::size_t>(aktuell)])
-                         : QString());
+    Label12->setText(qs(printerNameAt(m_drucker.printers(), m_drucker.printerIndex())));
     waehleDruckerEintrag(Label12->text());
 
     m_editor.resetToOneFreshRow();
@@ -365,21 +199,20 @@ void TQRDruck::Scalieren() {
     // free area is too small for that, by the largest factor at which the whole window,
     // frame included, fits it; the dialogs follow the same factor.
     const QSize rahmen = frameGeometry().size() - size();
-    m_faktor = passenderFaktor(*this, kEntwurfBreite, kEntwurfHoehe);
+    const QScreen* bildschirm = screen();
+    const QRect flaeche = bildschirm != nullptr ? bildschirm->availableGeometry() : QRect();
+    const WindowFit passend =
+        fitMainWindow(kEntwurfBreite, kEntwurfHoehe, rahmen.width(), rahmen.height(),
+                      {flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()});
+    m_faktor = passend.factor;
     setWindowScale(m_faktor);
     m_entwurf.skaliere(m_faktor);
     // The scaled design is the smallest size; the user may make the window larger.
-    const QSize skaliert(scaleWindowLength(kEntwurfBreite, m_faktor),
-                         scaleWindowLength(kEntwurfHoehe, m_faktor));
-    setMinimumSize(skaliert);
+    setMinimumSize(passend.width, passend.height);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(skaliert);
-    if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
-        const QRect flaeche = bildschirm->availableGeometry();
-        const WindowPoint ort =
-            centreWindowOn({flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()},
-                           skaliert.width() + rahmen.width(), skaliert.height() + rahmen.height());
-        move(ort.left, ort.top);
+    resize(passend.width, passend.height);
+    if (bildschirm != nullptr) {
+        move(passend.topLeft.left, passend.topLeft.top);
     }
     QFont schrift = font();
     schrift.setPointSize(scaleWindowFontSize(EntwurfSchriftPunkte, m_faktor));
@@ -388,9 +221,9 @@ void TQRDruck::Scalieren() {
     richteGitterEin();
 
     ZeileEinfuegen->setText(qs(TableEditor::InsertCaption));
-    SchalterDatei->setText(qs(kSchalterDateiText));
-    SchalterSpeichern->setText(qs(kSchalterSpeichernText));
-    SchalterSortieren->setText(qs(kSchalterSortierenText));
+    SchalterDatei->setText(qs(SchalterDateiText));
+    SchalterSpeichern->setText(qs(SchalterSpeichernText));
+    SchalterSortieren->setText(qs(SchalterSortierenText));
     SchalterAusdruck->setText(qs(kAusdruckText));
     Label_Start_Nr->setText(qs(kStartNrText));
     L_Etikettenformat->setText(qs(kEtikettenformatText));
@@ -425,19 +258,18 @@ void TQRDruck::ordneAn() {
 }
 
 void TQRDruck::richteEtikettenGruppeAus() {
-    const QRect ausdruck = SchalterAusdruck->geometry();
     L_Etikettenformat->resize(L_Etikettenformat->width(), Label_Start_Nr->height());
-    Spin_Start_Nr->move(Spin_Start_Nr->x(),
-                        ausdruck.y() + halbe(ausdruck.height() - Spin_Start_Nr->height()));
-    Label_Start_Nr->move(Label_Start_Nr->x(),
-                         ausdruck.y() + halbe(ausdruck.height() - Label_Start_Nr->height()));
-    const QRect format = Etikettenformat->geometry();
-    L_Etikettenformat->move(L_Etikettenformat->x(),
-                            format.y() + halbe(format.height() - L_Etikettenformat->height()));
-    // Centred in the gap between the two labels; a half goes to the even neighbour.
-    const int unterkante = L_Etikettenformat->y() + L_Etikettenformat->height();
-    const double mitte = (unterkante + Label_Start_Nr->y() - CheckSeitenwechsel->height()) / 2.0;
-    CheckSeitenwechsel->move(CheckSeitenwechsel->x(), static_cast<int>(std::nearbyint(mitte)));
+    const auto rechteck = [](const QWidget* steuerelement) {
+        const QRect r = steuerelement->geometry();
+        return WindowRect{r.x(), r.y(), r.width(), r.height()};
+    };
+    const EtikettenGruppenLage lage = etikettenGruppenLage(
+        rechteck(SchalterAusdruck), rechteck(Etikettenformat), Spin_Start_Nr->height(),
+        Label_Start_Nr->height(), CheckSeitenwechsel->height());
+    Spin_Start_Nr->move(Spin_Start_Nr->x(), lage.startZahlOben);
+    Label_Start_Nr->move(Label_Start_Nr->x(), lage.startTextOben);
+    L_Etikettenformat->move(L_Etikettenformat->x(), lage.formatTextOben);
+    CheckSeitenwechsel->move(CheckSeitenwechsel->x(), lage.seitenwechselOben);
 }
 
 void TQRDruck::EtikettenformatChange() {
@@ -452,33 +284,6 @@ void TQRDruck::EtikettenformatChange() {
 void TQRDruck::SchalterOKClick() {
     // Ends the program; closing asks first when the list holds unsaved changes.
     close();
-}
-
-void TQRDruck::closeEvent(QCloseEvent* event) {
-    if (darfEnden()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-bool TQRDruck::darfEnden() {
-    StringGrid1->uebernehmeEditor();
-    if (!m_speicherstand.geaendert(m_editor.table())) {
-        return true;
-    }
-    const std::uint16_t antwort =
-        ZeigeHinweis(AenderungenFrage, 3, 1, TSchalterKind::Yes, TSchalterKind::No,
-                     TSchalterKind::Cancel, TSchalterKind::Custom, hinweisArt::Frage);
-    switch (endeAntwort(antwort)) {
-    case EndeAntwort::Speichern:
-        return speichereMitDialog();
-    case EndeAntwort::Verwerfen:
-        return true;
-    case EndeAntwort::Bleiben:
-        break;
-    }
-    return false;
 }
 
 bool TQRDruck::handlung(const std::function<void()>& aktion) {
@@ -578,82 +383,6 @@ void TQRDruck::ZeileLoeschenClick() {
     tabelleNeuZeigen();
 }
 
-void TQRDruck::SchalterDateiClick() {
-    StringGrid1->uebernehmeEditor();
-    const std::optional<QString> datei = m_dialoge.csvOeffnen(this, m_letzteDatei.ordner());
-    if (datei) {
-        oeffneDatei(*datei);
-    }
-}
-
-void TQRDruck::oeffneDatei(const QString& datei) {
-    StringGrid1->uebernehmeEditor();
-    if (m_speicherstand.liesEin(m_editor.table(), [&] { return LiesCSVDatei(datei); })) {
-        m_letzteDatei.merke(datei);
-    }
-}
-
-bool TQRDruck::LiesCSVDatei(const QString& datei) {
-    ImportReport bericht;
-    std::string abgelehnt;
-    const bool gelesen = handlung([&] {
-        // Rows read before a failure stay, and the window is drawing again before the error
-        // box shows.
-        ZeichnenAus aus(*this);
-        try {
-            // CSV, DSV or Lenex, by the file's kind; the whole import is one step to undo.
-            m_verlauf->ganzeTabelle([&] {
-                bericht = appendJudges(m_editor, readJudgeFile(m_dateien, dateiPfad(datei)));
-            });
-        } catch (const JudgeFileRefused& fehler) {
-            // Nothing of the file reached the table.
-            abgelehnt = fehler.what();
-            return;
-        } catch (...) {
-            tabelleNeuZeigen();
-            throw;
-        }
-        tabelleNeuZeigen();
-        StringGrid1->scrollToTop();
-        QCoreApplication::processEvents();
-    });
-    if (!abgelehnt.empty()) {
-        ZeigeHinweis(QString::fromUtf8(abgelehnt).toStdU16String(), 1, 1, TSchalterKind::OK,
-                     TSchalterKind::Custom, TSchalterKind::Custom, TSchalterKind::Custom,
-                     hinweisArt::Fehler);
-        return false;
-    }
-    // Lines that lost characters, cells a judge file left empty, and judges the list already
-    // held get one warning, so nothing is lost or forgotten unnoticed.
-    const std::u16string warnung = importWarning(bericht);
-    if (!warnung.empty()) {
-        ZeigeHinweis(warnung, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
-                     TSchalterKind::Custom, hinweisArt::Warnung);
-    }
-    return gelesen;
-}
-
-void TQRDruck::dragEnterEvent(QDragEnterEvent* event) {
-    if (!einlesbareDateien(event->mimeData()->urls()).isEmpty()) {
-        event->acceptProposedAction();
-    }
-}
-
-void TQRDruck::dropEvent(QDropEvent* event) {
-    const QStringList dateien = einlesbareDateien(event->mimeData()->urls());
-    if (dateien.isEmpty()) {
-        return;
-    }
-    event->acceptProposedAction();
-    // After the drop has ended, so that the program the files came from is not kept waiting
-    // by the import's messages.
-    QTimer::singleShot(0, this, [this, dateien] {
-        for (const QString& datei : dateien) {
-            oeffneDatei(datei);
-        }
-    });
-}
-
 void TQRDruck::BedienungFreigeben(bool frei) {
     for (QWidget* steuerelement :
          {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(SchalterDatei),
@@ -676,44 +405,6 @@ void TQRDruck::SchalterSortierenClick() {
         tabelleNeuZeigen();
     }
     BedienungFreigeben(true);
-}
-
-void TQRDruck::SchalterSpeichernClick() {
-    speichereMitDialog();
-}
-
-bool TQRDruck::speichereMitDialog() {
-    StringGrid1->uebernehmeEditor();
-    const std::optional<QString> datei =
-        m_dialoge.csvSpeichern(this, m_letzteDatei.speichernVorschlag());
-    return datei && SchreibeCSVDatei(*datei);
-}
-
-bool TQRDruck::SchreibeCSVDatei(const QString& datei) {
-    std::vector<int> langeZeilen;
-    const bool geschrieben = handlung([&] {
-        // The cleaning of the table stays, also when writing fails.
-        ZeichnenAus aus(*this);
-        try {
-            m_verlauf->ganzeTabelle(
-                [&] { langeZeilen = writeCsvFile(m_editor, m_dateien, dateiPfad(datei)); });
-        } catch (...) {
-            tabelleNeuZeigen();
-            throw;
-        }
-        tabelleNeuZeigen();
-    });
-    // Said once, so that nobody relies on a file that will not read back whole.
-    const std::u16string warnung = exportWarning(langeZeilen);
-    if (!warnung.empty()) {
-        ZeigeHinweis(warnung, 1, 1, TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
-                     TSchalterKind::Custom, hinweisArt::Warnung);
-    }
-    if (geschrieben) {
-        m_letzteDatei.merke(datei);
-        m_speicherstand.merke(m_editor.table());
-    }
-    return geschrieben;
 }
 
 void TQRDruck::SchalterAnwesenheitClick() {

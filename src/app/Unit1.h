@@ -35,7 +35,7 @@ enum class Fenster;
 
 class BogenBildFeld;
 class Dateidrucker;
-struct Druckmeldung;
+struct Meldung;
 class Dialoge;
 class Einsatzplanhalter;
 class JudgeTableModel;
@@ -156,7 +156,7 @@ private:
     void meldeGedruckt(const PrintResult& ergebnis);
     void verbindeEtikettenGruppe();
     int druckerPosition(const QString& name) const;
-    void zeigeMeldung(const Druckmeldung& meldung);
+    void zeigeMeldung(const Meldung& meldung);
     void waehleDruckerEintrag(const QString& name);
 
     // The grid and the buttons around it show what the table rules decided.

@@ -273,7 +273,7 @@ std::optional<PrintChoice> TQRDruck::druckAuswahl() {
     return wahl.auswahl;
 }
 
-void TQRDruck::zeigeMeldung(const Druckmeldung& meldung) {
+void TQRDruck::zeigeMeldung(const Meldung& meldung) {
     ZeigeHinweis(meldung.text, 1, 1, TSchalterKind::OK, TSchalterKind::Custom,
                  TSchalterKind::Custom, TSchalterKind::Custom, meldung.art);
 }
@@ -316,7 +316,7 @@ void TQRDruck::druckeEtiketten(bool vorschau) {
         if (druckerlisteVeraltet(ergebnis)) {
             druckerlisteErneuern();
         }
-        for (const Druckmeldung& meldung : meldungenNachDruck(ergebnis)) {
+        for (const Meldung& meldung : meldungenNachDruck(ergebnis)) {
             zeigeMeldung(meldung);
         }
         if (ergebnis.kind == PrintResult::Kind::Printed) {

@@ -24,4 +24,11 @@ int printerPosition(const std::vector<std::u16string>& installed, std::u16string
     return -1;
 }
 
+std::u16string printerNameAt(const std::vector<std::u16string>& installed, int position) {
+    if (position < 0 || position >= static_cast<int>(installed.size())) {
+        return {};
+    }
+    return installed[static_cast<std::size_t>(position)];
+}
+
 } // namespace jurix

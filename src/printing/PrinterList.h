@@ -14,4 +14,8 @@ std::vector<std::u16string> printerListOrder(std::vector<std::u16string> names);
 // none has that name.
 int printerPosition(const std::vector<std::u16string>& installed, std::u16string_view name);
 
+// The name of the installed printer at `position`; empty when there is none there (no printer
+// chosen is -1).
+std::u16string printerNameAt(const std::vector<std::u16string>& installed, int position);
+
 } // namespace jurix

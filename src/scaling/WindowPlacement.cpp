@@ -24,19 +24,35 @@ long long area(const WindowRect& r) {
     return static_cast<long long>(std::max(r.width, 0)) * std::max(r.height, 0);
 }
 
+// A window of the given design client size at `factor`, its frame centred on `centreOn`.
+WindowFit centredAt(int designWidth, int designHeight, int frameWidth, int frameHeight,
+                    ScaleFactor factor, const WindowRect& centreOn) {
+    const int width = scaleWindowLength(designWidth, factor);
+    const int height = scaleWindowLength(designHeight, factor);
+    return {factor, width, height,
+            centreWindowOn(centreOn, width + frameWidth, height + frameHeight)};
+}
+
 } // namespace
 
 WindowFit fitWindow(int designWidth, int designHeight, int frameWidth, int frameHeight,
                     ScaleFactor mainFactor, const WindowRect& screen, const WindowRect& centreOn) {
     const ScaleFactor fitting =
         fittingScale(designWidth, designHeight, frameWidth, frameHeight, screen);
-    const ScaleFactor factor = std::min(mainFactor, fitting);
-    const int width = scaleWindowLength(designWidth, factor);
-    const int height = scaleWindowLength(designHeight, factor);
-    const WindowPoint centred = centreWindowOn(centreOn, width + frameWidth, height + frameHeight);
-    const WindowRect frame =
-        keepOnScreen({centred.left, centred.top, width + frameWidth, height + frameHeight}, screen);
-    return {factor, width, height, {frame.left, frame.top}};
+    WindowFit fit = centredAt(designWidth, designHeight, frameWidth, frameHeight,
+                              std::min(mainFactor, fitting), centreOn);
+    const WindowRect frame = keepOnScreen(
+        {fit.topLeft.left, fit.topLeft.top, fit.width + frameWidth, fit.height + frameHeight},
+        screen);
+    fit.topLeft = {frame.left, frame.top};
+    return fit;
+}
+
+WindowFit fitMainWindow(int designWidth, int designHeight, int frameWidth, int frameHeight,
+                        const WindowRect& screen) {
+    return centredAt(designWidth, designHeight, frameWidth, frameHeight,
+                     fittingScale(designWidth, designHeight, frameWidth, frameHeight, screen),
+                     screen);
 }
 
 WindowRect keepOnScreen(const WindowRect& frame, const WindowRect& screen) {

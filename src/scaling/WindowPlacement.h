@@ -24,6 +24,12 @@ struct WindowFit {
 WindowFit fitWindow(int designWidth, int designHeight, int frameWidth, int frameHeight,
                     ScaleFactor mainFactor, const WindowRect& screen, const WindowRect& centreOn);
 
+// The main window: at the largest factor, never above the design's nor below 1, at which its
+// design client size fits the screen's free area with its frame, the frame centred on that area
+// (as computed: a window that does not fit even at 1 begins left of or above it).
+WindowFit fitMainWindow(int designWidth, int designHeight, int frameWidth, int frameHeight,
+                        const WindowRect& screen);
+
 // `frame` moved as little as needed to lie within `screen`; one larger than the screen keeps its
 // top-left corner on it.
 WindowRect keepOnScreen(const WindowRect& frame, const WindowRect& screen);

@@ -1,7 +1,10 @@
+#include "app/Dateimeldungen.h"
 #include "app/Druckablauf.h"
+#include "app/Etikettengruppe.h"
 #include "app/Speicherstand.h"
 #include "app/Zeilenmarkierung.h"
 
+#include "judgefiles/CsvExport.h"
 #include "printing/PrinterList.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +94,7 @@ TEST(AppRules, ARunSaysItsFailureThenItsWarning) {
     using Kind = PrintResult::Kind;
     struct Case {
         Kind kind;
-        std::vector<Druckmeldung> expected;
+        std::vector<Meldung> expected;
         bool printersAgain;
     };
     const Case cases[] = {
@@ -121,6 +124,82 @@ TEST(AppRules, PrintersAreListedInGermanOrderAndFoundWhateverTheirCase) {
     EXPECT_EQ(printerPosition(installed, u"BUERO"), 2);
     EXPECT_EQ(printerPosition(installed, u"\u00fcbersee"), 1);
     EXPECT_EQ(printerPosition(installed, u"Drucker"), -1);
+    // The printer shown at the start: the current one, none where the system chose none.
+    EXPECT_EQ(printerNameAt(installed, 1), u"\u00dcbersee");
+    for (const int outside : {-1, 6}) {
+        EXPECT_EQ(printerNameAt(installed, outside), u"") << outside;
+    }
+}
+
+TEST(AppRules, AFileSaysItsRefusalAloneOrItsOneWarning) {
+    ImportReport leer;
+    ImportReport gekuerzt;
+    gekuerzt.cutRows = {3};
+    EXPECT_TRUE(meldungenNachEinlesen(std::nullopt, leer).empty());
+    EXPECT_EQ(meldungenNachEinlesen(std::nullopt, gekuerzt),
+              (std::vector<Meldung>{{importWarning(gekuerzt), 'W'}}));
+    // Nothing of a refused file reached the table, so there is nothing else to warn of.
+    EXPECT_EQ(meldungenNachEinlesen("Die Datei \xc3\xbc"
+                                    "berschreitet 100 MB.",
+                                    gekuerzt),
+              (std::vector<Meldung>{{u"Die Datei \u00fcberschreitet 100 MB.", 'E'}}));
+
+    EXPECT_TRUE(meldungenNachSpeichern({}).empty());
+    EXPECT_EQ(meldungenNachSpeichern({2, 7}), (std::vector<Meldung>{{exportWarning({2, 7}), 'W'}}));
+}
+
+TEST(AppRules, TheLabelGroupCentresItsRowsAfterTheScaling) {
+    struct Case {
+        const char* what;
+        WindowRect ausdruck;
+        WindowRect format;
+        int startZahl;
+        int text;
+        int seitenwechsel;
+        EtikettenGruppenLage expected;
+    };
+    const Case cases[] = {
+        {"even differences",
+         {600, 500, 120, 40},
+         {100, 440, 200, 30},
+         30,
+         20,
+         21,
+         {505, 510, 445, 477}},
+        {"odd differences drop the half pixel",
+         {600, 500, 120, 41},
+         {100, 440, 200, 31},
+         30,
+         20,
+         21,
+         {505, 510, 445, 477}},
+        {"the page-break box's half goes up to the even neighbour",
+         {600, 500, 120, 40},
+         {100, 440, 200, 30},
+         30,
+         20,
+         20,
+         {505, 510, 445, 478}},
+        {"and down to it",
+         {600, 500, 120, 40},
+         {100, 440, 200, 30},
+         30,
+         20,
+         22,
+         {505, 510, 445, 476}},
+        {"a control taller than its row stands out above it",
+         {600, 500, 120, 20},
+         {100, 440, 200, 30},
+         25,
+         20,
+         20,
+         {498, 500, 445, 472}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(etikettenGruppenLage(c.ausdruck, c.format, c.startZahl, c.text, c.seitenwechsel),
+                  c.expected);
+    }
 }
 
 } // namespace

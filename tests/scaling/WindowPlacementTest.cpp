@@ -1,5 +1,7 @@
 #include "scaling/WindowPlacement.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace jurix {
@@ -53,6 +55,25 @@ TEST(WindowPlacement, AWindowTakesTheMainFactorWhereItFitsAndShrinksWhereNot) {
         EXPECT_TRUE(onScreen({fit.topLeft.left, fit.topLeft.top, fit.width + 4, fit.height + 30},
                              c.screen));
     }
+}
+
+TEST(WindowPlacement, TheMainWindowTakesTheLargestFactorThatFitsCentredOnTheScreen) {
+    // The main window's design, 827 × 454, with a frame of 4 × 30.
+    EXPECT_EQ(fitMainWindow(827, 454, 4, 30, {0, 0, 1920, 1050}),
+              (WindowFit{DesignScale, 1323, 726, {296, 147}}));
+    // Not even the smallest factor fits: centred as computed, beginning off the screen.
+    EXPECT_EQ(fitMainWindow(827, 454, 4, 30, {0, 0, 640, 480}),
+              (WindowFit{SmallestScale, 827, 454, {-95, -2}}));
+    // A screen of 1024 × 768 beside another: shrunk until the frame fits, centred on it.
+    const WindowRect screen{3200, 0, 1024, 768};
+    const WindowFit fit = fitMainWindow(827, 454, 4, 30, screen);
+    EXPECT_LT(fit.factor, DesignScale);
+    EXPECT_EQ(fit.width, scaleWindowLength(827, fit.factor));
+    EXPECT_TRUE(
+        onScreen({fit.topLeft.left, fit.topLeft.top, fit.width + 4, fit.height + 30}, screen));
+    const int leftMargin = fit.topLeft.left - screen.left;
+    const int rightMargin = screen.left + screen.width - (fit.topLeft.left + fit.width + 4);
+    EXPECT_LE(std::abs(leftMargin - rightMargin), 1);
 }
 
 TEST(WindowPlacement, KeepOnScreenMovesAsLittleAsNeeded) {
