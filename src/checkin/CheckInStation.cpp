@@ -232,20 +232,15 @@ std::optional<int> CheckInStation::reportSession(bool allSessions) const {
 }
 
 int CheckInStation::subscribe(Listener listener) {
-    m_listeners.emplace(m_nextListener, std::move(listener));
-    return m_nextListener++;
+    return m_notice.subscribe(std::move(listener));
 }
 
 void CheckInStation::unsubscribe(int id) {
-    m_listeners.erase(id);
+    m_notice.unsubscribe(id);
 }
 
 void CheckInStation::notify(StationChange change) {
-    // A copy: a listener may unsubscribe while it is told.
-    const std::map<int, Listener> listeners = m_listeners;
-    for (const auto& [id, listener] : listeners) {
-        listener(change);
-    }
+    m_notice.notify(change);
 }
 
 } // namespace jurix

@@ -5,10 +5,9 @@
 #include "SessionList.h"
 
 #include "platform/TextFile.h"
+#include "shared/ChangeNotice.h"
 #include "table/JudgeTable.h"
 
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,7 +58,7 @@ public:
     // Adds a judge the table lacked as its new last row and returns the row's number; 0 when
     // the table did not take him.
     using AddRow = std::function<int(const TableRow& row)>;
-    using Listener = std::function<void(StationChange change)>;
+    using Listener = ChangeNotice<StationChange>::Listener;
 
     // At most this many judges are offered for a typed name; more means: type on.
     static constexpr std::size_t MostNameHits = 12;
@@ -156,8 +155,7 @@ private:
     // Per data row the names a typed name is looked for in, folded; made again when the table
     // changed.
     std::vector<std::u16string> m_names;
-    std::map<int, Listener> m_listeners;
-    int m_nextListener = 1;
+    ChangeNotice<StationChange> m_notice;
 };
 
 } // namespace jurix

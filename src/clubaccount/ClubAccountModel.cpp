@@ -176,21 +176,15 @@ std::optional<Report> ClubAccountModel::report(bool allSessions) const {
 }
 
 int ClubAccountModel::subscribe(Listener listener) {
-    const int id = m_nextListener++;
-    m_listeners.emplace(id, std::move(listener));
-    return id;
+    return m_notice.subscribe(std::move(listener));
 }
 
 void ClubAccountModel::unsubscribe(int id) {
-    m_listeners.erase(id);
+    m_notice.unsubscribe(id);
 }
 
 void ClubAccountModel::notify() {
-    // A listener may unsubscribe while it is called.
-    const std::map<int, Listener> listeners = m_listeners;
-    for (const auto& [id, listener] : listeners) {
-        listener();
-    }
+    m_notice.notify();
 }
 
 } // namespace jurix

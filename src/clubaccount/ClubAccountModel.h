@@ -7,9 +7,8 @@
 #include "judgefiles/MeetEntries.h"
 #include "platform/TextFile.h"
 #include "report/ReportTable.h"
+#include "shared/ChangeNotice.h"
 
-#include <functional>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -74,7 +73,7 @@ public:
 
     // The change notice: called after every change of what the model shows, also after a
     // refused change, so that a window shows the settings in force again.
-    using Listener = std::function<void()>;
+    using Listener = ChangeNotice<>::Listener;
     int subscribe(Listener listener);
     void unsubscribe(int id);
 
@@ -90,8 +89,7 @@ private:
     std::vector<std::u16string> m_loadWarnings;
     std::optional<MeetSession> m_session;
     std::vector<Presence> m_present;
-    std::map<int, Listener> m_listeners;
-    int m_nextListener = 1;
+    ChangeNotice<> m_notice;
 };
 
 } // namespace jurix

@@ -255,13 +255,11 @@ std::optional<std::u16string> DutyPlanModel::positionOf(const JudgeFields& judge
 }
 
 int DutyPlanModel::subscribe(Listener listener) {
-    const int id = m_nextListener++;
-    m_listeners.emplace(id, std::move(listener));
-    return id;
+    return m_notice.subscribe(std::move(listener));
 }
 
 void DutyPlanModel::unsubscribe(int id) {
-    m_listeners.erase(id);
+    m_notice.unsubscribe(id);
 }
 
 std::vector<SessionPlan> DutyPlanModel::relaid(const std::vector<PlanPosition>& positions,
@@ -338,11 +336,7 @@ void DutyPlanModel::refreshCandidates() {
 }
 
 void DutyPlanModel::notify() {
-    // A listener may unsubscribe while it is told.
-    const std::map<int, Listener> listeners = m_listeners;
-    for (const auto& [id, listener] : listeners) {
-        listener();
-    }
+    m_notice.notify();
 }
 
 } // namespace jurix

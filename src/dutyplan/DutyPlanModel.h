@@ -8,10 +8,9 @@
 #include "checkin/Journal.h"
 #include "judgefiles/MeetEntries.h"
 #include "platform/TextFile.h"
+#include "shared/ChangeNotice.h"
 #include "table/JudgeTable.h"
 
-#include <functional>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -109,7 +108,7 @@ public:
     const std::vector<std::u16string>& warnings() const { return m_warnings; }
 
     // The change notice: called after every change of what the model shows.
-    using Listener = std::function<void()>;
+    using Listener = ChangeNotice<>::Listener;
     int subscribe(Listener listener);
     void unsubscribe(int id);
 
@@ -146,8 +145,7 @@ private:
     std::unordered_set<std::u16string> m_presentKeys;
     std::vector<std::u16string> m_warnings;
     bool m_unreadable = false;
-    std::map<int, Listener> m_listeners;
-    int m_nextListener = 1;
+    ChangeNotice<> m_notice;
 };
 
 } // namespace jurix
