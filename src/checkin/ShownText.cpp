@@ -1,20 +1,14 @@
 #include "ShownText.h"
 
+#include "shared/ControlCharacters.h"
+
 namespace jurix {
 
 namespace {
 
-bool isControl(char16_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
 // Unicode's own line and paragraph breaks, which a label or a terminal may break at too.
 bool isLineSeparator(char16_t c) {
     return c == u'\u2028' || c == u'\u2029';
-}
-
-char16_t hexDigit(unsigned value) {
-    return u"0123456789ABCDEF"[value & 0xFu];
 }
 
 bool isHighSurrogate(char16_t c) {
@@ -33,7 +27,7 @@ std::u16string shownText(std::u16string_view text) {
             shown += u"\\r";
         } else if (c == u'\t') {
             shown += u"\\t";
-        } else if (isControl(c)) {
+        } else if (isControlCharacter(c)) {
             shown += u"\\x";
             shown += hexDigit(c >> 4u);
             shown += hexDigit(c);
