@@ -21,22 +21,12 @@ std::u16string shownText(std::u16string_view text) {
     std::u16string shown;
     shown.reserve(text.size());
     for (const char16_t c : text) {
-        if (c == u'\n') {
-            shown += u"\\n";
-        } else if (c == u'\r') {
-            shown += u"\\r";
-        } else if (c == u'\t') {
-            shown += u"\\t";
-        } else if (isControlCharacter(c)) {
-            shown += u"\\x";
-            shown += hexDigit(c >> 4u);
-            shown += hexDigit(c);
-        } else if (isLineSeparator(c)) {
+        if (isLineSeparator(c)) {
             shown += u"\\u";
             for (const unsigned shift : {12u, 8u, 4u, 0u}) {
                 shown += hexDigit(static_cast<unsigned>(c) >> shift);
             }
-        } else {
+        } else if (!appendControlEscape(c, shown)) {
             shown += c;
         }
     }

@@ -31,17 +31,7 @@ std::u16string escapeControls(std::u16string_view text) {
     for (const char16_t c : text) {
         if (c == Escape) {
             out += u"\\\\";
-        } else if (c == u'\n') {
-            out += u"\\n";
-        } else if (c == u'\r') {
-            out += u"\\r";
-        } else if (c == u'\t') {
-            out += u"\\t";
-        } else if (isControlCharacter(c)) {
-            out += u"\\x";
-            out += hexDigit(c >> 4u);
-            out += hexDigit(c);
-        } else {
+        } else if (!appendControlEscape(c, out)) {
             out += c;
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
-// Control characters written out as escapes ("\x1B"), so that a cell of a file or a text put on
-// a screen keeps them visible and a line stays one line.
+#include <string>
+
+// Control characters written out as escapes ("\n", "\x1B"), so that a cell of a file or a text
+// put on a screen keeps them visible and a line stays one line.
 namespace jurix {
 
 // The C0 controls, DEL and the C1 controls: nothing a reader sees, and a terminal or a printer
@@ -14,5 +16,10 @@ inline bool isControlCharacter(char16_t c) {
 inline char16_t hexDigit(unsigned value) {
     return u"0123456789ABCDEF"[value & 0xFu];
 }
+
+// Appends the escape of a control character: "\n", "\r" and "\t" for the three a reader knows,
+// "\x" with two hex digits for every other. Returns false, appending nothing, for any other
+// character.
+bool appendControlEscape(char16_t c, std::u16string& out);
 
 } // namespace jurix
