@@ -1,5 +1,6 @@
 #include "ShownText.h"
 
+#include "shared/Characters.h"
 #include "shared/ControlCharacters.h"
 
 namespace jurix {
@@ -9,10 +10,6 @@ namespace {
 // Unicode's own line and paragraph breaks, which a label or a terminal may break at too.
 bool isLineSeparator(char16_t c) {
     return c == u'\u2028' || c == u'\u2029';
-}
-
-bool isHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
 }
 
 } // namespace
