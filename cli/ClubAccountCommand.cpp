@@ -34,19 +34,13 @@ struct ClubAccountOptions {
 
 ClubAccountOptions parseOptions(std::span<char* const> args) {
     ClubAccountOptions options;
-    // --meldungen takes the names that follow it, up to the next option.
-    bool takingEntries = false;
-    bool entriesGiven = false;
     ArgumentReader reader(args);
     while (!reader.atEnd()) {
         const std::string_view arg = reader.next();
-        const bool isOption = arg.size() > 1 && arg.starts_with("-");
-        if (isOption) {
-            takingEntries = false;
-        }
         if (arg == "--meldungen") {
-            takingEntries = true;
-            entriesGiven = true;
+            // Its names run up to the next option; given more than once, the lists add up.
+            std::vector<std::string> names = reader.names();
+            options.entryFiles.insert(options.entryFiles.end(), names.begin(), names.end());
         } else if (arg == "--journal") {
             options.journals.push_back(reader.value(arg));
         } else if (arg == "--abschnitt") {
@@ -55,15 +49,14 @@ ClubAccountOptions parseOptions(std::span<char* const> args) {
             options.foreignClubsOwe = true;
         } else if (arg == "-o" || arg == "--output") {
             options.output = reader.value(arg);
-        } else if (isOption) {
+        } else if (isOption(arg)) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
-        } else if (takingEntries) {
-            options.entryFiles.emplace_back(arg);
         } else {
             throw UsageError(std::string(MessageEntriesFirst) + std::string(arg));
         }
     }
-    if (!entriesGiven || options.entryFiles.empty()) {
+    // Without --meldungen or with none after it: the same message for both.
+    if (options.entryFiles.empty()) {
         throw UsageError(std::string(MessageNoEntries));
     }
     if (options.output.empty()) {

@@ -30,7 +30,7 @@ ExportOptions parseOptions(std::span<char* const> args) {
             options.output = reader.value(arg);
         } else if (arg == "--sort") {
             options.sort = true;
-        } else if (arg.size() > 1 && arg.starts_with("-")) {
+        } else if (isOption(arg)) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else if (!options.input.empty()) {
             throw UsageError(std::string(MessageOneInputFile));

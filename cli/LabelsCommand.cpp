@@ -70,7 +70,7 @@ LabelsOptions parseOptions(std::span<char* const> args) {
             options.offsets = reader.value(arg);
         } else if (arg == "--rows") {
             options.choice.rows = parseRows(reader.value(arg));
-        } else if (arg.size() > 1 && arg.starts_with("-")) {
+        } else if (isOption(arg)) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else if (options.input.empty()) {
             options.input = std::string(arg);

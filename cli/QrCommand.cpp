@@ -76,7 +76,7 @@ QrOptions parseOptions(std::span<char* const> args) {
         } else if (arg == "--") {
             // Everything after "--" is text, also when it begins with a minus sign.
             setText(options, reader.value(arg));
-        } else if (arg.size() > 1 && arg.starts_with("-")) {
+        } else if (isOption(arg)) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else {
             setText(options, std::string(arg));

@@ -31,7 +31,7 @@ std::vector<std::string> parseFiles(std::span<char* const> args) {
         const std::string_view text(arg);
         if (!optionsEnd && text == "--") {
             optionsEnd = true;
-        } else if (!optionsEnd && text.size() > 1 && text.front() == '-') {
+        } else if (!optionsEnd && isOption(text)) {
             throw UsageError("Unbekannte Option: " + std::string(text));
         } else {
             files.emplace_back(text);

@@ -47,7 +47,7 @@ ReportOptions parseOptions(std::span<char* const> args, Takes takes) {
             options.session = parseInt(reader.value(arg), arg, 0, MaxSession);
         } else if (takes == Takes::Plan && arg == "--einsatzplan") {
             options.plan = reader.value(arg);
-        } else if (arg.size() > 1 && arg.starts_with("-")) {
+        } else if (isOption(arg)) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         } else {
             options.journals.emplace_back(arg);

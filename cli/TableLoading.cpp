@@ -34,7 +34,7 @@ std::string inputPath(std::span<char* const> args) {
     std::string path;
     while (!reader.atEnd()) {
         const std::string_view arg = reader.next();
-        if (arg.size() > 1 && arg.starts_with("-")) {
+        if (isOption(arg)) {
             throw UsageError("Unbekannte Option: " + std::string(arg));
         }
         if (!path.empty()) {

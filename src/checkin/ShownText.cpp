@@ -1,24 +1,15 @@
 #include "ShownText.h"
 
+#include "shared/Characters.h"
+#include "shared/ControlCharacters.h"
+
 namespace jurix {
 
 namespace {
 
-bool isControl(char16_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
 // Unicode's own line and paragraph breaks, which a label or a terminal may break at too.
 bool isLineSeparator(char16_t c) {
     return c == u'\u2028' || c == u'\u2029';
-}
-
-char16_t hexDigit(unsigned value) {
-    return u"0123456789ABCDEF"[value & 0xFu];
-}
-
-bool isHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
 }
 
 } // namespace
@@ -27,22 +18,12 @@ std::u16string shownText(std::u16string_view text) {
     std::u16string shown;
     shown.reserve(text.size());
     for (const char16_t c : text) {
-        if (c == u'\n') {
-            shown += u"\\n";
-        } else if (c == u'\r') {
-            shown += u"\\r";
-        } else if (c == u'\t') {
-            shown += u"\\t";
-        } else if (isControl(c)) {
-            shown += u"\\x";
-            shown += hexDigit(c >> 4u);
-            shown += hexDigit(c);
-        } else if (isLineSeparator(c)) {
+        if (isLineSeparator(c)) {
             shown += u"\\u";
             for (const unsigned shift : {12u, 8u, 4u, 0u}) {
                 shown += hexDigit(static_cast<unsigned>(c) >> shift);
             }
-        } else {
+        } else if (!appendControlEscape(c, shown)) {
             shown += c;
         }
     }

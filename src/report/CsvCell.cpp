@@ -1,5 +1,6 @@
 #include "CsvCell.h"
 
+#include "shared/ControlCharacters.h"
 #include "shared/Utf8.h"
 
 namespace jurix {
@@ -10,14 +11,6 @@ constexpr char Separator = ';';
 constexpr char Quote = '"';
 constexpr char TextMark = '\'';
 constexpr char16_t Escape = u'\\';
-
-bool isControl(char16_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
-char hexDigit(unsigned value) {
-    return "0123456789ABCDEF"[value & 0xF];
-}
 
 int hexValue(char16_t c) {
     if (c >= u'0' && c <= u'9') {
@@ -38,17 +31,7 @@ std::u16string escapeControls(std::u16string_view text) {
     for (const char16_t c : text) {
         if (c == Escape) {
             out += u"\\\\";
-        } else if (c == u'\n') {
-            out += u"\\n";
-        } else if (c == u'\r') {
-            out += u"\\r";
-        } else if (c == u'\t') {
-            out += u"\\t";
-        } else if (isControl(c)) {
-            out += u"\\x";
-            out += static_cast<char16_t>(hexDigit(c >> 4u));
-            out += static_cast<char16_t>(hexDigit(c));
-        } else {
+        } else if (!appendControlEscape(c, out)) {
             out += c;
         }
     }

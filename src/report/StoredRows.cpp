@@ -3,6 +3,7 @@
 #include "CsvCell.h"
 
 #include "shared/Digits.h"
+#include "shared/Utf8.h"
 
 namespace jurix {
 
@@ -10,8 +11,6 @@ namespace {
 
 // Far beyond what a meet's clubs and sessions fill: a larger file is no file of ours.
 constexpr std::size_t StoredFileLimit = 16u * 1024u * 1024u;
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -26,11 +25,7 @@ StoredRows readStoredRows(TextFiles& files, const std::string& path) {
         stored.broken = true;
         return stored;
     }
-    std::string_view content = *bytes;
-    if (content.starts_with(ByteOrderMark)) {
-        content.remove_prefix(ByteOrderMark.size());
-    }
-    LineReader reader(content);
+    LineReader reader(withoutByteOrderMark(*bytes));
     std::string line;
     while (!reader.atEnd()) {
         reader.readLine(line, StoredFileLimit);
