@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, F11OpensOnePlanWindowThatFitsEveryScreen) {
     EXPECT_TRUE(m_dialogs.errors.empty());
 }
 
-// Run by xvfb_screen_fit.sh on virtual X servers of the laptops' screens, where the window's
+// Run by xvfb_screens.sh on virtual X servers of the laptops' screens, where the window's
 // frame is real.
 TEST_F(MainWindowTest, ThePlanWindowByF11LiesOnARealScreen) {
     if (QGuiApplication::platformName() != "xcb") {

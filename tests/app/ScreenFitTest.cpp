@@ -187,13 +187,13 @@ TEST_F(MainWindowTest, TheCheckInWindowOpensByItsKeyAndFitsEveryScreen) {
     }
 }
 
-// The size of the virtual X server's screen, as xvfb_screen_fit.sh says it started it.
+// The size of the virtual X server's screen, as xvfb_screens.sh says it started it.
 QSize realScreenSize() {
     const QStringList size = qEnvironmentVariable("JURIX_XVFB_SCREEN", "1280x800").split(u'x');
     return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
 }
 
-// Run by xvfb_screen_fit.sh on virtual X servers of 1280×800, 1024×768 and 1366×768; skipped on
+// Run by xvfb_screens.sh on virtual X servers of 1280×800, 1024×768 and 1366×768; skipped on
 // the offscreen platform, where the tests above give the window their screens.
 TEST_F(MainWindowTest, TheWholeWindowLiesOnARealScreen) {
     if (QGuiApplication::platformName() != "xcb") {

@@ -524,7 +524,7 @@ TEST_F(GestellungWindowTest, OpensBesideTheCheckInWindowAndNeverOverItsPanel) {
     }
 }
 
-// Run by xvfb_beside.sh on a virtual X server of 1024×768 and of 1366×768; skipped on the
+// Run by xvfb_screens.sh on a virtual X server of 1024×768 and of 1366×768; skipped on the
 // offscreen platform, where the tests above give the window their screens.
 TEST_F(GestellungWindowTest, LiesBesideTheCheckInPanelOnARealScreen) {
     if (QGuiApplication::platformName() != "xcb") {
