@@ -25,16 +25,16 @@ constexpr std::array<SlotDesign, 3> kSlotDesign = {{
     {SchalterGlyph::QuestionMark, ergebnis::Keins, false},
 }};
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
+std::vector<std::u16string> splitLines(std::u16string_view text) {
+    std::vector<std::u16string> lines;
     std::size_t start = 0;
-    for (std::size_t feed = text.find('\n'); feed != std::string::npos;
-         feed = text.find('\n', start)) {
-        lines.push_back(text.substr(start, feed - start));
+    for (std::size_t feed = text.find(u'\n'); feed != std::u16string_view::npos;
+         feed = text.find(u'\n', start)) {
+        lines.emplace_back(text.substr(start, feed - start));
         start = feed + 1;
     }
     // The rest, even when empty: a text ending in a line feed has an empty last line.
-    lines.push_back(text.substr(start));
+    lines.emplace_back(text.substr(start));
     return lines;
 }
 
@@ -98,7 +98,7 @@ SchalterLayout shownSlot(std::size_t slot, TSchalterKind kind, bool layoutDefaul
 
 } // namespace
 
-HinweisLayout layoutHinweis(const std::string& hinweistext, std::uint8_t anzahlSchalter,
+HinweisLayout layoutHinweis(std::u16string_view hinweistext, std::uint8_t anzahlSchalter,
                             std::uint8_t defaultSchalter, TSchalterKind schalterKind1,
                             TSchalterKind schalterKind2, TSchalterKind schalterKind3,
                             TSchalterKind /*schalterKind4*/, char hinweisArt) {
@@ -107,9 +107,9 @@ HinweisLayout layoutHinweis(const std::string& hinweistext, std::uint8_t anzahlS
     layout.AktiverSchalter = focusNumber(buttons, defaultSchalter);
 
     // Short messages sit lower, so that they appear roughly centred in the box.
-    std::vector<std::string> text = splitLines(hinweistext);
+    std::vector<std::u16string> text = splitLines(hinweistext);
     layout.blankLinesOnTop = blankLinesFor(text.size());
-    layout.lines.assign(static_cast<std::size_t>(layout.blankLinesOnTop), std::string());
+    layout.lines.assign(static_cast<std::size_t>(layout.blankLinesOnTop), std::u16string());
     layout.lines.insert(layout.lines.end(), std::make_move_iterator(text.begin()),
                         std::make_move_iterator(text.end()));
     layout.reducedFont = layout.lines.size() >= kLinesForReducedFont;

@@ -28,8 +28,8 @@ struct HinweisLayout {
     // Number (1 to 3) of the button focused when the dialog appears; any other value focuses
     // none.
     std::uint8_t AktiverSchalter = 0;
-    // The text box's lines as shown, the blank lines on top included; single-byte text.
-    std::vector<std::string> lines;
+    // The text box's lines as shown, the blank lines on top included.
+    std::vector<std::u16string> lines;
     int blankLinesOnTop = 0;
     // From 9 lines the text box takes the smaller font of reducedFontSize().
     bool reducedFont = false;
@@ -41,10 +41,10 @@ struct HinweisLayout {
     std::array<SchalterLayout, 3> buttons;
 };
 
-// Lays out one message. The parameters are those of ZeigeHinweis, in its order; the text is
-// single-byte (Windows-1252) and its lines are separated by line feeds only. The fourth kind is
-// accepted and not used: the dialog has three buttons.
-HinweisLayout layoutHinweis(const std::string& hinweistext, std::uint8_t anzahlSchalter,
+// Lays out one message. The parameters are those of ZeigeHinweis, in its order; the text's lines
+// are separated by line feeds only. The fourth kind is accepted and not used: the dialog has
+// three buttons.
+HinweisLayout layoutHinweis(std::u16string_view hinweistext, std::uint8_t anzahlSchalter,
                             std::uint8_t defaultSchalter, TSchalterKind schalterKind1,
                             TSchalterKind schalterKind2, TSchalterKind schalterKind3,
                             TSchalterKind schalterKind4, char hinweisArt);

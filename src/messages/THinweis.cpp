@@ -148,7 +148,7 @@ void THinweis::Scalieren() {
     setFont(scaled);
 }
 
-void THinweis::Vorbereiten(const std::string& hinweistext, std::uint8_t anzahlSchalter,
+void THinweis::Vorbereiten(std::u16string_view hinweistext, std::uint8_t anzahlSchalter,
                            std::uint8_t defaultSchalter, TSchalterKind schalterKind1,
                            TSchalterKind schalterKind2, TSchalterKind schalterKind3,
                            TSchalterKind schalterKind4, char hinweisArt) {
@@ -194,7 +194,7 @@ void THinweis::showText() {
         }
         // A carriage return separates nothing here, but the text box would start a new line
         // at it; it stays out of sight instead.
-        QString line = QString::fromStdU16String(fromAnsi(m_layout.lines[i]));
+        QString line = QString::fromStdU16String(m_layout.lines[i]);
         line.remove(QLatin1Char('\r'));
         cursor.insertText(line);
     }
@@ -297,6 +297,14 @@ std::uint16_t ZeigeHinweis(const std::string& hinweistext, std::uint8_t anzahlSc
                            std::uint8_t defaultSchalter, TSchalterKind schalterKind1,
                            TSchalterKind schalterKind2, TSchalterKind schalterKind3,
                            TSchalterKind schalterKind4, char hinweisArt) {
+    return ZeigeHinweis(fromAnsi(hinweistext), anzahlSchalter, defaultSchalter, schalterKind1,
+                        schalterKind2, schalterKind3, schalterKind4, hinweisArt);
+}
+
+std::uint16_t ZeigeHinweis(std::u16string_view hinweistext, std::uint8_t anzahlSchalter,
+                           std::uint8_t defaultSchalter, TSchalterKind schalterKind1,
+                           TSchalterKind schalterKind2, TSchalterKind schalterKind3,
+                           TSchalterKind schalterKind4, char hinweisArt) {
     // One dialog per message; leaving this scope releases it, also when something throws.
     THinweis dialog(mainWindow());
     dialog.Scalieren();
@@ -310,14 +318,6 @@ std::uint16_t ZeigeHinweis(const std::string& hinweistext, std::uint8_t anzahlSc
     dialog.hide();
     QCoreApplication::processEvents();
     return static_cast<std::uint16_t>(dialog.exec());
-}
-
-std::uint16_t ZeigeHinweis(std::u16string_view hinweistext, std::uint8_t anzahlSchalter,
-                           std::uint8_t defaultSchalter, TSchalterKind schalterKind1,
-                           TSchalterKind schalterKind2, TSchalterKind schalterKind3,
-                           TSchalterKind schalterKind4, char hinweisArt) {
-    return ZeigeHinweis(toAnsi(hinweistext), anzahlSchalter, defaultSchalter, schalterKind1,
-                        schalterKind2, schalterKind3, schalterKind4, hinweisArt);
 }
 
 void ZeigeFehler(std::u16string_view fehlertext) {

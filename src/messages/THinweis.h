@@ -6,7 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 class QFrame;
 class QLabel;
@@ -26,7 +26,7 @@ public:
     // Grows the dialog from its design size, once, and centres it over the main window.
     void Scalieren();
     // Lays the dialog out for one message; the parameters are those of ZeigeHinweis.
-    void Vorbereiten(const std::string& hinweistext, std::uint8_t anzahlSchalter,
+    void Vorbereiten(std::u16string_view hinweistext, std::uint8_t anzahlSchalter,
                      std::uint8_t defaultSchalter, TSchalterKind schalterKind1,
                      TSchalterKind schalterKind2, TSchalterKind schalterKind3,
                      TSchalterKind schalterKind4, char hinweisArt);

@@ -25,7 +25,8 @@ std::uint16_t ZeigeHinweis(const std::string& hinweistext, std::uint8_t anzahlSc
                            TSchalterKind schalterKind2, TSchalterKind schalterKind3,
                            TSchalterKind schalterKind4, char hinweisArt);
 
-// The same for wide text, which is first converted to Windows-1252 as every message is.
+// The same for wide text, shown as it is: a judge's name or a file's path keeps every letter,
+// also those Windows-1252 lacks.
 std::uint16_t ZeigeHinweis(std::u16string_view hinweistext, std::uint8_t anzahlSchalter,
                            std::uint8_t defaultSchalter, TSchalterKind schalterKind1,
                            TSchalterKind schalterKind2, TSchalterKind schalterKind3,

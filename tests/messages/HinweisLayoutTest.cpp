@@ -10,20 +10,25 @@ namespace {
 
 using K = TSchalterKind;
 
-HinweisLayout errorWithOk(const std::string& text) {
+HinweisLayout errorWithOk(std::u16string_view text) {
     return layoutHinweis(text, 1, 1, K::OK, K::Custom, K::Custom, K::Custom, 'E');
 }
 
-std::string linesOf(int count) {
-    std::string text = "Zeile 1";
+std::u16string zeile(int number) {
+    const std::string digits = std::to_string(number);
+    return u"Zeile " + std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string linesOf(int count) {
+    std::u16string text = zeile(1);
     for (int i = 2; i <= count; ++i) {
-        text += "\nZeile " + std::to_string(i);
+        text += u"\n" + zeile(i);
     }
     return text;
 }
 
 TEST(HinweisLayout, TheErrorEveryCallerShowsHasOneFocusedDefaultOkButtonAndNoCancel) {
-    const HinweisLayout layout = errorWithOk("Unvollst\xE4ndige Daten");
+    const HinweisLayout layout = errorWithOk(u"Unvollständige Daten");
     EXPECT_EQ(layout.caption, "Fehler");
     EXPECT_EQ(layout.bild, HinweisBild::Hand);
     EXPECT_EQ(layout.panelColour, (Rgb{255, 0, 0}));
@@ -37,7 +42,7 @@ TEST(HinweisLayout, TheErrorEveryCallerShowsHasOneFocusedDefaultOkButtonAndNoCan
     EXPECT_EQ(ok.resultCode, 1);
     EXPECT_TRUE(ok.isDefault);
     EXPECT_FALSE(ok.isCancel) << "the OK kind replaces the middle slot's design cancel role";
-    EXPECT_EQ(layout.lines, (std::vector<std::string>{"", "", "", "Unvollst\xE4ndige Daten"}));
+    EXPECT_EQ(layout.lines, (std::vector<std::u16string>{u"", u"", u"", u"Unvollständige Daten"}));
 }
 
 TEST(HinweisLayout, LineCountDecidesBlankLinesFontAndScrollBar) {
@@ -57,7 +62,7 @@ TEST(HinweisLayout, LineCountDecidesBlankLinesFontAndScrollBar) {
         const HinweisLayout layout = errorWithOk(linesOf(c.lines));
         EXPECT_EQ(layout.blankLinesOnTop, c.blankLines);
         ASSERT_EQ(layout.lines.size(), static_cast<std::size_t>(c.lines + c.blankLines));
-        EXPECT_EQ(layout.lines.back(), "Zeile " + std::to_string(c.lines));
+        EXPECT_EQ(layout.lines.back(), zeile(c.lines));
         EXPECT_EQ(layout.reducedFont, c.reducedFont);
         EXPECT_EQ(layout.verticalScrollBar, c.scrollBar);
     }
@@ -65,25 +70,29 @@ TEST(HinweisLayout, LineCountDecidesBlankLinesFontAndScrollBar) {
 
 TEST(HinweisLayout, OnlyLineFeedsSeparateLinesAndEmptyLinesCount) {
     struct Case {
-        std::string text;
-        std::vector<std::string> lines;
+        std::u16string text;
+        std::vector<std::u16string> lines;
     };
     const Case cases[] = {
-        {"", {"", "", "", ""}},
-        {"a\n", {"", "", "", "a", ""}},
-        {"a\n\nb", {"", "", "a", "", "b"}},
-        {"a\r\nb\rc", {"", "", "", "a\r", "b\rc"}},
-        {"In Zeile 3\n\nmuss mind. 1. Qualifikation\nmit \"ja\" angegeben werden.",
-         {"", "", "In Zeile 3", "", "muss mind. 1. Qualifikation", "mit \"ja\" angegeben werden."}},
+        {u"", {u"", u"", u"", u""}},
+        {u"a\n", {u"", u"", u"", u"a", u""}},
+        {u"a\n\nb", {u"", u"", u"a", u"", u"b"}},
+        {u"a\r\nb\rc", {u"", u"", u"", u"a\r", u"b\rc"}},
+        {u"In Zeile 3\n\nmuss mind. 1. Qualifikation\nmit \"ja\" angegeben werden.",
+         {u"", u"", u"In Zeile 3", u"", u"muss mind. 1. Qualifikation",
+          u"mit \"ja\" angegeben werden."}},
+        // A name keeps every letter, also those a single-byte code page lacks.
+        {u"Kampfrichter Łukasz Żółć\nVerein: Şişli",
+         {u"", u"", u"", u"Kampfrichter Łukasz Żółć", u"Verein: Şişli"}},
         // Eight lines, the last one empty, tip over to nine with the trailing line feed.
-        {linesOf(8) + "\n", {}},
+        {linesOf(8) + u"\n", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.lines.size());
         const HinweisLayout layout = errorWithOk(c.text);
         if (c.lines.empty()) {
             EXPECT_EQ(layout.lines.size(), 9u);
-            EXPECT_EQ(layout.lines.back(), "");
+            EXPECT_EQ(layout.lines.back(), u"");
             EXPECT_TRUE(layout.reducedFont);
         } else {
             EXPECT_EQ(layout.lines, c.lines);
@@ -110,7 +119,7 @@ TEST(HinweisLayout, KindLetterSetsCaptionPictureAndPanelColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.art);
         const HinweisLayout layout =
-            layoutHinweis("x", 1, 1, K::OK, K::Custom, K::Custom, K::Custom, c.art);
+            layoutHinweis(u"x", 1, 1, K::OK, K::Custom, K::Custom, K::Custom, c.art);
         EXPECT_EQ(layout.caption, c.caption);
         EXPECT_EQ(layout.bild, c.bild);
         EXPECT_EQ(layout.panelColour, c.colour);
@@ -141,7 +150,7 @@ TEST(HinweisLayout, FocusFollowsButtonCountAndDefaultSchalter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.count) << "/" << int(c.defaultSchalter));
         const HinweisLayout layout =
-            layoutHinweis("x", c.count, c.defaultSchalter, K::OK, K::No, K::Help, K::All, 'C');
+            layoutHinweis(u"x", c.count, c.defaultSchalter, K::OK, K::No, K::Help, K::All, 'C');
         EXPECT_EQ(layout.AktiverSchalter, c.focus);
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(layout.buttons[i].visible, c.visible[i]) << "button " << i + 1;
@@ -151,7 +160,7 @@ TEST(HinweisLayout, FocusFollowsButtonCountAndDefaultSchalter) {
 
 TEST(HinweisLayout, YesAndNoInTheTwoButtonLayout) {
     const HinweisLayout layout =
-        layoutHinweis("Speichern?", 2, 2, K::Yes, K::No, K::Custom, K::Custom, 'C');
+        layoutHinweis(u"Speichern?", 2, 2, K::Yes, K::No, K::Custom, K::Custom, 'C');
     const SchalterLayout& yes = layout.buttons[0];
     const SchalterLayout& no = layout.buttons[2];
     EXPECT_EQ(yes.caption, "Ja");
@@ -171,7 +180,7 @@ TEST(HinweisLayout, YesAndNoInTheTwoButtonLayout) {
 
 TEST(HinweisLayout, CustomKindKeepsTheSlotDesignAndTheLayoutDefault) {
     const HinweisLayout one =
-        layoutHinweis("x", 1, 1, K::Custom, K::Custom, K::Custom, K::Custom, 'I');
+        layoutHinweis(u"x", 1, 1, K::Custom, K::Custom, K::Custom, K::Custom, 'I');
     const SchalterLayout& middle = one.buttons[1];
     EXPECT_EQ(middle.caption, "???");
     EXPECT_EQ(middle.glyph, SchalterGlyph::NoEntry);
@@ -180,7 +189,7 @@ TEST(HinweisLayout, CustomKindKeepsTheSlotDesignAndTheLayoutDefault) {
     EXPECT_TRUE(middle.isCancel);
 
     const HinweisLayout three =
-        layoutHinweis("x", 3, 1, K::Custom, K::Custom, K::Custom, K::Custom, 'I');
+        layoutHinweis(u"x", 3, 1, K::Custom, K::Custom, K::Custom, K::Custom, 'I');
     EXPECT_EQ(three.buttons[0].resultCode, 1);
     EXPECT_TRUE(three.buttons[0].isDefault);
     EXPECT_EQ(three.buttons[0].glyph, SchalterGlyph::Tick);
@@ -217,7 +226,7 @@ TEST(HinweisLayout, EveryKindOnTheRightButton) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        const HinweisLayout layout = layoutHinweis("x", 3, 1, K::OK, K::No, c.kind, K::OK, 'W');
+        const HinweisLayout layout = layoutHinweis(u"x", 3, 1, K::OK, K::No, c.kind, K::OK, 'W');
         const SchalterLayout& right = layout.buttons[2];
         EXPECT_EQ(right.caption, c.caption);
         EXPECT_EQ(right.glyph, c.glyph);

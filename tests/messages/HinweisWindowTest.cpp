@@ -65,6 +65,20 @@ TEST_F(HinweisWindow, TheUsualErrorFocusesOkIgnoresEscAndAnswersOneOnEnter) {
     EXPECT_EQ(result, 1);
 }
 
+TEST_F(HinweisWindow, WideTextKeepsLettersASingleByteCodePageLacks) {
+    // The windows pass judges' names and files' paths as wide text; they appear as written.
+    whileShown(
+        [&] {
+            ZeigeHinweis(u"Die Datei \"Łódź.csv\" nennt Şule Yılmaz zweimal.", 1, 1, K::OK,
+                         K::Custom, K::Custom, K::Custom, 'W');
+        },
+        [](THinweis& dialog) {
+            EXPECT_EQ(dialog.findChild<QTextEdit*>("Textfeld")->toPlainText(),
+                      QString::fromUtf8("\n\n\nDie Datei \"Łódź.csv\" nennt Şule Yılmaz zweimal."));
+            press(dialog, Qt::Key_Return);
+        });
+}
+
 TEST_F(HinweisWindow, AnswersWhileTheMainWindowIsDisabled) {
     // The print run disables the main window; a message it shows must still take input.
     m_main.setEnabled(false);
@@ -174,9 +188,9 @@ TEST_F(HinweisWindow, LongTextsShrinkTheFontAndThenScroll) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
-        std::string text = "1";
+        std::u16string text = u"1";
         for (int i = 2; i <= c.lines; ++i) {
-            text += "\n" + std::to_string(i);
+            text += u"\nx";
         }
         THinweis dialog(&m_main);
         dialog.Scalieren();
@@ -190,13 +204,13 @@ TEST_F(HinweisWindow, LongTextsShrinkTheFontAndThenScroll) {
 
 TEST_F(HinweisWindow, KindLetterColoursTheButtonPanel) {
     THinweis dialog(&m_main);
-    dialog.Vorbereiten("x", 1, 1, K::OK, K::Custom, K::Custom, K::Custom, 'W');
+    dialog.Vorbereiten(u"x", 1, 1, K::OK, K::Custom, K::Custom, K::Custom, 'W');
     EXPECT_EQ(dialog.windowTitle(), "Warnung");
     EXPECT_EQ(dialog.findChild<QWidget*>("Gruppe3")->palette().color(QPalette::Window),
               QColor(255, 255, 0));
     EXPECT_TRUE(dialog.findChild<QLabel*>("Ausrufezeichen")->isVisibleTo(&dialog));
 
-    dialog.Vorbereiten("x", 1, 1, K::OK, K::Custom, K::Custom, K::Custom, 'w');
+    dialog.Vorbereiten(u"x", 1, 1, K::OK, K::Custom, K::Custom, K::Custom, 'w');
     EXPECT_EQ(dialog.windowTitle(), "Dialog");
     EXPECT_EQ(dialog.findChild<QWidget*>("Gruppe3")->palette().color(QPalette::Window),
               QColor(0, 0, 255));
