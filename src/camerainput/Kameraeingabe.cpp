@@ -115,7 +115,8 @@ void Kameraeingabe::starteKamera() {
     m_lesen = std::make_unique<CameraReading>(std::move(quelle), m_uhr);
     connect(m_lesen.get(), &CameraReading::codeRead, this, &Kameraeingabe::codeGelesen);
     connect(m_lesen.get(), &CameraReading::frameRead, this, &Kameraeingabe::zeigeGefunden);
-    connect(m_lesen.get(), &CameraReading::faulted, this, [this](const QString& satz) {
+    connect(m_lesen.get(), &CameraReading::faulted, this, [this](CameraFault fehler) {
+        const QString satz = cameraFaultText(fehler);
         // Handed over as a call of its own: the camera that reports is closed by it.
         QMetaObject::invokeMethod(
             this,

@@ -223,15 +223,15 @@ TEST_F(CameraInput, TheStationWithoutAWindowReadsUntilTheCameraStops) {
             test::videoFrameOf(scene, QVideoFrameFormat::Format_NV12));
     });
     camera.start(20);
-    const QString stopped = readCameraCodes(
+    const std::optional<CameraFault> stopped = readCameraCodes(
         cameras, QStringLiteral("dokument"), [&](const QString& line) { lines << line; },
         [&](const QVideoFrame&) { return now; });
-    EXPECT_EQ(stopped, cameraFaultText(CameraFault::Failed));
+    EXPECT_EQ(stopped, CameraFault::Failed);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].toStdU16String(), test::labelText(judge));
 
     EXPECT_EQ(readCameraCodes(cameras, QStringLiteral("Beamer"), [](const QString&) {}),
-              cameraFaultText(CameraFault::Missing));
+              CameraFault::Missing);
 }
 
 } // namespace

@@ -232,6 +232,8 @@ timeout 60 "$cli" anmelden --liste "$list" --journal "$journal" --abschnitt 1 \
     --kamera "Beamer im Saal" </dev/null >"$work/out" 2>"$work/err"
 expect_eq "missing camera exit" "$?" 2
 grep -q "^Keine Kamera gefunden." "$work/err" || fail "missing camera: $(cat "$work/err")"
+# The station has no input line: its sentence does not offer typing names.
+! grep -q "Namen" "$work/err" || fail "missing camera offers names: $(cat "$work/err")"
 expect_eq "missing camera answers" "$(cat "$work/out")" ""
 expect_eq "missing camera wrote nothing" "$(wc -l <"$journal")" "$lines_before"
 "$cli" anmelden --liste "$list" --journal "$journal" --abschnitt 1 --kamera \

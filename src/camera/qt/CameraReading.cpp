@@ -10,8 +10,7 @@ CameraReading::CameraReading(std::unique_ptr<CameraSource> source, SinkReader::C
     connect(&m_reader, &SinkReader::codeRead, this,
             [this](const QString& text) { emit codeRead(text); });
     connect(&m_reader, &SinkReader::frameRead, this, &CameraReading::frameRead);
-    connect(m_source.get(), &CameraSource::faulted, this,
-            [this](CameraFault fault) { emit faulted(cameraFaultText(fault)); });
+    connect(m_source.get(), &CameraSource::faulted, this, &CameraReading::faulted);
 }
 
 CameraReading::~CameraReading() {
@@ -40,20 +39,20 @@ std::optional<CameraInfo> findCamera(const std::vector<CameraInfo>& cameras, con
     return std::nullopt;
 }
 
-QString readCameraCodes(CameraProvider& cameras, const QString& name,
-                        const std::function<void(const QString&)>& codeRead,
-                        SinkReader::Clock clock) {
+std::optional<CameraFault> readCameraCodes(CameraProvider& cameras, const QString& name,
+                                           const std::function<void(const QString&)>& codeRead,
+                                           SinkReader::Clock clock) {
     const std::optional<CameraInfo> camera = findCamera(cameras.cameras(), name);
     std::unique_ptr<CameraSource> source = camera ? cameras.open(camera->id) : nullptr;
     if (!source) {
-        return cameraFaultText(CameraFault::Missing);
+        return CameraFault::Missing;
     }
     CameraReading reading(std::move(source), std::move(clock));
     QEventLoop loop;
-    QString stopped;
+    std::optional<CameraFault> stopped;
     QObject::connect(&reading, &CameraReading::codeRead, &loop, codeRead);
-    QObject::connect(&reading, &CameraReading::faulted, &loop, [&](const QString& sentence) {
-        stopped = sentence;
+    QObject::connect(&reading, &CameraReading::faulted, &loop, [&](CameraFault fault) {
+        stopped = fault;
         loop.quit();
     });
     reading.start();

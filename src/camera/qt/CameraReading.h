@@ -30,8 +30,8 @@ signals:
     // A new scan, with the byte-order mark at its start where the label has it.
     void codeRead(const QString& line);
     void frameRead(const jurix::FrameCodes& result);
-    // The camera cannot be read (any more): the sentence the user reads.
-    void faulted(const QString& sentence);
+    // The camera cannot be read (any more); cameraFaultText says it to the window's user.
+    void faulted(jurix::CameraFault fault);
 
 private:
     std::unique_ptr<CameraSource> m_source;
@@ -46,9 +46,9 @@ std::optional<CameraInfo> findCamera(const std::vector<CameraInfo>& cameras, con
 // The station without a window: reads the camera `name` stands for (as findCamera finds it)
 // until it cannot be read any more, handing each new scan to `codeRead` as the line a scanner
 // would have typed. Runs an event loop of its own, which QCoreApplication::quit ends too; returns
-// the sentence that says why the camera stopped, or an empty text after the application quit.
-QString readCameraCodes(CameraProvider& cameras, const QString& name,
-                        const std::function<void(const QString& line)>& codeRead,
-                        SinkReader::Clock clock = SinkReader::arrivalClock());
+// why the camera stopped, or none after the application quit.
+std::optional<CameraFault> readCameraCodes(CameraProvider& cameras, const QString& name,
+                                           const std::function<void(const QString& line)>& codeRead,
+                                           SinkReader::Clock clock = SinkReader::arrivalClock());
 
 } // namespace jurix
