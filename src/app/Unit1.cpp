@@ -172,6 +172,7 @@ void TQRDruck::oeffneNachDemStart(const QStringList& dateien) {
 
 void TQRDruck::richteEin() {
     Scalieren();
+    placeAgainOnceFramed(*this, [this] { Scalieren(); });
     Etikettenformat->setCurrentIndex(FormatAvery);
     EtikettenformatChange();
     try {
@@ -198,7 +199,7 @@ void TQRDruck::Scalieren() {
     // window by 1.6, centred on the screen, its font by 1024/640 truncated. Where the screen's
     // free area is too small for that, by the largest factor at which the whole window,
     // frame included, fits it; the dialogs follow the same factor.
-    const QSize rahmen = frameGeometry().size() - size();
+    const QSize rahmen = frameOf(*this);
     const QScreen* bildschirm = screen();
     const QRect flaeche = bildschirm != nullptr ? bildschirm->availableGeometry() : QRect();
     const WindowFit passend =

@@ -72,6 +72,7 @@ TAnwesenheit::TAnwesenheit(const JudgeTable& tabelle, const std::string& listenP
     setWindowTitle(qs(Titel));
     erstelleSteuerelemente(kameras);
     skaliere();
+    placeAgainOnceFramed(*this, [this] { skaliere(); });
     m_zuhoerer =
         m_station.subscribe([this](StationChange aenderung) { stationGeaendert(aenderung); });
     m_weiche = new Scannerweiche([this](const QString& zeile) { ScanAngekommen(zeile); }, this);
@@ -353,7 +354,7 @@ void TAnwesenheit::EinsatzplanClick() {
                 });
             // Never over the panel the judge at the entrance waits for.
             if (neu) {
-                placeBeside(fenster, *this, *m_anzeige);
+                fenster.stelleNeben(*this, *m_anzeige);
             }
         } catch (const std::exception& fehler) {
             ZeigeFehler(fehler);

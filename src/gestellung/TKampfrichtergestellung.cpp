@@ -124,6 +124,10 @@ TKampfrichtergestellung::TKampfrichtergestellung(const std::string& listenPfad, 
     setWindowTitle(qs(Titel));
     erstelleSteuerelemente();
     skaliere();
+    placeAgainOnceFramed(*this, [this] {
+        skaliere();
+        m_neben.again(*this);
+    });
     m_modell.subscribe([this] { zeige(); });
     zeige();
 }
@@ -300,7 +304,7 @@ void TKampfrichtergestellung::skaliere() {
 }
 
 void TKampfrichtergestellung::stelleNeben(const QWidget& fenster, const QWidget& freiZuHalten) {
-    placeBeside(*this, fenster, freiZuHalten);
+    m_neben.take(*this, fenster, freiZuHalten);
 }
 
 void TKampfrichtergestellung::liesGespeichertes() {

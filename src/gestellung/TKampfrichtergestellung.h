@@ -4,6 +4,7 @@
 #include "clubaccount/ClubAccount.h"
 #include "clubaccount/ClubAccountModel.h"
 #include "judgefiles/MeetEntries.h"
+#include "scaling/DialogPlacement.h"
 
 #include <QDialog>
 
@@ -47,8 +48,9 @@ public:
     void liesGespeichertes();
 
     // Moves the window beside `fenster` (the check-in window) without covering `freiZuHalten`
-    // (its result panel), the window shrunk where the screen leaves no other room. The check-in
-    // window calls it once it has created this one.
+    // (its result panel), the window shrunk where the screen leaves no other room, and there
+    // again once the window manager has framed it. The check-in window calls it once it has
+    // created this one.
     void stelleNeben(const QWidget& fenster, const QWidget& freiZuHalten);
 
     // What the check-in window shows now: its session (none until one is chosen) and every
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<Gestellungsdialoge> m_eigeneDialoge;
     Gestellungsdialoge& m_dialoge;
     ClubAccountModel m_modell;
+    BesidePlace m_neben;
 
     QLabel* m_meldungenText = nullptr;
     QLabel* m_hinweise = nullptr;

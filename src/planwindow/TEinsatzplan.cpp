@@ -86,6 +86,10 @@ TEinsatzplan::TEinsatzplan(DutyPlanModel& plan, TextFiles& dateien,
     erstelleSteuerelemente();
     verbinde();
     skaliere();
+    placeAgainOnceFramed(*this, [this] {
+        skaliere();
+        m_neben.again(*this);
+    });
     // Whoever changes the model (this window, the check-in), the window shows it.
     m_zuhoerer = m_plan.subscribe([this] { zeige(); });
     zeige();
@@ -225,6 +229,10 @@ void TEinsatzplan::skaliere() {
     QFont schrift = font();
     schrift.setPointSize(scaleWindowFontSize(SchriftFenster, faktor));
     setFont(schrift);
+}
+
+void TEinsatzplan::stelleNeben(const QWidget& fenster, const QWidget& freiZuHalten) {
+    m_neben.take(*this, fenster, freiZuHalten);
 }
 
 void TEinsatzplan::showEvent(QShowEvent* event) {

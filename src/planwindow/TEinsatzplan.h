@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dutyplan/DutyPlanModel.h"
+#include "scaling/DialogPlacement.h"
 
 #include <QDialog>
 
@@ -43,6 +44,10 @@ public:
     TEinsatzplan(DutyPlanModel& plan, TextFiles& dateien, QWidget* parent);
     ~TEinsatzplan() override;
 
+    // Moves the window beside `fenster` (the check-in window) without covering `freiZuHalten`
+    // (its result panel), and there again once the window manager has framed it.
+    void stelleNeben(const QWidget& fenster, const QWidget& freiZuHalten);
+
     void AbschnittChange();
     void BahnenChange();
     void MeldungenClick();
@@ -81,6 +86,7 @@ private:
     Einsatzplandialoge& m_dialoge;
     int m_zuhoerer = 0;
     bool m_gezeigt = false;
+    BesidePlace m_neben;
     std::vector<Candidate> m_kandidaten;
 
     QSpinBox* m_abschnitt = nullptr;

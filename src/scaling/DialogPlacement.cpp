@@ -1,9 +1,13 @@
 #include "scaling/DialogPlacement.h"
 
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace jurix {
 
@@ -23,6 +27,15 @@ ScaleFactor& chosenScale() {
 
 } // namespace
 
+QSize frameOf(const QWidget& window) {
+    // Asked of the window system, which learns of a new frame before the widget does.
+    if (const QWindow* handle = window.windowHandle(); handle != nullptr && window.isWindow()) {
+        const QMargins margins = handle->frameMargins();
+        return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+    }
+    return window.frameGeometry().size() - window.size();
+}
+
 void setMainWindow(QWidget* mainWindow) {
     registeredMainWindow() = mainWindow;
 }
@@ -40,6 +53,10 @@ ScaleFactor windowScale() {
 }
 
 namespace {
+
+bool unframed(QSize frame) {
+    return frame.width() == 0 && frame.height() == 0;
+}
 
 WindowRect rectOf(const QRect& r) {
     return {r.x(), r.y(), r.width(), r.height()};
@@ -67,7 +84,7 @@ WindowRect dialogCentringArea() {
 }
 
 ScaleFactor fitToScreen(QWidget& window, int designWidth, int designHeight) {
-    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize frame = frameOf(window);
     const WindowFit fit = fitWindow(designWidth, designHeight, frame.width(), frame.height(),
                                     windowScale(), freeScreenArea(), dialogCentringArea());
     window.resize(fit.width, fit.height);
@@ -75,14 +92,94 @@ ScaleFactor fitToScreen(QWidget& window, int designWidth, int designHeight) {
     return fit.factor;
 }
 
+namespace {
+
+// Looks at a window's frame from its first showing until the window manager has framed it, then
+// hands the window back to its own placing and goes. It looks rather than waits for an event:
+// a window manager may frame a window without moving it, and the toolkit tells the widget of no
+// frame that arrived without a move.
+class FrameWatch final : public QObject {
+public:
+    FrameWatch(QWidget& window, std::function<void()> place)
+        : QObject(&window), m_window(window), m_place(std::move(place)) {
+        m_look.setInterval(LookEveryMilliseconds);
+        connect(&m_look, &QTimer::timeout, this, [this] { look(); });
+        if (window.isVisible()) {
+            start();
+        } else {
+            window.installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->type() == QEvent::Show) {
+            m_window.removeEventFilter(this);
+            start();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int LookEveryMilliseconds = 50;
+    // A window manager frames a window at once; one that has not after this never will.
+    static constexpr int LookForMilliseconds = 3000;
+
+    void start() {
+        // Framed already: the placing counted with the frame.
+        if (!unframed(frameOf(m_window))) {
+            deleteLater();
+            return;
+        }
+        m_since.start();
+        m_look.start();
+    }
+
+    void look() {
+        if (!unframed(frameOf(m_window))) {
+            m_look.stop();
+            deleteLater();
+            if ((m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+                m_place();
+            }
+        } else if (m_since.elapsed() > LookForMilliseconds) {
+            m_look.stop();
+            deleteLater();
+        }
+    }
+
+    QWidget& m_window;
+    std::function<void()> m_place;
+    QTimer m_look;
+    QElapsedTimer m_since;
+};
+
+} // namespace
+
+void placeAgainOnceFramed(QWidget& window, std::function<void()> place) {
+    new FrameWatch(window, std::move(place));
+}
+
 void placeBeside(QWidget& window, const QWidget& anchor, const QWidget& keepClear) {
-    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize frame = frameOf(window);
     const QRect clear(keepClear.mapToGlobal(QPoint(0, 0)), keepClear.size());
     const WindowRect placed =
         placeBeside(window.width() + frame.width(), window.height() + frame.height(),
                     rectOf(anchor.frameGeometry()), rectOf(clear), freeScreenArea());
     window.resize(placed.width - frame.width(), placed.height - frame.height());
     window.move(placed.left, placed.top);
+}
+
+void BesidePlace::take(QWidget& window, const QWidget& anchor, const QWidget& keepClear) {
+    m_anchor = &anchor;
+    m_keepClear = &keepClear;
+    placeBeside(window, anchor, keepClear);
+}
+
+void BesidePlace::again(QWidget& window) const {
+    if (m_anchor && m_keepClear) {
+        placeBeside(window, *m_anchor, *m_keepClear);
+    }
 }
 
 } // namespace jurix

@@ -3,9 +3,18 @@
 #include "scaling/WindowPlacement.h"
 #include "scaling/WindowScaling.h"
 
+#include <QPointer>
+
+#include <functional>
+
+class QSize;
 class QWidget;
 
 namespace jurix {
+
+// The frame's width and height that the window manager draws around a window: none before it
+// has framed it.
+QSize frameOf(const QWidget& window);
 
 // The program's main window, over which its dialogs centre themselves and whose font size the
 // message dialog takes. The main window registers itself when it is created; until then, and
@@ -26,8 +35,30 @@ ScaleFactor windowScale();
 // window and wholly on the screen. Returns the factor, by which the window sizes its fonts.
 ScaleFactor fitToScreen(QWidget& window, int designWidth, int designHeight);
 
+// Runs `place`, the window's own sizing and placing, once more when the window manager has framed
+// `window`. On X11 a window learns the frame drawn around it only some moments after it is first
+// shown, so a size and place chosen before let the frame reach past the screen's edge. Nothing
+// more happens where the frame was known when the window was shown, where none ever comes (no
+// window manager), or once the user has maximised the window.
+void placeAgainOnceFramed(QWidget& window, std::function<void()> place);
+
 // Moves `window` beside `anchor` so that it does not cover `keepClear`, a part of the anchor
 // that must stay visible, shrinking it where the screen leaves no other room.
 void placeBeside(QWidget& window, const QWidget& anchor, const QWidget& keepClear);
+
+// A window's place beside another one, kept so that the window can take it again, as it must
+// once the window manager has framed it.
+class BesidePlace {
+public:
+    // Moves `window` beside `anchor` without covering `keepClear`, as placeBeside does, and keeps
+    // the two.
+    void take(QWidget& window, const QWidget& anchor, const QWidget& keepClear);
+    // Takes the kept place again; nothing before the first take or once the anchor is gone.
+    void again(QWidget& window) const;
+
+private:
+    QPointer<const QWidget> m_anchor;
+    QPointer<const QWidget> m_keepClear;
+};
 
 } // namespace jurix

@@ -123,8 +123,9 @@ TEST_F(MainWindowTest, ThePlanWindowByF11LiesOnARealScreen) {
     ASSERT_EQ(planWindows().size(), 1U);
     TEinsatzplan* plan = planWindows().front();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(plan));
-    QApplication::processEvents();
-    EXPECT_TRUE(plan->screen()->availableGeometry().contains(plan->frameGeometry()));
+    const QRect area = plan->screen()->availableGeometry();
+    // Under a window manager the window takes its place again once it is framed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(plan->frameGeometry()); }, 5000));
 }
 
 } // namespace

@@ -36,11 +36,15 @@ QSize dialogSize(int designWidth, int designHeight, ScaleFactor factor) {
 }
 
 // Whether the window, its frame included, lies on the free area of its screen.
+// A window manager frames a window some moments after it appeared; the window then takes its
+// place once more, which is waited for.
 void expectOnScreen(const QWidget& window) {
     const QRect area = window.screen()->availableGeometry();
+    const bool onScreen =
+        QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 5000);
     const QRect outer = window.frameGeometry();
-    EXPECT_TRUE(area.contains(outer))
-        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+    EXPECT_TRUE(onScreen) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+                          << outer.height();
 }
 
 TEST_F(MainWindowTest, TheWindowFitsEveryScreenAndKeepsTheDesignSizeWhereItCan) {

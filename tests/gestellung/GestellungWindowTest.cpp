@@ -541,10 +541,12 @@ TEST_F(GestellungWindowTest, LiesBesideTheCheckInPanelOnARealScreen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&checkIn));
     TKampfrichtergestellung& window = open();
     window.stelleNeben(checkIn, panel);
-    QTest::qWait(50);
+    // Under a window manager the window takes its place again once it is framed.
+    const bool onScreen =
+        QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 5000);
     const QRect outer = window.frameGeometry();
-    EXPECT_TRUE(area.contains(outer))
-        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+    EXPECT_TRUE(onScreen) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+                          << outer.height();
     EXPECT_FALSE(outer.intersects(QRect(panel.mapToGlobal(QPoint(0, 0)), panel.size())));
 }
 
