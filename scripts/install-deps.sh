@@ -15,7 +15,7 @@ packages=(
     qt6-translations-l10n
     dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db lintian
     shared-mime-info xdg-utils libfile-mimeinfo-perl
-    xvfb xauth xdotool openbox
+    xvfb xauth xdotool openbox x11-utils
     xkb-data
     time
     libzxing-dev qt6-multimedia-dev

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The real program on a real X server without a window manager, as the pool entrance has it: a
-# saved list on the command line, "Anwesenheit" opened with its key F9, a session added, and
-# every judge's label "scanned": his real payload typed key by key with a scanner's pace and
-# Enter, plainly and in the ways a scanner garbles it (the byte-order mark read as Windows-1252,
-# UTF-8 read as Windows-1252, and a scanner set to a US keyboard on a German one and the other
-# way round), then a second scan, a stranger's code and a shop's bar code. Every judge must then
-# stand once in the journal beside the list, and nothing else. Last, "Kampfrichtergestellung"
-# opened with F10 takes the keyboard and a label is scanned into it: its judge is checked in all
-# the same, and no file dialog opens. Exits 77 (skipped) where no virtual X server or no xdotool is
-# to be had.
+# The real program on a real X server, as the pool entrance has it, first without a window
+# manager and then, where openbox is installed, under it: a saved list on the command line,
+# "Anwesenheit" opened with its key F9, a session added, and every judge's label "scanned": his
+# real payload typed key by key with a scanner's pace and Enter, plainly and in the ways a
+# scanner garbles it (the byte-order mark read as Windows-1252, UTF-8 read as Windows-1252, and a
+# scanner set to a US keyboard on a German one and the other way round), then a second scan, a
+# stranger's code and a shop's bar code. Every judge must then stand once in the journal beside
+# the list, and nothing else. Last, "Kampfrichtergestellung" opened with F10 takes the keyboard
+# and a label is scanned into it: its judge is checked in all the same, and no file dialog
+# opens. Exits 77 (skipped) where no virtual X server or no xdotool is to be had.
 #   xvfb_scanner.sh JURIX-QR JURIX-QR-CLI
 set -euo pipefail
 
@@ -39,12 +39,31 @@ if [ "${1:-}" != --inside ]; then
     key <I184> { [ currency, onequarter ] };
     key <I217> { [ paragraph, copyright ] };/' "$xkb/symbols/us"
     # Its own range of display numbers: other tests start theirs at the same moment from 99.
-    xvfb-run -a -n $((200 + $$ % 300)) -s "-screen 0 1280x800x24 -xkbdir $xkb" "$0" --inside "$@"
-    exit $?
+    # Once as a bare screen, then where openbox is installed under it, where the windows are
+    # framed and the window manager hands the keyboard around as on a desktop.
+    managers=(keiner)
+    if command -v openbox >/dev/null && command -v xprop >/dev/null; then
+        managers+=(openbox)
+    fi
+    for manager in "${managers[@]}"; do
+        echo "Fenstermanager: $manager"
+        xvfb-run -a -n $((200 + $$ % 300)) -s "-screen 0 1280x800x24 -xkbdir $xkb" "$0" --inside \
+            "$manager" "$@"
+    done
+    exit 0
 fi
 shift
-app=$1
-cli=$2
+manager=$1
+app=$2
+cli=$3
+if [ "$manager" = openbox ]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    # Until it manages the screen, which it says on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
+fi
 work=$(mktemp -d)
 pid=
 cleanup() {
