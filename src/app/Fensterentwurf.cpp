@@ -15,15 +15,16 @@ void setzeGrenzen(QWidget* steuerelement, const WindowRect& grenzen) {
 void Fensterentwurf::merke(QWidget* steuerelement, const WindowRect& grenzen, bool eigeneSchrift,
                            Anker anker) {
     setzeGrenzen(steuerelement, grenzen);
-    m_eintraege.push_back({steuerelement, grenzen, eigeneSchrift, anker});
+    m_eintraege.push_back(
+        {steuerelement, grenzen, eigeneSchrift ? steuerelement->font().pointSize() : 0, anker});
 }
 
 void Fensterentwurf::skaliere(ScaleFactor faktor) const {
     for (const Eintrag& e : m_eintraege) {
         setzeGrenzen(e.steuerelement, scaleControlBounds(e.grenzen, faktor));
-        if (e.eigeneSchrift) {
+        if (e.schriftPunkte > 0) {
             QFont schrift = e.steuerelement->font();
-            schrift.setPointSize(scaleControlFontSize(schrift.pointSize(), faktor));
+            schrift.setPointSize(scaleControlFontSize(e.schriftPunkte, faktor));
             e.steuerelement->setFont(schrift);
         }
     }

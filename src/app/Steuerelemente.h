@@ -17,6 +17,8 @@ namespace jurix {
 
 // The window's font size in points before the scaling.
 inline constexpr int EntwurfSchriftPunkte = 8;
+// The grid's rows as designed, before the scaling.
+inline constexpr int EntwurfZeilenhoehe = 16;
 
 // Arial at the design's size, where it is installed, else its metric twin.
 QFont entwurfsSchrift(bool fett);

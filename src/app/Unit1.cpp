@@ -240,7 +240,7 @@ void TQRDruck::richteGitterEin() {
     // like every control without a font of its own.
     m_editor.table().setCell(col::Nummer, 1, rowNumberText(1));
     m_modell->neuLaden();
-    StringGrid1->setDefaultRowHeight(scaleWindowLength(StringGrid1->defaultRowHeight(), m_faktor));
+    StringGrid1->setDefaultRowHeight(scaleWindowLength(EntwurfZeilenhoehe, m_faktor));
     StringGrid1->setzeSchrift(font());
 }
 

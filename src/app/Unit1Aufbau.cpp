@@ -21,7 +21,6 @@ namespace jurix {
 namespace {
 
 constexpr int kEntwurfSpaltenbreite = 40;
-constexpr int kEntwurfZeilenhoehe = 16;
 constexpr char16_t kLabel2Text[] = u"Wechsel \"MWD\" oder \"ja / nein\" auch mit Rechtsklick ";
 constexpr char16_t kSchalterAnwesenheitText[] = u"Anwesenheit";
 constexpr char16_t kSchalterEinsatzplanText[] = u"&Einsatzplan";
@@ -66,7 +65,7 @@ void TQRDruck::erstelleSteuerelemente() {
     for (int spalte = 0; spalte < ColumnCount; ++spalte) {
         StringGrid1->setColWidth(spalte, kEntwurfSpaltenbreite);
     }
-    StringGrid1->setDefaultRowHeight(kEntwurfZeilenhoehe);
+    StringGrid1->setDefaultRowHeight(EntwurfZeilenhoehe);
     entwurf(StringGrid1, {8, 8, 811, 229});
 
     const QStyle* stil = style();

@@ -106,6 +106,31 @@ TEST_F(MainWindowTest, TheWindowFitsEveryScreenAndKeepsTheDesignSizeWhereItCan) 
                                   });
 }
 
+// A window manager frames the window only after it appeared, and the window then scales once
+// more: from its design again, so that nothing grows twice.
+TEST_F(MainWindowTest, ScalingAgainGivesTheSameWindow) {
+    TQRDruck& window = open(screenNamed(QStringLiteral("Bildschirm 1280x800")));
+    const auto state = [&] {
+        std::vector<std::string> seen;
+        for (const char* name : {"Label2", "DummyMemo1", "StringGrid1", "SchalterDatei",
+                                 "Spin_Start_Nr", "L_Etikettenformat"}) {
+            const auto* control = child<QWidget>(name);
+            const QRect r = control->geometry();
+            seen.push_back(std::string(name) + " " + std::to_string(r.x()) + "," +
+                           std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                           std::to_string(r.height()) + " " +
+                           std::to_string(control->font().pointSize()));
+        }
+        seen.push_back("Zeilen " + std::to_string(grid().defaultRowHeight()));
+        seen.push_back("Fenster " + std::to_string(window.width()) + "x" +
+                       std::to_string(window.height()));
+        return seen;
+    };
+    const std::vector<std::string> first = state();
+    window.Scalieren();
+    EXPECT_EQ(state(), first);
+}
+
 TEST_F(MainWindowTest, ResizingGivesTheGridTheSpaceAndKeepsTheControlsBelowItInPlace) {
     TQRDruck& window = open();
     const QSize design = window.size();
