@@ -115,29 +115,34 @@ std::string encodeCsvCell(std::u16string_view text) {
 namespace {
 
 // The raw bytes of the next cell from `at`, quotes undone; `at` moves past its separator, or to
-// npos after the last cell. Nothing when the quotes are broken.
-std::optional<std::string> nextRawCell(std::string_view line, std::size_t& at) {
+// npos after the last cell. Nothing when the quotes are broken. A quoted cell is undone into
+// `unquoted`, which the answer then shows; any other is shown where it stands in the line.
+std::optional<std::string_view> nextRawCell(std::string_view line, std::size_t& at,
+                                            std::string& unquoted) {
     if (at < line.size() && line[at] == Quote) {
-        std::string cell;
-        for (std::size_t i = at + 1; i < line.size(); ++i) {
-            if (line[i] != Quote) {
-                cell += line[i];
-            } else if (i + 1 < line.size() && line[i + 1] == Quote) {
-                cell += Quote;
-                ++i;
-            } else {
-                // Only the separator or the line's end may follow a closing quote.
-                if (i + 1 == line.size()) {
-                    at = std::string_view::npos;
-                } else if (line[i + 1] == Separator) {
-                    at = i + 2;
-                } else {
-                    return std::nullopt;
-                }
-                return cell;
+        unquoted.clear();
+        std::size_t from = at + 1;
+        for (;;) {
+            const std::size_t quote = line.find(Quote, from);
+            if (quote == std::string_view::npos) {
+                return std::nullopt;
             }
+            unquoted.append(line.substr(from, quote - from));
+            if (quote + 1 < line.size() && line[quote + 1] == Quote) {
+                unquoted += Quote;
+                from = quote + 2;
+                continue;
+            }
+            // Only the separator or the line's end may follow a closing quote.
+            if (quote + 1 == line.size()) {
+                at = std::string_view::npos;
+            } else if (line[quote + 1] == Separator) {
+                at = quote + 2;
+            } else {
+                return std::nullopt;
+            }
+            return std::string_view(unquoted);
         }
-        return std::nullopt;
     }
     const std::size_t end = line.find(Separator, at);
     const std::string_view cell =
@@ -146,16 +151,18 @@ std::optional<std::string> nextRawCell(std::string_view line, std::size_t& at) {
         return std::nullopt;
     }
     at = end == std::string_view::npos ? std::string_view::npos : end + 1;
-    return std::string(cell);
+    return cell;
 }
 
 std::optional<std::u16string> cellOf(std::string_view bytes) {
-    std::u16string text = decodeUtf8(bytes);
-    if (!text.empty() && text.front() == TextMark) {
-        text.erase(0, 1);
+    // The mark and the escape are ASCII, which UTF-8 never uses inside another character: both are
+    // looked for in the bytes, where the search is quickest.
+    if (bytes.starts_with(TextMark)) {
+        bytes.remove_prefix(1);
     }
+    std::u16string text = decodeUtf8(bytes);
     // Most cells hold no escape: they are taken as they are.
-    if (text.find(Escape) == std::u16string::npos) {
+    if (bytes.find(static_cast<char>(Escape)) == std::string_view::npos) {
         return text;
     }
     return unescapeControls(text);
@@ -165,9 +172,10 @@ std::optional<std::u16string> cellOf(std::string_view bytes) {
 
 std::optional<std::vector<std::u16string>> decodeCsvLine(std::string_view line) {
     std::vector<std::u16string> cells;
+    std::string unquoted;
     std::size_t at = 0;
     while (at != std::string_view::npos) {
-        const std::optional<std::string> raw = nextRawCell(line, at);
+        const std::optional<std::string_view> raw = nextRawCell(line, at, unquoted);
         if (!raw) {
             return std::nullopt;
         }

@@ -24,16 +24,6 @@ void appendCodePoint(char32_t cp, std::string& out) {
     }
 }
 
-void appendWide(char32_t cp, std::u16string& out) {
-    if (cp < 0x10000) {
-        out += static_cast<char16_t>(cp);
-    } else {
-        cp -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (cp >> 10));
-        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    }
-}
-
 } // namespace
 
 Utf8Lead utf8LeadOf(unsigned char b) {
@@ -93,20 +83,23 @@ std::string toUtf8(std::u16string_view text) {
 }
 
 std::u16string decodeUtf8(std::string_view bytes, std::size_t* firstReplaced) {
-    std::u16string out;
-    out.reserve(bytes.size());
+    // A character never takes more UTF-16 units than it took bytes, nor does a replaced
+    // sequence: the room is made once and written in place, which long files read much faster.
+    std::u16string out(bytes.size(), u'\0');
+    char16_t* const begin = out.data();
+    char16_t* written = begin;
     std::size_t replacedAt = std::u16string::npos;
     const auto replace = [&] {
         if (replacedAt == std::u16string::npos) {
-            replacedAt = out.size();
+            replacedAt = static_cast<std::size_t>(written - begin);
         }
-        out += Replacement;
+        *written++ = Replacement;
     };
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            out += static_cast<char16_t>(b);
+            *written++ = static_cast<char16_t>(b);
             ++i;
             continue;
         }
@@ -130,13 +123,18 @@ std::u16string decodeUtf8(std::string_view bytes, std::size_t* firstReplaced) {
             cp = (cp << 6) | (static_cast<unsigned char>(bytes[j]) & 0x3F);
         }
         // An incomplete sequence stands for one character, however many bytes of it there were.
-        if (complete) {
-            appendWide(cp, out);
-        } else {
+        if (!complete) {
             replace();
+        } else if (cp < 0x10000) {
+            *written++ = static_cast<char16_t>(cp);
+        } else {
+            cp -= 0x10000;
+            *written++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *written++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         }
         i = j;
     }
+    out.resize(static_cast<std::size_t>(written - begin));
     if (firstReplaced != nullptr) {
         *firstReplaced = replacedAt;
     }
