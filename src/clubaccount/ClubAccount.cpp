@@ -2,11 +2,13 @@
 
 #include "checkin/SessionTitle.h"
 #include "shared/LetterCase.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "table/JudgeIdentity.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -28,21 +30,22 @@ constexpr std::u16string_view FineColumn = u"Strafe";
 constexpr std::u16string_view TotalCaption = u"Summe";
 constexpr std::u16string_view MeetTotalCaption = u"Summe aller Abschnitte";
 
-constexpr std::u16string_view RuleNoteStart =
-    u"Kampfrichter je Verein und Abschnitt (Soll) nach der Zahl der Starts: ";
+constexpr std::u16string_view RuleNote =
+    u"Kampfrichter je Verein und Abschnitt (Soll) nach der Zahl der Starts: %1.";
 constexpr std::u16string_view ForeignOweNone =
     u"Gastvereine aus dem Ausland stellen keine Kampfrichter.";
 constexpr std::u16string_view ForeignOweAlike =
     u"Gastvereine aus dem Ausland stellen Kampfrichter wie die anderen Vereine.";
-constexpr std::u16string_view FineNoteStart = u"Strafe je fehlendem Kampfrichter: ";
+constexpr std::u16string_view FineNote = u"Strafe je fehlendem Kampfrichter: %1.";
 
+// "bis 15 Starts: 0, 16–60 Starts: 2, 61 Starts: 3, ab 62 Starts: 4 Kampfrichter"
 constexpr std::u16string_view RuleEmpty = u"keine Kampfrichter";
-constexpr std::u16string_view RuleUpTo = u"bis ";
-constexpr std::u16string_view RuleFrom = u"ab ";
-constexpr std::u16string_view RuleDash = u"–";
-constexpr std::u16string_view RuleStarts = u" Starts: ";
+constexpr std::u16string_view RuleSteps = u"%1 Kampfrichter";
+constexpr std::u16string_view RuleStepUpTo = u"bis %1 Starts: %2";
+constexpr std::u16string_view RuleStepOne = u"%1 Starts: %2";
+constexpr std::u16string_view RuleStepRange = u"%1–%2 Starts: %3";
+constexpr std::u16string_view RuleStepFrom = u"ab %1 Starts: %2";
 constexpr std::u16string_view RuleSeparator = u", ";
-constexpr std::u16string_view RuleEnd = u" Kampfrichter";
 
 constexpr std::u16string_view ProblemNoSteps = u"Die Tabelle der Kampfrichter nennt keine Zeile.";
 constexpr std::u16string_view ProblemStarts =
@@ -51,31 +54,17 @@ constexpr std::u16string_view ProblemStarts =
 constexpr std::u16string_view ProblemJudges =
     u"Die Zahl der Kampfrichter muss in jeder Zeile zwischen 0 und 99 liegen.";
 constexpr std::u16string_view ProblemFalling =
-    u"Mit mehr Starts darf ein Verein nicht weniger Kampfrichter stellen müssen: ";
-constexpr std::u16string_view ProblemRow = u"Zeile ";
-constexpr std::u16string_view ProblemFrom = u" (ab ";
-constexpr std::u16string_view ProblemStepStarts = u" Starts ";
-constexpr std::u16string_view ProblemJudgesOwed = u" Kampfrichter)";
-constexpr std::u16string_view ProblemFewer = u" verlangt weniger als ";
+    u"Mit mehr Starts darf ein Verein nicht weniger Kampfrichter stellen müssen: %1 verlangt "
+    u"weniger als %2.";
+// A row as the window shows it, counted from 1.
+constexpr std::u16string_view ProblemStep = u"Zeile %1 (ab %2 Starts %3 Kampfrichter)";
 
 constexpr std::u16string_view EuroSign = u" €";
 constexpr int CentsPerEuro = 100;
 
-std::u16string number(long long value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
-// "Zeile 3 (ab 16 Starts 2 Kampfrichter)", counted from 1 as the window shows the rows.
 std::u16string stepText(std::size_t index, const OwedStep& step) {
-    std::u16string text(ProblemRow);
-    text += number(static_cast<long long>(index + 1));
-    text += ProblemFrom;
-    text += number(step.fromStarts);
-    text += ProblemStepStarts;
-    text += number(step.judges);
-    text += ProblemJudgesOwed;
-    return text;
+    return filledIn(ProblemStep, {numberText(static_cast<long long>(index + 1)),
+                                  numberText(step.fromStarts), numberText(step.judges)});
 }
 
 // Finds a judge's club among the meet's clubs.
@@ -175,10 +164,13 @@ public:
 private:
     std::vector<std::u16string> row(std::u16string name, std::u16string id,
                                     const AccountTotals& counts) const {
-        std::vector<std::u16string> cells{std::move(name),         std::move(id),
-                                          number(counts.starts),   number(counts.owed),
-                                          number(counts.promised), number(counts.present),
-                                          number(counts.missing)};
+        std::vector<std::u16string> cells{std::move(name),
+                                          std::move(id),
+                                          numberText(counts.starts),
+                                          numberText(counts.owed),
+                                          numberText(counts.promised),
+                                          numberText(counts.present),
+                                          numberText(counts.missing)};
         if (const std::optional<long long> fine = fineFor(counts.missing, m_settings)) {
             cells.push_back(euroText(*fine));
         }
@@ -220,8 +212,8 @@ std::optional<std::u16string> ruleProblem(const OwedRule& rule) {
     // wrong clubs.
     for (std::size_t i = 1; i < rule.steps.size(); ++i) {
         if (rule.steps[i].judges < rule.steps[i - 1].judges) {
-            return std::u16string(ProblemFalling) + stepText(i, rule.steps[i]) +
-                   std::u16string(ProblemFewer) + stepText(i - 1, rule.steps[i - 1]) + u".";
+            return filledIn(ProblemFalling,
+                            {stepText(i, rule.steps[i]), stepText(i - 1, rule.steps[i - 1])});
         }
     }
     return std::nullopt;
@@ -233,28 +225,31 @@ std::u16string ruleText(const OwedRule& rule) {
         return std::u16string(RuleEmpty);
     }
     std::u16string text;
-    const auto add = [&text](std::u16string_view starts, int judges) {
+    const auto add = [&text](std::u16string_view sentence,
+                             std::initializer_list<std::u16string_view> values) {
         if (!text.empty()) {
             text += RuleSeparator;
         }
-        text += starts;
-        text += RuleStarts;
-        text += number(judges);
+        text += filledIn(sentence, values);
     };
     if (steps.front().fromStarts > 1) {
-        add(std::u16string(RuleUpTo) + number(steps.front().fromStarts - 1), 0);
+        add(RuleStepUpTo, {numberText(steps.front().fromStarts - 1), numberText(0)});
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const int from = steps[i].fromStarts;
+        const std::u16string from = numberText(steps[i].fromStarts);
+        const std::u16string judges = numberText(steps[i].judges);
         if (i + 1 == steps.size()) {
-            add(std::u16string(RuleFrom) + number(from), steps[i].judges);
+            add(RuleStepFrom, {from, judges});
             continue;
         }
         const int to = steps[i + 1].fromStarts - 1;
-        add(from == to ? number(from) : number(from) + std::u16string(RuleDash) + number(to),
-            steps[i].judges);
+        if (to == steps[i].fromStarts) {
+            add(RuleStepOne, {from, judges});
+        } else {
+            add(RuleStepRange, {from, numberText(to), judges});
+        }
     }
-    return text + std::u16string(RuleEnd);
+    return filledIn(RuleSteps, {text});
 }
 
 std::vector<OwedStep> sortedSteps(std::vector<OwedStep> steps) {
@@ -381,9 +376,10 @@ ReportTable accountCsvTable(std::span<const ClubAccountLine> lines) {
     table.title = std::u16string(Title);
     table.columns = CsvColumns;
     for (const ClubAccountLine& line : lines) {
-        table.rows.push_back({number(line.session), line.clubName, line.clubId, number(line.starts),
-                              number(line.owed), number(line.promised), number(line.present),
-                              number(line.missing)});
+        table.rows.push_back({numberText(line.session), line.clubName, line.clubId,
+                              numberText(line.starts), numberText(line.owed),
+                              numberText(line.promised), numberText(line.present),
+                              numberText(line.missing)});
     }
     return table;
 }
@@ -418,11 +414,10 @@ Report accountReport(const MeetEntries& entries, std::span<const ClubAccountLine
         rows.addTotals(TotalCaption, meetTotals, report.tables.emplace_back(rows.table({})));
     }
 
-    report.notes.push_back(std::u16string(RuleNoteStart) + ruleText(settings.rule) + u".");
+    report.notes.push_back(filledIn(RuleNote, {ruleText(settings.rule)}));
     report.notes.emplace_back(settings.foreignClubsOwe ? ForeignOweAlike : ForeignOweNone);
     if (settings.fineCentsPerMissing) {
-        report.notes.push_back(std::u16string(FineNoteStart) +
-                               euroText(*settings.fineCentsPerMissing) + u".");
+        report.notes.push_back(filledIn(FineNote, {euroText(*settings.fineCentsPerMissing)}));
     }
     return report;
 }
@@ -433,7 +428,7 @@ std::u16string euroText(long long cents) {
     }
     const long long rest = cents % 100;
     // Thousands set apart by points, as German amounts are written: "2.375,00 €".
-    const std::u16string euros = number(cents / 100);
+    const std::u16string euros = numberText(cents / 100);
     std::u16string text;
     for (std::size_t i = 0; i < euros.size(); ++i) {
         if (i > 0 && (euros.size() - i) % 3 == 0) {
@@ -445,7 +440,7 @@ std::u16string euroText(long long cents) {
     if (rest < 10) {
         text += u"0";
     }
-    return text + number(rest) + std::u16string(EuroSign);
+    return text + numberText(rest) + std::u16string(EuroSign);
 }
 
 } // namespace jurix
