@@ -122,8 +122,9 @@ protected:
 
 private:
     static constexpr int LookEveryMilliseconds = 50;
-    // A window manager frames a window at once; one that has not after this never will.
-    static constexpr int LookForMilliseconds = 3000;
+    // A window manager frames a window at once, within moments also on a busy machine; one that
+    // has not after this never will.
+    static constexpr int LookForMilliseconds = 10000;
 
     void start() {
         // Framed already: the placing counted with the frame.

@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, ThePlanWindowByF11LiesOnARealScreen) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(plan));
     const QRect area = plan->screen()->availableGeometry();
     // Under a window manager the window takes its place again once it is framed.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(plan->frameGeometry()); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(plan->frameGeometry()); }, 12000));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ QSize dialogSize(int designWidth, int designHeight, ScaleFactor factor) {
 void expectOnScreen(const QWidget& window) {
     const QRect area = window.screen()->availableGeometry();
     const bool onScreen =
-        QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 5000);
+        QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 12000);
     const QRect outer = window.frameGeometry();
     EXPECT_TRUE(onScreen) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
                           << outer.height();

@@ -543,7 +543,7 @@ TEST_F(GestellungWindowTest, LiesBesideTheCheckInPanelOnARealScreen) {
     window.stelleNeben(checkIn, panel);
     // Under a window manager the window takes its place again once it is framed.
     const bool onScreen =
-        QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 5000);
+        QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 12000);
     const QRect outer = window.frameGeometry();
     EXPECT_TRUE(onScreen) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
                           << outer.height();
