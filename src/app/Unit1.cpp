@@ -172,7 +172,7 @@ void TQRDruck::oeffneNachDemStart(const QStringList& dateien) {
 
 void TQRDruck::richteEin() {
     Scalieren();
-    placeAgainOnceFramed(*this, [this] { Scalieren(); });
+    placeWhenShownAndFramed(*this, [this] { Scalieren(); });
     Etikettenformat->setCurrentIndex(FormatAvery);
     EtikettenformatChange();
     try {

@@ -72,7 +72,7 @@ TAnwesenheit::TAnwesenheit(const JudgeTable& tabelle, const std::string& listenP
     setWindowTitle(qs(Titel));
     erstelleSteuerelemente(kameras);
     skaliere();
-    placeAgainOnceFramed(*this, [this] { skaliere(); });
+    placeWhenShownAndFramed(*this, [this] { skaliere(); });
     m_zuhoerer =
         m_station.subscribe([this](StationChange aenderung) { stationGeaendert(aenderung); });
     m_weiche = new Scannerweiche([this](const QString& zeile) { ScanAngekommen(zeile); }, this);
@@ -116,14 +116,6 @@ void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, 
         },
         Qt::QueuedConnection);
     fenster.exec();
-}
-
-void TAnwesenheit::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Only now does the window know its frame, which must fit the screen as well.
-    if (!std::exchange(m_gezeigt, true)) {
-        skaliere();
-    }
 }
 
 void TAnwesenheit::liesJournal() {

@@ -109,7 +109,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void erstelleSteuerelemente(CameraProvider& kameras);
@@ -138,7 +137,6 @@ private:
     Anwesenheitsdialoge& m_dialoge;
     CheckInStation m_station;
     int m_zuhoerer = 0;
-    bool m_gezeigt = false;
     Scannerweiche* m_weiche = nullptr;
     // Follows each check-in while it is open; gone when the user closed it.
     QPointer<TKampfrichtergestellung> m_gestellung;

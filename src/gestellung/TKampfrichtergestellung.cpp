@@ -124,7 +124,7 @@ TKampfrichtergestellung::TKampfrichtergestellung(const std::string& listenPfad, 
     setWindowTitle(qs(Titel));
     erstelleSteuerelemente();
     skaliere();
-    placeAgainOnceFramed(*this, [this] {
+    placeWhenShownAndFramed(*this, [this] {
         skaliere();
         m_neben.again(*this);
     });

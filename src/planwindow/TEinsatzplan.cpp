@@ -86,7 +86,7 @@ TEinsatzplan::TEinsatzplan(DutyPlanModel& plan, TextFiles& dateien,
     erstelleSteuerelemente();
     verbinde();
     skaliere();
-    placeAgainOnceFramed(*this, [this] {
+    placeWhenShownAndFramed(*this, [this] {
         skaliere();
         m_neben.again(*this);
     });
@@ -233,14 +233,6 @@ void TEinsatzplan::skaliere() {
 
 void TEinsatzplan::stelleNeben(const QWidget& fenster, const QWidget& freiZuHalten) {
     m_neben.take(*this, fenster, freiZuHalten);
-}
-
-void TEinsatzplan::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Only now does the window know its frame, which must fit the screen as well.
-    if (!std::exchange(m_gezeigt, true)) {
-        skaliere();
-    }
 }
 
 void TEinsatzplan::zeige() {

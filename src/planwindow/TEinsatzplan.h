@@ -62,9 +62,6 @@ public:
     void VorschlagClick();
     void SpeichernClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     TEinsatzplan(DutyPlanModel& plan, TextFiles& dateien,
                  std::unique_ptr<Einsatzplandialoge> eigene, Einsatzplandialoge* fremde,
@@ -85,7 +82,6 @@ private:
     std::unique_ptr<Einsatzplandialoge> m_eigeneDialoge;
     Einsatzplandialoge& m_dialoge;
     int m_zuhoerer = 0;
-    bool m_gezeigt = false;
     BesidePlace m_neben;
     std::vector<Candidate> m_kandidaten;
 

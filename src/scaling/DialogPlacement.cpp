@@ -94,10 +94,10 @@ ScaleFactor fitToScreen(QWidget& window, int designWidth, int designHeight) {
 
 namespace {
 
-// Looks at a window's frame from its first showing until the window manager has framed it, then
-// hands the window back to its own placing and goes. It looks rather than waits for an event:
-// a window manager may frame a window without moving it, and the toolkit tells the widget of no
-// frame that arrived without a move.
+// Hands a window to its own placing when it is first shown, then looks at its frame until the
+// window manager has framed it, hands it to its placing once more and goes. It looks rather than
+// waits for an event: a window manager may frame a window without moving it, and the toolkit tells
+// the widget of no frame that arrived without a move.
 class FrameWatch final : public QObject {
 public:
     FrameWatch(QWidget& window, std::function<void()> place)
@@ -115,6 +115,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &m_window && event->type() == QEvent::Show) {
             m_window.removeEventFilter(this);
+            m_place();
             start();
         }
         return false;
@@ -157,7 +158,7 @@ private:
 
 } // namespace
 
-void placeAgainOnceFramed(QWidget& window, std::function<void()> place) {
+void placeWhenShownAndFramed(QWidget& window, std::function<void()> place) {
     new FrameWatch(window, std::move(place));
 }
 

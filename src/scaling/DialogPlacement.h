@@ -35,12 +35,13 @@ ScaleFactor windowScale();
 // window and wholly on the screen. Returns the factor, by which the window sizes its fonts.
 ScaleFactor fitToScreen(QWidget& window, int designWidth, int designHeight);
 
-// Runs `place`, the window's own sizing and placing, once more when the window manager has framed
-// `window`. On X11 a window learns the frame drawn around it only some moments after it is first
-// shown, so a size and place chosen before let the frame reach past the screen's edge. Nothing
-// more happens where the frame was known when the window was shown, where none ever comes (no
-// window manager), or once the user has maximised the window.
-void placeAgainOnceFramed(QWidget& window, std::function<void()> place);
+// Runs `place`, the window's own sizing and placing, when `window` is first shown (not for a
+// window shown already) and once more when the window manager has framed it. Only a shown window
+// may know its frame, and on X11 it learns it only some moments later, so a size and place chosen
+// before let the frame reach past the screen's edge. Nothing more happens where the frame was
+// known when the window was shown, where none ever comes (no window manager), or once the user
+// has maximised the window.
+void placeWhenShownAndFramed(QWidget& window, std::function<void()> place);
 
 // Moves `window` beside `anchor` so that it does not cover `keepClear`, a part of the anchor
 // that must stay visible, shrinking it where the screen leaves no other room.
