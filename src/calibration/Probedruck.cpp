@@ -1,5 +1,7 @@
 #include "Probedruck.h"
 
+#include "printing/PrinterList.h"
+
 #include <string>
 
 namespace jurix {
@@ -72,11 +74,7 @@ void schreibeWaagerecht(Canvas& canvas, const PrintState& state) {
 }
 
 std::string druckerFehltText(const Printer& drucker) {
-    const std::vector<std::u16string> namen = drucker.printers();
-    const int index = drucker.printerIndex();
-    const bool bekannt = index >= 0 && index < static_cast<int>(namen.size());
-    return printerNotInstalledMessage(bekannt ? namen[static_cast<std::size_t>(index)]
-                                              : std::u16string());
+    return printerNotInstalledMessage(printerNameAt(drucker.printers(), drucker.printerIndex()));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "messages/StarteHilfe.h"
 #include "messages/ZeigeHinweis.h"
 #include "platform/Printer.h"
+#include "printing/PrinterList.h"
 #include "scaling/DialogPlacement.h"
 #include "shared/FileError.h"
 #include "shared/Utf8.h"
@@ -98,15 +99,6 @@ QPushButton* bildSchalter(QWidget* parent, const char* name, const char* caption
     schalter->setIcon(schalterGlyphIcon(glyph));
     schalter->setIconSize(QSize(kGlyphSize, kGlyphSize));
     return schalter;
-}
-
-std::u16string aktuellerDruckerName(const Printer& drucker) {
-    const std::vector<std::u16string> namen = drucker.printers();
-    const int index = drucker.printerIndex();
-    if (index < 0 || index >= static_cast<int>(namen.size())) {
-        return {};
-    }
-    return namen[static_cast<std::size_t>(index)];
 }
 
 // Enables the dialog again however the test print ends.
@@ -268,7 +260,7 @@ void TStartkartenSetup::FormShow() {
     m_vertikal->setRange(EntwurfsbereichVertikal.minimum, EntwurfsbereichVertikal.maximum);
     m_horizontal->setValue(0);
     m_vertikal->setValue(0);
-    m_druckername = aktuellerDruckerName(m_drucker);
+    m_druckername = printerNameAt(m_drucker.printers(), m_drucker.printerIndex());
     m_druckernameLabel->setText(QString::fromStdU16String(m_druckername));
     InitEintrag = -1;
     m_eintrag.reset();
