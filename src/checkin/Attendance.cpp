@@ -4,6 +4,7 @@
 #include "SessionTitle.h"
 
 #include "shared/LetterCase.h"
+#include "shared/Sentence.h"
 #include "shared/TextFolding.h"
 
 #include <algorithm>
@@ -42,11 +43,6 @@ constexpr std::size_t ServicesCountColumn = 5;
 // Between a session and the position served in it: "2 (07.06.2025): Schiedsrichter".
 constexpr std::u16string_view PositionSeparator = u": ";
 
-std::u16string number(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 std::int64_t instantOf(const std::string& time) {
     // readJournal keeps only lines with a valid time; an entry made otherwise sorts first.
     return utcSecondsOf(time).value_or(0);
@@ -82,7 +78,7 @@ std::u16string timeCell(const Presence& presence, bool withOffset) {
 }
 
 std::vector<std::u16string> judgeRow(const Presence& presence, bool withOffset) {
-    return {number(presence.session.number),
+    return {numberText(presence.session.number),
             presence.session.date,
             presence.judge.verein,
             presence.judge.familienname,
@@ -96,11 +92,11 @@ std::vector<std::u16string> judgeRow(const Presence& presence, bool withOffset) 
 std::vector<std::u16string> clubCountRow(const Presence& first, const std::u16string& club,
                                          int count) {
     std::vector<std::u16string> row(AttendanceColumns.size());
-    row[0] = number(first.session.number);
+    row[0] = numberText(first.session.number);
     row[1] = first.session.date;
     row[2] = club;
     row[3] = std::u16string(ClubCountCaption);
-    row.back() = number(count);
+    row.back() = numberText(count);
     return row;
 }
 
@@ -167,18 +163,18 @@ void appendSession(std::vector<const Presence*> session, bool withOffset, Report
         }
         const int count = static_cast<int>(club.judges.size());
         counts.push_back(clubCountRow(*club.judges.front(), club.club, count));
-        clubCounts.rows.push_back({club.club, number(count)});
+        clubCounts.rows.push_back({club.club, numberText(count)});
     }
     clubCounts.sumRows = {clubCounts.rows.size()};
     clubCounts.rows.push_back(
-        {std::u16string(SumCaption), number(static_cast<int>(presences.rows.size()))});
+        {std::u16string(SumCaption), numberText(static_cast<int>(presences.rows.size()))});
     report.tables.push_back(std::move(presences));
     report.tables.push_back(std::move(clubCounts));
 }
 
 std::u16string sessionText(const MeetSession& session, const std::u16string& details,
                            const std::optional<std::u16string>& position) {
-    std::u16string text = number(session.number);
+    std::u16string text = numberText(session.number);
     if (!details.empty()) {
         text += u" (" + details + u")";
     }
@@ -250,7 +246,7 @@ std::vector<Presence> presentJudges(std::span<const JournalEntry> entries) {
 
 Report attendanceReport(std::span<const Presence> present, std::optional<int> session) {
     Report report;
-    report.title = session ? std::u16string(AttendanceSessionTitle) + number(*session)
+    report.title = session ? std::u16string(AttendanceSessionTitle) + numberText(*session)
                            : std::u16string(AttendanceTitle);
     report.csv.columns = AttendanceColumns;
     std::map<int, std::vector<const Presence*>> sessions;
@@ -309,7 +305,7 @@ Report servicesReport(std::span<const Presence> present, const PositionLookup& p
                                         judge.verein,
                                         judge.lizenzNr,
                                         judge.vereinsId,
-                                        number(static_cast<int>(services->size())),
+                                        numberText(static_cast<int>(services->size())),
                                         sessions};
         table.rows.push_back(row);
         row.back() = printedSessions;

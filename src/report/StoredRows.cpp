@@ -3,6 +3,7 @@
 #include "CsvCell.h"
 
 #include "shared/Digits.h"
+#include "shared/Sentence.h"
 #include "shared/Utf8.h"
 
 namespace jurix {
@@ -66,8 +67,7 @@ std::optional<int> storedNumber(std::u16string_view text, int max) {
 }
 
 std::u16string storedText(int number) {
-    const std::string digits = std::to_string(number);
-    return std::u16string(digits.begin(), digits.end());
+    return numberText(number);
 }
 
 } // namespace jurix
