@@ -39,11 +39,10 @@ run_suite() {
 }
 
 # The Windows programs run in a wine prefix of their own, made afresh and removed afterwards.
-# -O2 as on Linux: Release's -O3 only costs compile time here.
 run_windows() {
     local start=$SECONDS
     cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DJURIX_WERROR=ON \
+        -DCMAKE_BUILD_TYPE=Release -DJURIX_WERROR=ON \
         -DJURIX_REFERENCE_CLI="$PWD/build/bin/jurix-qr-cli"
     cmake --build build-windows -j2
     local built=$((SECONDS - start))
@@ -55,7 +54,9 @@ run_windows() {
         return
     fi
     # Now and then wine's server drops a program as it starts ("recvmsg: Connection reset by
-    # peer"): a case failing that way gets a second run; one that fails twice fails.
+    # peer"). ctest cannot tell that from a failing case, so every failing case gets a second
+    # run and only one that fails twice fails: a case that fails now and then is not caught here
+    # but in the Linux passes, which run the same cases once.
     (cd build-windows && ctest --output-on-failure -j2 --timeout 300 --repeat until-pass:2)
     echo "Windows-Teil: ${built} s Bau, $((SECONDS - start - built)) s Tests unter wine"
 }
