@@ -20,6 +20,7 @@ constexpr std::u16string_view AbschnittWaehlen =
 constexpr std::u16string_view ZaehltNicht = u"Die Anmeldung z\u00e4hlt nicht.";
 constexpr std::u16string_view UmText = u" um ";
 constexpr std::u16string_view VersionText = u"Code der Version ";
+constexpr std::u16string_view EinsatzText = u"Einsatz: ";
 constexpr std::u16string_view AngekommenText = u"Gelesen: ";
 constexpr std::u16string_view Auslassung = u"\u2026";
 // What arrived is shown up to here: a long line of garbage would only push the rest away.
@@ -115,6 +116,15 @@ Anzeige anzeigeFuer(const CheckInResult& ergebnis) {
     }
     // Said with every result, so that the scanner is set right before the next judge comes.
     fuegeZeileAn(anzeige.einzelheiten, layoutMismatchText(ergebnis.layout));
+    return anzeige;
+}
+
+Anzeige anzeigeFuer(const CheckInResult& ergebnis, const std::optional<std::u16string>& einsatz) {
+    Anzeige anzeige = anzeigeFuer(ergebnis);
+    if (einsatz && (ergebnis.outcome == CheckInOutcome::CheckedIn ||
+                    ergebnis.outcome == CheckInOutcome::AlreadyCheckedIn)) {
+        anzeige.einzelheiten += u'\n' + std::u16string(EinsatzText) + *einsatz;
+    }
     return anzeige;
 }
 

@@ -23,6 +23,9 @@ struct Anzeige {
 
 // The panel for a result of the check-in desk.
 Anzeige anzeigeFuer(const CheckInResult& ergebnis);
+// The same with the position the duty plan holds for the judge ("Zeitnehmer Bahn 3"), where he
+// goes next: named for a judge checked in now or before.
+Anzeige anzeigeFuer(const CheckInResult& ergebnis, const std::optional<std::u16string>& einsatz);
 
 // The panel after a check-in was taken back; without one there was nothing to take back.
 Anzeige anzeigeNachZuruecknahme(const std::optional<CheckInResult>& ergebnis);

@@ -232,16 +232,10 @@ void TAnwesenheit::zeigeErgebnis(const EntryAnswer& antwort, bool zurEingabeZuru
         QApplication::beep();
         break;
     case EntryKind::Result: {
-        Anzeige anzeige = anzeigeFuer(antwort.result);
-        // The position the plan holds for the judge, where he goes next.
-        if (m_offenePositionen != nullptr &&
-            (antwort.result.outcome == CheckInOutcome::CheckedIn ||
-             antwort.result.outcome == CheckInOutcome::AlreadyCheckedIn)) {
-            if (const auto einsatz = m_offenePositionen->einsatzVon(antwort.result.judge)) {
-                anzeige.einzelheiten += u'\n' + *einsatz;
-            }
-        }
-        zeigeAnzeige(anzeige);
+        const std::optional<std::u16string> einsatz =
+            m_offenePositionen != nullptr ? m_offenePositionen->positionVon(antwort.result.judge)
+                                          : std::nullopt;
+        zeigeAnzeige(anzeigeFuer(antwort.result, einsatz));
         QApplication::beep();
         break;
     }

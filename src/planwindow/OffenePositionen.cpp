@@ -4,12 +4,6 @@
 #include "widgets/Fensterteile.h"
 
 namespace jurix {
-namespace {
-
-const char16_t* const TextEinsatz = u"Einsatz: ";
-
-} // namespace
-
 OffenePositionen::OffenePositionen(DutyPlanModel& plan, QWidget* parent)
     : QLabel(parent), m_plan(plan) {
     setObjectName(QStringLiteral("OffenePositionen"));
@@ -35,16 +29,11 @@ void OffenePositionen::folge(const std::optional<MeetSession>& abschnitt,
     zeige();
 }
 
-std::optional<std::u16string> OffenePositionen::einsatzVon(const JudgeFields& kampfrichter) const {
+std::optional<std::u16string> OffenePositionen::positionVon(const JudgeFields& kampfrichter) const {
     if (!m_abschnitt) {
         return std::nullopt;
     }
-    const std::optional<std::u16string> position =
-        m_plan.positionOf(kampfrichter, m_abschnitt->number);
-    if (!position) {
-        return std::nullopt;
-    }
-    return TextEinsatz + *position;
+    return m_plan.positionOf(kampfrichter, m_abschnitt->number);
 }
 
 void OffenePositionen::zeige() {

@@ -29,8 +29,8 @@ public:
     // until then. None shows nothing.
     void folge(const std::optional<MeetSession>& abschnitt,
                std::span<const JournalEntry> anmeldungen);
-    // "Einsatz: Zeitnehmer Bahn 3" for a judge the plan holds in the station's session.
-    std::optional<std::u16string> einsatzVon(const JudgeFields& kampfrichter) const;
+    // "Zeitnehmer Bahn 3" for a judge the plan holds in the station's session.
+    std::optional<std::u16string> positionVon(const JudgeFields& kampfrichter) const;
 
 private:
     void zeige();
