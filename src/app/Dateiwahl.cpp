@@ -1,8 +1,8 @@
 #include "app/Dateiwahl.h"
 
 #include "judgefiles/JudgeFileKind.h"
+#include "widgets/Fensterteile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace jurix {
@@ -24,7 +24,7 @@ bool istEinlesbareDatei(const QString& pfad) {
         }
     }
     // The federations' judge files by the names the import knows them by.
-    return judgeFileKindOfName(QFile::encodeName(pfad).toStdString()) != JudgeFileKind::Csv;
+    return judgeFileKindOfName(dateiPfad(pfad)) != JudgeFileKind::Csv;
 }
 
 QStringList einlesbareDateien(const QList<QUrl>& adressen) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
 #include <QWidget>
 
@@ -13,11 +12,6 @@ namespace jurix {
 inline constexpr char16_t SchalterDateiText[] = u"csv-Datei\neinlesen";
 inline constexpr char16_t SchalterSpeichernText[] = u"csv-Datei\nspeichern";
 inline constexpr char16_t SchalterSortierenText[] = u"Liste\nsortieren";
-
-// The path of a chosen file in the file system's own encoding.
-inline std::string dateiPfad(const QString& datei) {
-    return QFile::encodeName(datei).toStdString();
-}
 
 // Stops the window's redrawing for a long change of the table and repaints it once at the end.
 class ZeichnenAus {

@@ -29,6 +29,7 @@
 #include "scaling/WindowScaling.h"
 #include "shared/FileError.h"
 #include "table/RowSort.h"
+#include "widgets/Fensterteile.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,6 +11,7 @@
 #include "judgefiles/JudgeFileRefused.h"
 #include "messages/HinweisArt.h"
 #include "messages/ZeigeHinweis.h"
+#include "widgets/Fensterteile.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

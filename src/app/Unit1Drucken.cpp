@@ -25,11 +25,11 @@
 #include "printing/PrintRun.h"
 #include "printing/PrinterList.h"
 #include "printing/SheetFormat.h"
+#include "widgets/Fensterteile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -340,7 +340,7 @@ void TQRDruck::meldeGedruckt(const PrintResult& ergebnis) {
                      hinweisArt::Hinweis) != ergebnis::Yes) {
         return;
     }
-    if (!m_shell.openFile(std::filesystem::path(QFile::encodeName(m_druckdatei).toStdString()))) {
+    if (!m_shell.openFile(std::filesystem::path(dateiPfad(m_druckdatei)))) {
         ZeigeHinweis(std::u16string(kDateiNichtGeoeffnet) + m_druckdatei.toStdU16String(), 1, 1,
                      TSchalterKind::OK, TSchalterKind::Custom, TSchalterKind::Custom,
                      TSchalterKind::Custom, hinweisArt::Fehler);

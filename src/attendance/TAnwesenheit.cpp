@@ -28,7 +28,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,8 +94,8 @@ void TAnwesenheit::zeige(const JudgeTable& tabelle, const QString& listenDatei, 
     }
     QtAnwesenheitsdialoge dialoge;
     SystemCameras kameras;
-    TAnwesenheit fenster(tabelle, QFile::encodeName(listenDatei).toStdString(), dateien,
-                         std::move(aufnehmen), dialoge, kameras, parent);
+    TAnwesenheit fenster(tabelle, dateiPfad(listenDatei), dateien, std::move(aufnehmen), dialoge,
+                         kameras, parent);
     try {
         fenster.liesJournal();
         if (einsatzplaene != nullptr) {
@@ -182,8 +181,7 @@ void TAnwesenheit::AbschnitteLesenClick() {
         try {
             std::vector<std::u16string> fehler;
             const SessionMerge ergebnis = m_station.addSessions(
-                readMeetSessions(m_dateien, QFile::encodeName(*datei).toStdString()), bestaetigt,
-                fehler);
+                readMeetSessions(m_dateien, dateiPfad(*datei)), bestaetigt, fehler);
             zeigeFehler(fehler);
             ZeigeHinweis(sessionMergeReport(ergebnis), 1, 1, TSchalterKind::OK,
                          TSchalterKind::Custom, TSchalterKind::Custom, TSchalterKind::Custom,

@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -323,7 +322,7 @@ void TKampfrichtergestellung::MeldungenClick() {
     }
     std::vector<std::string> pfade;
     for (const QString& datei : gewaehlt) {
-        pfade.push_back(QFile::encodeName(datei).toStdString());
+        pfade.push_back(dateiPfad(datei));
     }
     melde(m_modell.openEntries(pfade));
 }

@@ -13,7 +13,6 @@
 #include "scaling/WindowScaling.h"
 #include "widgets/Fensterteile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -353,7 +352,7 @@ void TEinsatzplan::MeldungenClick() {
     }
     std::vector<std::string> pfade;
     for (const QString& datei : gewaehlt) {
-        pfade.push_back(QFile::encodeName(datei).toStdString());
+        pfade.push_back(dateiPfad(datei));
     }
     aendere([&] { m_plan.setMeetEntries(readMeetEntries(m_dateien, pfade)); });
 }
@@ -424,7 +423,7 @@ void TEinsatzplan::SpeichernClick() {
     if (!datei) {
         return;
     }
-    const std::string pfad = QFile::encodeName(*datei).toStdString();
+    const std::string pfad = dateiPfad(*datei);
     aendere([&] {
         const std::optional<MeetEntries>& meldungen = m_plan.meetEntries();
         savePlan(m_plan.plan(), abschnitt, meldungen ? &*meldungen : nullptr, pfad, m_dateien,

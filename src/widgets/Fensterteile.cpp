@@ -20,6 +20,10 @@ QString ordnerVon(const std::string& pfad) {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pfad))).absolutePath();
 }
 
+std::string dateiPfad(const QString& datei) {
+    return QFile::encodeName(datei).toStdString();
+}
+
 QTableWidget* tabelleMit(QWidget* eltern, const char* name, std::span<const char* const> spalten) {
     auto* tabelle = new QTableWidget(0, static_cast<int>(spalten.size()), eltern);
     tabelle->setObjectName(QString::fromLatin1(name));

@@ -20,6 +20,8 @@ QString text(const char* utf8);
 QString qs(std::u16string_view text);
 // The folder of a file named as the file system has it.
 QString ordnerVon(const std::string& pfad);
+// The path of a chosen file as the file system has it.
+std::string dateiPfad(const QString& datei);
 
 // A table of the given column captions without a row header.
 QTableWidget* tabelleMit(QWidget* eltern, const char* name, std::span<const char* const> spalten);
