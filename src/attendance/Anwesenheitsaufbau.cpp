@@ -69,12 +69,6 @@ QLabel* beschriftungFuer(QWidget* eltern, const char* text_, QWidget* steuerelem
     return label;
 }
 
-void setzeSchrift(QWidget* steuerelement, int punkte, ScaleFactor faktor) {
-    QFont schrift = steuerelement->font();
-    schrift.setPointSize(scaleControlFontSize(punkte, faktor));
-    steuerelement->setFont(schrift);
-}
-
 } // namespace
 
 void TAnwesenheit::erstelleSteuerelemente(CameraProvider& kameras) {
@@ -204,11 +198,9 @@ void TAnwesenheit::skaliere() {
     // At the main window's factor where the screen has room, else as large as fits; the
     // panel's large fonts and the input line's grow and shrink by the same.
     const ScaleFactor faktor = fitToScreen(*this, EntwurfBreite, EntwurfHoehe);
-    QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, faktor));
-    setFont(schrift);
-    setzeSchrift(m_eingabe, SchriftEingabe, faktor);
-    setzeSchrift(m_vorschlaege, SchriftEingabe, faktor);
+    scaleWindowFont(*this, SchriftFenster, faktor);
+    scaleControlFont(*m_eingabe, SchriftEingabe, faktor);
+    scaleControlFont(*m_vorschlaege, SchriftEingabe, faktor);
     m_anzeige->skaliere(faktor);
 }
 

@@ -1,5 +1,6 @@
 #include "Anzeigefeld.h"
 
+#include "scaling/DialogPlacement.h"
 #include "widgets/Fensterteile.h"
 
 #include <QLabel>
@@ -28,13 +29,6 @@ QLabel* zeile(QWidget* eltern, const char* name) {
     return label;
 }
 
-void setzeSchrift(QWidget* steuerelement, int punkte, bool fett, ScaleFactor faktor) {
-    QFont schrift = steuerelement->font();
-    schrift.setPointSize(scaleControlFontSize(punkte, faktor));
-    schrift.setBold(fett);
-    steuerelement->setFont(schrift);
-}
-
 } // namespace
 
 Anzeigefeld::Anzeigefeld(QWidget* parent) : QFrame(parent) {
@@ -48,6 +42,12 @@ Anzeigefeld::Anzeigefeld(QWidget* parent) : QFrame(parent) {
     // Reached with Tab and pressed with Enter as well as with a click.
     m_aufnehmen->setAutoDefault(true);
     m_aufnehmen->hide();
+    // The result and the button stand out; their size follows the window's scaling.
+    for (QWidget* fett : {static_cast<QWidget*>(m_kopf), static_cast<QWidget*>(m_aufnehmen)}) {
+        QFont schrift = fett->font();
+        schrift.setBold(true);
+        fett->setFont(schrift);
+    }
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(m_kopf);
     spalte->addWidget(m_text);
@@ -55,9 +55,9 @@ Anzeigefeld::Anzeigefeld(QWidget* parent) : QFrame(parent) {
 }
 
 void Anzeigefeld::skaliere(ScaleFactor faktor) {
-    setzeSchrift(m_kopf, SchriftKopf, true, faktor);
-    setzeSchrift(m_text, SchriftText, false, faktor);
-    setzeSchrift(m_aufnehmen, SchriftText, true, faktor);
+    scaleControlFont(*m_kopf, SchriftKopf, faktor);
+    scaleControlFont(*m_text, SchriftText, faktor);
+    scaleControlFont(*m_aufnehmen, SchriftText, faktor);
 }
 
 void Anzeigefeld::zeige(const Anzeige& anzeige, bool aufnehmbar) {

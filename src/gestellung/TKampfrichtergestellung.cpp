@@ -283,10 +283,7 @@ QHBoxLayout* TKampfrichtergestellung::erstelleUntereZeile() {
 
 void TKampfrichtergestellung::skaliere() {
     // The main window's factor where the screen has room, else smaller, the fonts alike.
-    const ScaleFactor faktor = fitToScreen(*this, Breite, Hoehe);
-    QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, faktor));
-    setFont(schrift);
+    scaleWindowFont(*this, SchriftFenster, fitToScreen(*this, Breite, Hoehe));
     // Rows as high as the font now chosen needs; the rule's usual steps in sight, more scroll,
     // and the account never less than a few clubs.
     const int zeile = fontMetrics().height() + ZeilenRand;

@@ -224,10 +224,7 @@ void TEinsatzplan::verbinde() {
 void TEinsatzplan::skaliere() {
     // At the main window's factor where the screen has room, else as large as fits, centred on
     // the main window; the fonts shrink with it.
-    const ScaleFactor faktor = fitToScreen(*this, EntwurfBreite, EntwurfHoehe);
-    QFont schrift = font();
-    schrift.setPointSize(scaleWindowFontSize(SchriftFenster, faktor));
-    setFont(schrift);
+    scaleWindowFont(*this, SchriftFenster, fitToScreen(*this, EntwurfBreite, EntwurfHoehe));
 }
 
 void TEinsatzplan::stelleNeben(const QWidget& fenster, const QWidget& freiZuHalten) {

@@ -94,6 +94,24 @@ ScaleFactor fitToScreen(QWidget& window, int designWidth, int designHeight) {
 
 namespace {
 
+void setPointSize(QWidget& widget, int points) {
+    QFont font = widget.font();
+    font.setPointSize(points);
+    widget.setFont(font);
+}
+
+} // namespace
+
+void scaleWindowFont(QWidget& window, int designPoints, ScaleFactor factor) {
+    setPointSize(window, scaleWindowFontSize(designPoints, factor));
+}
+
+void scaleControlFont(QWidget& control, int designPoints, ScaleFactor factor) {
+    setPointSize(control, scaleControlFontSize(designPoints, factor));
+}
+
+namespace {
+
 // Hands a window to its own placing when it is first shown, then looks at its frame until the
 // window manager has framed it, hands it to its placing once more and goes. It looks rather than
 // waits for an event: a window manager may frame a window without moving it, and the toolkit tells

@@ -35,6 +35,12 @@ ScaleFactor windowScale();
 // window and wholly on the screen. Returns the factor, by which the window sizes its fonts.
 ScaleFactor fitToScreen(QWidget& window, int designWidth, int designHeight);
 
+// A window's own font at its design size in points, scaled as windows' fonts are.
+void scaleWindowFont(QWidget& window, int designPoints, ScaleFactor factor);
+// A control's font at its design size in points, scaled as controls' fonts are; the font's other
+// attributes stay.
+void scaleControlFont(QWidget& control, int designPoints, ScaleFactor factor);
+
 // Runs `place`, the window's own sizing and placing, when `window` is first shown (not for a
 // window shown already) and once more when the window manager has framed it. Only a shown window
 // may know its frame, and on X11 it learns it only some moments later, so a size and place chosen
