@@ -11,6 +11,7 @@
 # opens. Exits 77 (skipped) where no virtual X server or no xdotool is to be had.
 #   xvfb_scanner.sh JURIX-QR JURIX-QR-CLI
 set -euo pipefail
+source "$(dirname "$0")/../support/window_manager.sh"
 
 if [ "${1:-}" != --inside ]; then
     for tool in xvfb-run Xvfb xdotool perl; do
@@ -42,7 +43,7 @@ if [ "${1:-}" != --inside ]; then
     # Once as a bare screen, then where openbox is installed under it, where the windows are
     # framed and the window manager hands the keyboard around as on a desktop.
     managers=(keiner)
-    if command -v openbox >/dev/null && command -v xprop >/dev/null; then
+    if window_manager_available; then
         managers+=(openbox)
     fi
     for manager in "${managers[@]}"; do
@@ -57,12 +58,7 @@ manager=$1
 app=$2
 cli=$3
 if [ "$manager" = openbox ]; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    # Until it manages the screen, which it says on the root window.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
+    start_window_manager
 fi
 work=$(mktemp -d)
 pid=

@@ -7,16 +7,12 @@
 #   xvfb_screens.sh PROGRAM WIDTHxHEIGHT...
 set -euo pipefail
 
-# Run by openbox once it manages the screen: the cases, their exit status kept, then openbox
-# told to end.
+source "$(dirname "$0")/window_manager.sh"
+
+# The cases on a server already started, under openbox.
 if [ "${1:-}" = --inside-openbox ]; then
-    status_file=$2
-    program=$3
-    status=0
-    "$program" --gtest_filter='*OnARealScreen*' || status=$?
-    echo "$status" >"$status_file"
-    openbox --exit
-    exit 0
+    start_window_manager
+    exec "$2" --gtest_filter='*OnARealScreen*'
 fi
 
 program=$1
@@ -28,21 +24,13 @@ if ! command -v xvfb-run >/dev/null || ! command -v Xvfb >/dev/null; then
 fi
 # The X libraries keep a little memory to the end of the process, which is theirs to keep.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export QT_QPA_PLATFORM=xcb
-status_file=$(mktemp)
-trap 'rm -f "$status_file"' EXIT
 for screen in "$@"; do
     echo "Bildschirm $screen ohne Fenstermanager"
     JURIX_XVFB_SCREEN=$screen xvfb-run -a -s "-screen 0 ${screen}x24" "$program" \
         --gtest_filter='*OnARealScreen*'
-    if command -v openbox >/dev/null; then
+    if window_manager_available; then
         echo "Bildschirm $screen mit openbox"
-        echo 1 >"$status_file"
-        JURIX_XVFB_SCREEN=$screen xvfb-run -a -s "-screen 0 ${screen}x24" openbox --sm-disable \
-            --startup "$(printf '%q ' "$0" --inside-openbox "$status_file" "$program")"
-        status=$(cat "$status_file")
-        if [ "$status" != 0 ]; then
-            exit "$status"
-        fi
+        JURIX_XVFB_SCREEN=$screen xvfb-run -a -s "-screen 0 ${screen}x24" "$0" --inside-openbox \
+            "$program"
     fi
 done
