@@ -64,6 +64,10 @@ std::optional<MeetSession> CheckInStation::chosen() const {
     return m_chosen ? std::optional(m_desk.session()) : std::nullopt;
 }
 
+std::optional<int> CheckInStation::chosenNumber() const {
+    return m_chosen ? std::optional(m_desk.session().number) : std::nullopt;
+}
+
 MeetSession CheckInStation::nextSession() const {
     int number = 1;
     for (const MeetSession& session : m_sessions) {
@@ -115,7 +119,7 @@ SessionMerge CheckInStation::merge(const std::vector<MeetSession>& incoming, con
 }
 
 void CheckInStation::keep(std::vector<std::u16string>& failures) {
-    const Kept now{m_sessions, m_chosen ? std::optional(m_desk.session().number) : std::nullopt};
+    const Kept now{m_sessions, chosenNumber()};
     if (now == m_kept) {
         return;
     }
@@ -228,7 +232,7 @@ std::vector<ClubCount> CheckInStation::clubCounts() const {
 }
 
 std::optional<int> CheckInStation::reportSession(bool allSessions) const {
-    return !allSessions && m_chosen ? std::optional(m_desk.session().number) : std::nullopt;
+    return allSessions ? std::nullopt : chosenNumber();
 }
 
 int CheckInStation::subscribe(Listener listener) {

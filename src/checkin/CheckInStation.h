@@ -127,6 +127,8 @@ public:
     void unsubscribe(int id);
 
 private:
+    // The chosen session's number; none before one is chosen.
+    std::optional<int> chosenNumber() const;
     // Sets the merged sessions, asking about those with check-ins; the current session follows
     // its new name.
     SessionMerge merge(const std::vector<MeetSession>& incoming, const Confirm& confirm,
