@@ -48,7 +48,7 @@ if [ "${1:-}" != --inside ]; then
     fi
     for manager in "${managers[@]}"; do
         echo "Fenstermanager: $manager"
-        xvfb-run -a -n $((200 + $$ % 300)) -s "-screen 0 1280x800x24 -xkbdir $xkb" "$0" --inside \
+        xvfb-run -a -n $((200 + $$ % 300)) -s "-screen 0 1280x800x24 -xkbdir $xkb -noreset" "$0" --inside \
             "$manager" "$@"
     done
     exit 0

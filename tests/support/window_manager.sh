@@ -1,14 +1,26 @@
 # Sourced by the scripts that run the program on a virtual X server: starts openbox on the
-# current display and returns once it manages the screen, which it says on the root window.
+# current display and returns once it manages the screen, which it says on the root window. An
+# openbox that ends before that (it has been seen to on a busy machine) is started again, twice
+# at most; what the last one said is shown when none came up. The servers run with -noreset, so
+# that a look with xprop is never the last client to leave while openbox is still connecting.
 start_window_manager() {
-    openbox --sm-disable >/dev/null 2>&1 &
-    for _ in $(seq 100); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-            return 0
-        fi
-        sleep 0.1
+    local log
+    log=$(mktemp)
+    for _ in 1 2 3; do
+        openbox --sm-disable >"$log" 2>&1 &
+        local pid=$!
+        for _ in $(seq 100); do
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+                rm -f "$log"
+                return 0
+            fi
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
     done
-    echo "openbox verwaltet den Bildschirm nicht" >&2
+    echo "openbox verwaltet den Bildschirm nicht:" >&2
+    cat "$log" >&2
+    rm -f "$log"
     return 1
 }
 

@@ -30,7 +30,7 @@ for screen in "$@"; do
         --gtest_filter='*OnARealScreen*'
     if window_manager_available; then
         echo "Bildschirm $screen mit openbox"
-        JURIX_XVFB_SCREEN=$screen xvfb-run -a -s "-screen 0 ${screen}x24" "$0" --inside-openbox \
-            "$program"
+        JURIX_XVFB_SCREEN=$screen xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" "$0" \
+            --inside-openbox "$program"
     fi
 done
