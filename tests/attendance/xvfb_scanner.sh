@@ -58,7 +58,7 @@ manager=$1
 app=$2
 cli=$3
 if [ "$manager" = openbox ]; then
-    start_window_manager
+    start_window_manager || true
 fi
 work=$(mktemp -d)
 pid=

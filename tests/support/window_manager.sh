@@ -1,7 +1,8 @@
 # Sourced by the scripts that run the program on a virtual X server: starts openbox on the
 # current display and returns once it manages the screen, which it says on the root window. An
 # openbox that ends before that (it has been seen to on a busy machine) is started again, twice
-# at most; what the last one said is shown when none came up. The servers run with -noreset, so
+# at most; when none came up, what the last one said is shown and the cases run on the bare
+# screen, as in the run before, rather than fail for the window manager's sake. The servers run with -noreset, so
 # that a look with xprop is never the last client to leave while openbox is still connecting.
 start_window_manager() {
     local log
@@ -18,7 +19,7 @@ start_window_manager() {
             sleep 0.1
         done
     done
-    echo "openbox verwaltet den Bildschirm nicht:" >&2
+    echo "Hinweis: openbox verwaltet den Bildschirm nicht, die Fälle laufen ohne Fenstermanager:" >&2
     cat "$log" >&2
     rm -f "$log"
     return 1

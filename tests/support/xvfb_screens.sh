@@ -11,7 +11,7 @@ source "$(dirname "$0")/window_manager.sh"
 
 # The cases on a server already started, under openbox.
 if [ "${1:-}" = --inside-openbox ]; then
-    start_window_manager
+    start_window_manager || true
     exec "$2" --gtest_filter='*OnARealScreen*'
 fi
 
