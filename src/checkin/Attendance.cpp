@@ -3,15 +3,14 @@
 #include "JournalTime.h"
 #include "SessionTitle.h"
 
-#include "shared/LetterCase.h"
 #include "shared/Sentence.h"
 #include "shared/TextFolding.h"
+#include "table/JudgeIdentity.h"
 
 #include <algorithm>
 #include <iterator>
 #include <map>
 #include <string>
-#include <tuple>
 
 namespace jurix {
 
@@ -48,8 +47,18 @@ std::int64_t instantOf(const std::string& time) {
     return utcSecondsOf(time).value_or(0);
 }
 
-std::tuple<std::u16string, std::u16string> nameOrder(const JudgeFields& judge) {
-    return {lowerCase(judge.familienname), lowerCase(judge.vorname)};
+// German order of family name, first name and club, "Özkan" with "Ozkan".
+bool judgeLess(const JudgeFields& a, const JudgeFields& b) {
+    for (const auto field :
+         {&JudgeFields::familienname, &JudgeFields::vorname, &JudgeFields::verein}) {
+        if (germanLess(a.*field, b.*field)) {
+            return true;
+        }
+        if (germanLess(b.*field, a.*field)) {
+            return false;
+        }
+    }
+    return false;
 }
 
 // Every time is shown in the zone it was written in; where the journals were written in more
@@ -116,9 +125,10 @@ std::vector<ClubPresences> byClub(std::vector<const Presence*> session) {
     std::stable_sort(session.begin(), session.end(), [&](const Presence* a, const Presence* b) {
         const std::u16string keyA = clubKey(a->judge);
         const std::u16string keyB = clubKey(b->judge);
-        return std::tuple(lowerCase(clubNames[keyA]), keyA) <
-                   std::tuple(lowerCase(clubNames[keyB]), keyB) ||
-               (keyA == keyB && nameOrder(a->judge) < nameOrder(b->judge));
+        if (keyA != keyB) {
+            return clubLess(clubNames[keyA], keyA, clubNames[keyB], keyB);
+        }
+        return judgeLess(a->judge, b->judge);
     });
     std::vector<ClubPresences> clubs;
     for (const Presence* presence : session) {
@@ -183,20 +193,6 @@ std::u16string sessionText(const MeetSession& session, const std::u16string& det
         text += *position;
     }
     return text;
-}
-
-// German order of family name, first name and club, "Özkan" with "Ozkan".
-bool judgeLess(const JudgeFields& a, const JudgeFields& b) {
-    for (const auto field :
-         {&JudgeFields::familienname, &JudgeFields::vorname, &JudgeFields::verein}) {
-        if (germanLess(a.*field, b.*field)) {
-            return true;
-        }
-        if (germanLess(b.*field, a.*field)) {
-            return false;
-        }
-    }
-    return false;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "JudgeFields.h"
 
 #include "shared/FileError.h"
-#include "shared/TextFolding.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 #include "table/JudgeIdentity.h"
@@ -220,9 +219,7 @@ std::vector<ClubCount> CheckInStation::clubCounts() const {
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [&clubs](const std::u16string& a, const std::u16string& b) {
-                         const std::u16string& nameA = clubs.at(a).club;
-                         const std::u16string& nameB = clubs.at(b).club;
-                         return germanLess(nameA, nameB) || (nameA == nameB && a < b);
+                         return clubLess(clubs.at(a).club, a, clubs.at(b).club, b);
                      });
     std::vector<ClubCount> counts;
     for (const std::u16string& key : keys) {

@@ -1,7 +1,6 @@
 #include "ClubAccount.h"
 
 #include "checkin/SessionTitle.h"
-#include "shared/LetterCase.h"
 #include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "table/JudgeIdentity.h"
@@ -10,7 +9,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
-#include <tuple>
 #include <unordered_map>
 
 namespace jurix {
@@ -335,8 +333,10 @@ std::vector<ClubAccountLine> clubAccount(const MeetEntries& entries,
         lines.push_back(std::move(line));
     }
     std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
-        return std::tuple(a.session, lowerCase(a.clubName), a.clubId) <
-               std::tuple(b.session, lowerCase(b.clubName), b.clubId);
+        if (a.session != b.session) {
+            return a.session < b.session;
+        }
+        return clubLess(a.clubName, a.clubId, b.clubName, b.clubId);
     });
     return lines;
 }

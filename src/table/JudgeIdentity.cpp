@@ -34,6 +34,14 @@ std::u16string clubKey(std::u16string_view clubId, std::u16string_view clubName)
     return u'N' + std::u16string(1, KeySeparator) + nameKey(clubName);
 }
 
+bool clubLess(std::u16string_view nameA, std::u16string_view keyA, std::u16string_view nameB,
+              std::u16string_view keyB) {
+    if (nameA != nameB) {
+        return germanLess(nameA, nameB);
+    }
+    return keyA < keyB;
+}
+
 std::u16string judgeKey(std::u16string_view licence, std::u16string_view clubId,
                         std::u16string_view familyName, std::u16string_view givenName,
                         std::u16string_view clubName) {

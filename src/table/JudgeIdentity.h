@@ -20,6 +20,12 @@ std::u16string nameKeyWithoutLostLetters(std::u16string_view text);
 // A club: by its ID where it has one, else by its name.
 std::u16string clubKey(std::u16string_view clubId, std::u16string_view clubName);
 
+// Clubs in German order of their names as shown ("Ölbach" with "Olbach"); two clubs of one name
+// by their keys. Every list of clubs (the check-in's count, its report, the club account) keeps
+// this order, so that a club is found at the same place in each.
+bool clubLess(std::u16string_view nameA, std::u16string_view keyA, std::u16string_view nameB,
+              std::u16string_view keyB);
+
 // A judge: by his licence number within his club where he has one, else by family name, given
 // name and club.
 std::u16string judgeKey(std::u16string_view licence, std::u16string_view clubId,

@@ -149,6 +149,23 @@ TEST(AttendanceTest, AttendanceIsListedByClubWithItsCount) {
     EXPECT_TRUE(attendanceReport(present, 2).csv.rows.empty());
 }
 
+// Clubs and their judges in German order, "Ö" with "O", as the check-in window counts them.
+TEST(AttendanceTest, ClubsAndJudgesStandInGermanOrder) {
+    const std::vector<Presence> present = presentJudges(std::vector<JournalEntry>{
+        line("2026-12-17T09:00:00+01:00", 1, judge(u"Weber", u"Ida", u"Ölbacher SV", u"1")),
+        line("2026-12-17T09:01:00+01:00", 1, judge(u"Zahn", u"Tom", u"SV Zwickau", u"2")),
+        line("2026-12-17T09:02:00+01:00", 1, judge(u"Özkan", u"Emre", u"Ölbacher SV", u"1")),
+        line("2026-12-17T09:03:00+01:00", 1, judge(u"Ott", u"Eva", u"Post SV", u"3")),
+    });
+    const Report report = attendanceReport(present, 1);
+    std::vector<std::u16string> judges;
+    for (const auto& row : report.tables.at(0).rows) {
+        judges.push_back(row.at(0) + u" " + row.at(1));
+    }
+    EXPECT_EQ(judges, (std::vector<std::u16string>{u"Ölbacher SV Özkan", u"Ölbacher SV Weber",
+                                                   u"Post SV Ott", u"SV Zwickau Zahn"}));
+}
+
 // Each time is shown in the zone it was written in. Where a report's times were written in more
 // than one (a station in UTC, summer time ending during the meet), each time says its offset;
 // in one zone alone none does.

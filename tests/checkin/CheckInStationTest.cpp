@@ -1,4 +1,5 @@
 #include "checkin/CheckInStation.h"
+#include "checkin/Attendance.h"
 
 #include "TableTestSupport.h"
 #include "TempFolder.h"
@@ -243,6 +244,14 @@ TEST_F(CheckInStationTest, TheCountPerClubGroupsAsTheReportsDo) {
                                                       {u"Post SV", 1},
                                                       {u"Post SV", 1},
                                                       {u"SV Blautal", 2}}));
+    // The report of the session lists the same clubs in the same order with the same counts.
+    std::vector<ClubCount> reported;
+    const Report report = attendanceReport(s.present(), Morning.number);
+    const ReportTable& counted = report.tables.at(1);
+    for (std::size_t row = 0; row < counted.sumRows.at(0); ++row) {
+        reported.push_back({counted.rows[row][0], std::stoi(toUtf8(counted.rows[row][1]))});
+    }
+    EXPECT_EQ(reported, s.clubCounts());
     s.choose(Afternoon, answer(No));
     EXPECT_TRUE(s.clubCounts().empty());
 }

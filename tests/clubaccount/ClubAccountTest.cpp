@@ -140,6 +140,17 @@ TEST(ClubAccount, CountsOwedPromisedPresentAndMissingPerClubAndSession) {
         (std::vector<std::string>{"2 SV Blautal | 61 3 0 0 3", "2 SV Blautal 1921 | 15 1 0 0 1"}));
 }
 
+// German order, as the check-in window counts them: "Ölbach" with "Olbach", before "Post".
+TEST(ClubAccount, ClubsStandInGermanOrder) {
+    MeetEntries entries;
+    entries.sessions = {{1, u"07.06.2025", u"09:00", u"Samstag Vormittag"}};
+    entries.clubs = {{u"SV Zwickau", u"1", {}}, {u"Ölbacher SV", u"2", {}}, {u"Post SV", u"3", {}}};
+    entries.starts = {{{0, 1}, 5}, {{1, 1}, 5}, {{2, 1}, 5}};
+    EXPECT_EQ(linesOf(clubAccount(entries, {}, AccountSettings{}, 1)),
+              (std::vector<std::string>{"1 Ölbacher SV | 5 1 0 0 1", "1 Post SV | 5 1 0 0 1",
+                                        "1 SV Zwickau | 5 1 0 0 1"}));
+}
+
 TEST(ClubAccount, TheCsvTableHasOneRowPerClubAndSession) {
     const MeetEntries entries = meet();
     const std::vector<ClubAccountLine> lines =

@@ -33,6 +33,15 @@ TEST(JudgeIdentity, AClubIsItsIdElseItsName) {
     EXPECT_NE(clubKey(u"", u"SV Blautal"), clubKey(u"4711", u"SV Blautal"));
 }
 
+// German order by the name as shown; two clubs of one name by their keys, either way round.
+TEST(JudgeIdentity, ClubsStandInGermanOrderOfTheirNames) {
+    EXPECT_TRUE(clubLess(u"Ölbacher SV", u"2", u"Post SV", u"1"));
+    EXPECT_FALSE(clubLess(u"Post SV", u"1", u"Ölbacher SV", u"2"));
+    EXPECT_TRUE(clubLess(u"Post SV", u"100", u"Post SV", u"200"));
+    EXPECT_FALSE(clubLess(u"Post SV", u"200", u"Post SV", u"100"));
+    EXPECT_FALSE(clubLess(u"Post SV", u"100", u"Post SV", u"100"));
+}
+
 TEST(JudgeIdentity, AJudgeIsHisLicenceInHisClubElseHisNamesAndClub) {
     const auto key = [](std::u16string_view licence, std::u16string_view clubId,
                         std::u16string_view family, std::u16string_view given,
