@@ -1,6 +1,7 @@
 #include "AccountSettingsFile.h"
 
 #include "report/StoredRows.h"
+#include "shared/Sentence.h"
 #include "shared/Utf8.h"
 
 #include <climits>
@@ -32,17 +33,15 @@ constexpr std::u16string_view WarningKey = u"Warnung";
 // Numbers of up to nine digits, as the meet's files may write them.
 constexpr int MaxStored = INT_MAX;
 
-constexpr std::u16string_view SettingsWarningStart =
-    u"Die Einstellungen der Kampfrichtergestellung in \"";
-constexpr std::u16string_view SettingsWarningEnd =
-    u"\" konnten nicht gelesen werden; es gelten die Vorgaben.";
-constexpr std::u16string_view EntriesWarningStart = u"Die gezählten Meldungen in \"";
-constexpr std::u16string_view EntriesWarningEnd =
-    u"\" konnten nicht gelesen werden; bitte die Meldedateien neu öffnen.";
+constexpr std::u16string_view SettingsWarning =
+    u"Die Einstellungen der Kampfrichtergestellung in \"%1\" konnten nicht gelesen werden; es "
+    u"gelten die Vorgaben.";
+constexpr std::u16string_view EntriesWarning =
+    u"Die gezählten Meldungen in \"%1\" konnten nicht gelesen werden; bitte die Meldedateien "
+    u"neu öffnen.";
 
-std::u16string fileWarning(std::u16string_view start, const std::string& path,
-                           std::u16string_view end) {
-    return std::u16string(start) + decodeUtf8(path) + std::u16string(end);
+std::u16string fileWarning(std::u16string_view sentence, const std::string& path) {
+    return filledIn(sentence, {decodeUtf8(path)});
 }
 
 bool hasHeader(const StoredRows& stored, const StoredRow& header) {
@@ -171,7 +170,7 @@ LoadedAccountSettings readAccountSettings(TextFiles& files, const std::string& p
         settings = settingsOf(stored.rows, ruleFault);
     }
     if (!settings) {
-        std::u16string warning = fileWarning(SettingsWarningStart, path, SettingsWarningEnd);
+        std::u16string warning = fileWarning(SettingsWarning, path);
         // The rule's own sentence names the rows, so that the user knows what to set again.
         if (!ruleFault.empty()) {
             warning += u' ';
@@ -229,7 +228,7 @@ LoadedMeetEntries loadMeetEntries(TextFiles& files, const std::string& path) {
         entries = EntriesRows().read(stored.rows);
     }
     if (!entries) {
-        return {std::nullopt, fileWarning(EntriesWarningStart, path, EntriesWarningEnd)};
+        return {std::nullopt, fileWarning(EntriesWarning, path)};
     }
     return {std::move(entries), {}};
 }
