@@ -46,12 +46,22 @@ StoredRow rowOf(const MeetSession& session, bool chosen) {
             chosen ? std::u16string(Chosen) : std::u16string()};
 }
 
-// The kept file's sessions and the chosen one's number; nothing when a row is no such row.
+std::vector<MeetSession>::iterator findNumber(std::vector<MeetSession>& sessions, int number) {
+    return std::find_if(sessions.begin(), sessions.end(),
+                        [number](const MeetSession& session) { return session.number == number; });
+}
+
+// The kept file's sessions and the chosen one; nothing when a row is no such row. A number
+// given twice (a file edited by hand) counts once, as first given: the station knows a session
+// by its number, and a second one would change places with the first when the station opens
+// again.
 std::optional<StationSessions> sessionsOf(const StoredRows& stored) {
     if (stored.broken || stored.rows.empty() || stored.rows.front() != SessionsHeader) {
         return std::nullopt;
     }
     StationSessions kept;
+    std::set<int> numbers;
+    std::optional<int> chosen;
     for (std::size_t i = 1; i < stored.rows.size(); ++i) {
         const StoredRow& row = stored.rows[i];
         const std::optional<int> number = row.size() == SessionsHeader.size()
@@ -60,11 +70,15 @@ std::optional<StationSessions> sessionsOf(const StoredRows& stored) {
         if (!number || (!row[4].empty() && row[4] != Chosen)) {
             return std::nullopt;
         }
-        const MeetSession session{*number, row[1], row[2], row[3]};
         if (row[4] == Chosen) {
-            kept.chosen = session;
+            chosen = *number;
         }
-        kept.sessions.push_back(session);
+        if (numbers.insert(*number).second) {
+            kept.sessions.push_back(MeetSession{*number, row[1], row[2], row[3]});
+        }
+    }
+    if (chosen) {
+        kept.chosen = *findNumber(kept.sessions, *chosen);
     }
     return kept;
 }
@@ -77,11 +91,6 @@ MeetSession updatedBy(MeetSession session, const MeetSession& other) {
         }
     }
     return session;
-}
-
-std::vector<MeetSession>::iterator findNumber(std::vector<MeetSession>& sessions, int number) {
-    return std::find_if(sessions.begin(), sessions.end(),
-                        [number](const MeetSession& session) { return session.number == number; });
 }
 
 } // namespace

@@ -224,5 +224,30 @@ TEST_F(StationSessionsTest, ARestartRestoresEverySession) {
                                     u"des Anwesenheitsjournals.");
 }
 
+// A file edited by hand may give a number twice: the station offers it once, as first given,
+// and a restart chooses the session it chose before, whichever row the choice stood on.
+TEST_F(StationSessionsTest, ANumberGivenTwiceIsOfferedOnceAsFirstGiven) {
+    desk->openJournal();
+    desk->setSession(FileSecond);
+    ASSERT_EQ(desk->checkInRow(1).outcome, CheckInOutcome::CheckedIn);
+    const MeetSession first{3, u"18.12.2026", u"09:30", u"Finale"};
+    for (const char* chosenRow : {"", "ja"}) {
+        SCOPED_TRACE(chosenRow);
+        test::writeBytes(sessionsPathFor(list), std::string("Nummer;Datum;Beginn;Name;Gewählt\r\n"
+                                                            "3;18.12.2026;09:30;Finale;ja\r\n"
+                                                            "3;19.12.2026;;Staffeln;") +
+                                                    chosenRow + "\r\n");
+        const StationSessions restored = restoreSessions(files, list, *desk);
+        EXPECT_EQ(restored.sessions, (Sessions{FileSecond, first}));
+        EXPECT_EQ(restored.chosen, first);
+        EXPECT_EQ(restored.warning, u"");
+
+        keepSessions(files, list, restored.sessions, restored.chosen->number);
+        const StationSessions again = restoreSessions(files, list, *desk);
+        EXPECT_EQ(again.sessions, restored.sessions);
+        EXPECT_EQ(again.chosen, first);
+    }
+}
+
 } // namespace
 } // namespace jurix
