@@ -131,6 +131,13 @@ private:
                 static_cast<std::size_t>(*club) > m_meet.clubs.size()) {
                 return false;
             }
+            // The account adds the counts of all clubs and sessions up: counts beyond what that
+            // sum holds come from no meet's files, and would turn the totals negative.
+            long long& total = key == StartsKey ? m_startsTotal : m_promisedTotal;
+            total += *count;
+            if (total > MaxStored) {
+                return false;
+            }
             auto& counts = key == StartsKey ? m_meet.starts : m_meet.promisedJudges;
             return counts.try_emplace({static_cast<std::size_t>(*club - 1), *session}, *count)
                 .second;
@@ -143,6 +150,8 @@ private:
     }
 
     MeetEntries m_meet;
+    long long m_startsTotal = 0;
+    long long m_promisedTotal = 0;
 };
 
 void appendCounts(std::u16string_view key, const std::map<std::pair<std::size_t, int>, int>& counts,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 namespace jurix {
@@ -351,6 +352,40 @@ TEST(AccountSettingsFile, CountedEntriesComeBackAsTheyWereSaved) {
     EXPECT_EQ(text(broken.warning), "Die gezählten Meldungen in \"" + path +
                                         "\" konnten nicht gelesen werden; bitte die "
                                         "Meldedateien neu öffnen.");
+}
+
+// A file edited by hand may count more starts or judges than the account's sums can hold: it is
+// not read, rather than showing totals gone negative. Counts up to that sum are read.
+TEST(AccountSettingsFile, CountsBeyondTheTotalsAreNotRead) {
+    test::TempFolder folder;
+    LocalTextFiles files;
+    const std::string path = meetEntriesPathFor(folder.file("liste.csv"));
+    const std::string head = "Meldungen;Wert;Wert;Wert;Wert\r\nVerein;SV Blautal;4711;GER\r\n";
+    const std::string nine = "999999999\r\n";
+    struct Case {
+        const char* name;
+        std::string rows;
+        std::optional<int> starts;
+    };
+    const Case cases[] = {
+        {"within", "Starts;1;1;" + nine + "Starts;1;2;" + nine + "Zugesagt;1;3;" + nine,
+         1999999998},
+        {"starts beyond", "Starts;1;1;" + nine + "Starts;1;2;" + nine + "Starts;1;3;" + nine,
+         std::nullopt},
+        {"judges beyond", "Zugesagt;1;1;" + nine + "Zugesagt;1;2;" + nine + "Zugesagt;1;3;" + nine,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        test::writeBytes(path, head + c.rows);
+        const LoadedMeetEntries loaded = loadMeetEntries(files, path);
+        EXPECT_EQ(loaded.entries.has_value(), c.starts.has_value()) << c.name;
+        EXPECT_EQ(loaded.warning.empty(), c.starts.has_value()) << c.name;
+        if (loaded.entries && c.starts) {
+            const std::vector<ClubAccountLine> lines =
+                clubAccount(*loaded.entries, {}, AccountSettings{}, std::nullopt);
+            EXPECT_EQ(totalsOf(lines).starts, *c.starts) << c.name;
+        }
+    }
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 // raise anything: what cannot be read gives the defaults (settings) or nothing (entries) and a
 // warning, never both a warning and what was read. Settings read keep a valid rule; entries read
 // name a club of theirs in every count. Either kept again and read back is what was read, and the
-// account and its report are made of what was read as the window makes them. The input is both
-// files; where it holds the byte 0x1E, the settings are what stands before it, the entries what
-// follows.
+// account and its report are made of what was read as the window makes them, their totals the
+// sums of their lines. The input is both files; where it holds the byte 0x1E, the settings are
+// what stands before it, the entries what follows.
 #include "FuzzCheck.h"
 #include "FuzzMemoryFiles.h"
 
@@ -79,12 +79,18 @@ void makeAccount(const MeetEntries& entries, const AccountSettings& settings) {
     }
     for (const std::optional<int>& session : sessions) {
         const std::vector<ClubAccountLine> lines = clubAccount(entries, {}, settings, session);
+        long long starts = 0;
+        long long promised = 0;
         for (const ClubAccountLine& line : lines) {
             JURIX_FUZZ_CHECK(line.missing >= 0 && line.missing == line.owed);
             JURIX_FUZZ_CHECK(!session || line.session == *session);
             fineFor(line.missing, settings);
+            starts += line.starts;
+            promised += line.promised;
         }
-        totalsOf(lines);
+        // The totals are the lines' sums, however large the counts read.
+        const AccountTotals totals = totalsOf(lines);
+        JURIX_FUZZ_CHECK(totals.starts == starts && totals.promised == promised);
         accountReport(entries, lines, settings, session);
     }
 }
