@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ struct Station {
         fuzz::writeScratch(journal, reinterpret_cast<const std::uint8_t*>(Journal.data()),
                            Journal.size());
         desk.openJournal();
+        // The desk holds what it read; the file would only be left behind.
+        std::error_code ignored;
+        std::filesystem::remove(pathFromUtf8(journal), ignored);
     }
 
     std::string listPath;
