@@ -42,7 +42,7 @@ constexpr std::u16string_view Dash = u" – ";
 
 // The session's row in the kept file.
 StoredRow rowOf(const MeetSession& session, bool chosen) {
-    return {storedText(session.number), session.date, session.startTime, session.name,
+    return {numberText(session.number), session.date, session.startTime, session.name,
             chosen ? std::u16string(Chosen) : std::u16string()};
 }
 

@@ -1,6 +1,6 @@
 #include "SessionTitle.h"
 
-#include "report/StoredRows.h"
+#include "shared/Sentence.h"
 
 namespace jurix {
 
@@ -23,7 +23,7 @@ std::u16string sessionDetails(const MeetSession& session) {
 }
 
 std::u16string sessionTitle(const MeetSession& session) {
-    std::u16string title = std::u16string(SessionWord) + storedText(session.number);
+    std::u16string title = std::u16string(SessionWord) + numberText(session.number);
     if (const std::u16string details = sessionDetails(session); !details.empty()) {
         title += u" (" + details + u")";
     }

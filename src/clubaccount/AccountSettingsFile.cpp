@@ -157,8 +157,8 @@ private:
 void appendCounts(std::u16string_view key, const std::map<std::pair<std::size_t, int>, int>& counts,
                   std::vector<StoredRow>& rows) {
     for (const auto& [clubAndSession, count] : counts) {
-        rows.push_back({std::u16string(key), storedText(static_cast<int>(clubAndSession.first + 1)),
-                        storedText(clubAndSession.second), storedText(count)});
+        rows.push_back({std::u16string(key), numberText(static_cast<int>(clubAndSession.first + 1)),
+                        numberText(clubAndSession.second), numberText(count)});
     }
 }
 
@@ -195,12 +195,12 @@ void writeAccountSettings(TextFiles& files, const std::string& path,
     std::vector<StoredRow> rows = {SettingsHeader};
     for (const OwedStep& step : settings.rule.steps) {
         rows.push_back(
-            {std::u16string(StepKey), storedText(step.fromStarts), storedText(step.judges)});
+            {std::u16string(StepKey), numberText(step.fromStarts), numberText(step.judges)});
     }
     rows.push_back(
         {std::u16string(ForeignKey), std::u16string(settings.foreignClubsOwe ? Yes : No)});
     rows.push_back({std::u16string(FineKey), settings.fineCentsPerMissing
-                                                 ? storedText(*settings.fineCentsPerMissing)
+                                                 ? numberText(*settings.fineCentsPerMissing)
                                                  : std::u16string()});
     writeStoredRows(files, path, rows);
 }
@@ -213,7 +213,7 @@ void saveMeetEntries(TextFiles& files, const std::string& path, const MeetEntrie
     std::vector<StoredRow> rows = {EntriesHeader};
     rows.push_back({std::u16string(MeetKey), entries.meetName, entries.meetNation});
     for (const MeetSession& session : entries.sessions) {
-        rows.push_back({std::u16string(SessionKey), storedText(session.number), session.date,
+        rows.push_back({std::u16string(SessionKey), numberText(session.number), session.date,
                         session.startTime, session.name});
     }
     for (const MeetClub& club : entries.clubs) {

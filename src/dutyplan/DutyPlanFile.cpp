@@ -88,8 +88,8 @@ std::u16string keptLineOf(const std::vector<std::u16string>& cells, KeptLine& ke
 }
 
 std::vector<std::u16string> rowOf(const SessionPlan& plan, const Assignment& assignment) {
-    std::vector<std::u16string> row = {storedText(plan.session), assignment.position.name,
-                                       storedText(assignment.position.number)};
+    std::vector<std::u16string> row = {numberText(plan.session), assignment.position.name,
+                                       numberText(assignment.position.number)};
     if (assignment.judge) {
         const JudgeFields& judge = *assignment.judge;
         row.insert(row.end(), {judge.familienname, judge.vorname, judge.verein, judge.vereinsId,

@@ -2,7 +2,7 @@
 
 #include "checkin/Attendance.h"
 #include "dutyplan/DutyPlanReport.h"
-#include "report/StoredRows.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 #include "shared/Utf8.h"
 #include "usage/ProgramHelp.h"
@@ -164,7 +164,7 @@ void writeSession(std::string& xml, const MeetSession& session, const SessionPla
                   Officials& officials) {
     xml += "      <SESSIONS>\n";
     Element(xml, 4, "SESSION")
-        .always("number", storedText(session.number))
+        .always("number", numberText(session.number))
         .attribute("date", lenexDate(session.date))
         .attribute("daytime", lenexTime(session.startTime))
         .attribute("name", session.name)
@@ -177,9 +177,9 @@ void writeSession(std::string& xml, const MeetSession& session, const SessionPla
         }
         const PlanPosition& position = assignment.position;
         Element(xml, 6, "JUDGE")
-            .always("officialid", storedText(officials.idOf(*assignment.judge)))
+            .always("officialid", numberText(officials.idOf(*assignment.judge)))
             .always("role", position.lenexRole)
-            .attribute("number", position.perLane ? storedText(position.number) : u"")
+            .attribute("number", position.perLane ? numberText(position.number) : u"")
             .empty();
     }
     xml += "          </JUDGES>\n";
@@ -195,7 +195,7 @@ void writeClubs(std::string& xml, const Officials& officials) {
         for (const Official& official : club.officials) {
             const JudgeFields& judge = *official.judge;
             Element(xml, 6, "OFFICIAL")
-                .always("officialid", storedText(official.id))
+                .always("officialid", numberText(official.id))
                 .attribute("firstname", judge.vorname)
                 .always("lastname", judge.familienname)
                 .attribute("license", judge.lizenzNr)

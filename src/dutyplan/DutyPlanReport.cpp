@@ -3,7 +3,7 @@
 #include "dutyplan/DutyPlanFile.h"
 
 #include "checkin/SessionTitle.h"
-#include "report/StoredRows.h"
+#include "shared/Sentence.h"
 
 namespace jurix {
 namespace {
@@ -34,7 +34,7 @@ Report dutyPlanReport(const SessionPlan& plan, const MeetSession& session) {
     for (const Assignment& assignment : plan.assignments) {
         const PlanPosition& position = assignment.position;
         std::vector<std::u16string> row = {
-            positionCell(position), position.perLane ? storedText(position.number) : u"", {}, {}};
+            positionCell(position), position.perLane ? numberText(position.number) : u"", {}, {}};
         if (assignment.judge) {
             row[2] = judgeName(*assignment.judge);
             row[3] = assignment.judge->verein;

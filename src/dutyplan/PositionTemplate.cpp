@@ -193,7 +193,7 @@ namespace {
 std::vector<StoredRow> rowsOf(const PositionTemplate& positions) {
     std::vector<StoredRow> rows = {HeaderCells};
     for (const TemplateRow& row : positions) {
-        rows.push_back({row.position, storedText(row.count), storedText(row.perLane),
+        rows.push_back({row.position, numberText(row.count), numberText(row.perLane),
                         std::u16string(qualificationName(row.qualification)), row.lenexRole});
     }
     return rows;

@@ -1,7 +1,7 @@
 #include "dutyplan/SessionPlan.h"
 
 #include "checkin/Attendance.h"
-#include "report/StoredRows.h"
+#include "shared/Sentence.h"
 
 #include <algorithm>
 #include <map>
@@ -98,7 +98,7 @@ std::u16string openPositionsText(const SessionPlan& plan) {
         if (i > 0) {
             text += u", ";
         }
-        text += storedText(open[i].second) + u' ' + std::u16string(open[i].first);
+        text += numberText(open[i].second) + u' ' + std::u16string(open[i].first);
     }
     return text;
 }

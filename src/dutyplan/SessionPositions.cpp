@@ -1,6 +1,6 @@
 #include "dutyplan/SessionPositions.h"
 
-#include "report/StoredRows.h"
+#include "shared/Sentence.h"
 
 namespace jurix {
 namespace {
@@ -10,9 +10,9 @@ constexpr std::u16string_view Lane = u" Bahn ";
 PlanPosition positionOf(const TemplateRow& row, std::size_t index, int number, bool perLane) {
     std::u16string label = row.position;
     if (perLane) {
-        label += std::u16string(Lane) + storedText(number);
+        label += std::u16string(Lane) + numberText(number);
     } else if (row.count > 1) {
-        label += u' ' + storedText(number);
+        label += u' ' + numberText(number);
     }
     return {index,         row.position,    number, perLane, row.qualification,
             row.lenexRole, std::move(label)};

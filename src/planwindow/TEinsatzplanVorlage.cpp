@@ -3,7 +3,7 @@
 #include "Planfenster.h"
 
 #include "messages/ZeigeHinweis.h"
-#include "report/StoredRows.h"
+#include "shared/Sentence.h"
 #include "widgets/Fensterteile.h"
 
 #include <QHBoxLayout>
@@ -84,7 +84,7 @@ void TEinsatzplanVorlage::zeige(const PositionTemplate& vorlage) {
     for (std::size_t i = 0; i < vorlage.size(); ++i) {
         const TemplateRow& zeile = vorlage[i];
         const std::array<std::u16string, 5> zellen = {
-            zeile.position, storedText(zeile.count), storedText(zeile.perLane),
+            zeile.position, numberText(zeile.count), numberText(zeile.perLane),
             std::u16string(qualificationName(zeile.qualification)), zeile.lenexRole};
         for (std::size_t s = 0; s < zellen.size(); ++s) {
             m_tabelle->setItem(static_cast<int>(i), static_cast<int>(s),

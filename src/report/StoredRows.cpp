@@ -66,8 +66,4 @@ std::optional<int> storedNumber(std::u16string_view text, int max) {
     return value;
 }
 
-std::u16string storedText(int number) {
-    return numberText(number);
-}
-
 } // namespace jurix

@@ -29,8 +29,8 @@ StoredRows readStoredRows(TextFiles& files, const std::string& path);
 // The file takes the place of an old one only when it is complete; raises FileError.
 void writeStoredRows(TextFiles& files, const std::string& path, std::span<const StoredRow> rows);
 
-// A whole number of 0 to max written in digits only, as writeStoredRows' callers write them.
+// A whole number of 0 to max written in digits only, as writeStoredRows' callers write them
+// (numberText).
 std::optional<int> storedNumber(std::u16string_view text, int max);
-std::u16string storedText(int number);
 
 } // namespace jurix

@@ -11,7 +11,7 @@
 #include "dutyplan/DutyPlanFile.h"
 #include "dutyplan/DutyPlanRefused.h"
 #include "report/ReportTable.h"
-#include "report/StoredRows.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 
 #include <algorithm>
@@ -73,8 +73,8 @@ void checkReadBack(const std::vector<KeptLine>& lines, const ReportTable& table)
         const KeptLine& line = lines[i];
         const std::vector<std::u16string>& row = table.rows[i];
         JURIX_FUZZ_CHECK(row.size() == 9);
-        JURIX_FUZZ_CHECK(storedText(line.session) == row[0] && line.position == row[1] &&
-                         storedText(line.number) == row[2]);
+        JURIX_FUZZ_CHECK(numberText(line.session) == row[0] && line.position == row[1] &&
+                         numberText(line.number) == row[2]);
         JURIX_FUZZ_CHECK(line.judge.familienname == row[3] && line.judge.vorname == row[4] &&
                          line.judge.verein == row[5] && line.judge.vereinsId == row[6] &&
                          line.judge.lizenzNr == row[7]);

@@ -8,7 +8,7 @@
 
 #include "dutyplan/DutyPlanRefused.h"
 #include "dutyplan/PositionTemplate.h"
-#include "report/StoredRows.h"
+#include "shared/Sentence.h"
 #include "shared/Trim.h"
 
 #include <cstddef>
@@ -40,7 +40,7 @@ void checkTemplate(const PositionTemplate& positions) {
 std::vector<std::vector<std::u16string>> cellsOf(const PositionTemplate& positions) {
     std::vector<std::vector<std::u16string>> cells;
     for (const TemplateRow& row : positions) {
-        cells.push_back({row.position, storedText(row.count), storedText(row.perLane),
+        cells.push_back({row.position, numberText(row.count), numberText(row.perLane),
                          std::u16string(qualificationName(row.qualification)), row.lenexRole});
     }
     return cells;
