@@ -2,8 +2,9 @@
 # current display and returns once it manages the screen, which it says on the root window. An
 # openbox that ends before that (it has been seen to on a busy machine) is started again, twice
 # at most; when none came up, what the last one said is shown and the cases run on the bare
-# screen, as in the run before, rather than fail for the window manager's sake. The servers run with -noreset, so
-# that a look with xprop is never the last client to leave while openbox is still connecting.
+# screen, as in the run before, rather than fail for the window manager's sake. The servers run
+# with -noreset, so that a look with xprop is never the last client to leave while openbox is
+# still connecting.
 start_window_manager() {
     local log
     log=$(mktemp)
