@@ -9,9 +9,11 @@
 // BM_ProposeWithSwimmers the same as the first with 2,000 swimmers in the meet's entries;
 // BM_CandidatesOfSession the candidates from the list and a day's check-ins, which come before;
 // BM_ModelPropose what the window waits for after "Vorschlag": the proposal over a list of
-// 3,000 judges and the kept plan written to the disk.
+// 3,000 judges and the kept plan written to the disk; BM_ReadLargeTemplate a position template
+// edited by hand to 100,000 rows (2.8 MB), every name checked against those before it.
 #include "dutyplan/Candidates.h"
 #include "dutyplan/DutyPlanModel.h"
+#include "dutyplan/PositionTemplate.h"
 #include "dutyplan/Proposal.h"
 #include "dutyplan/SessionPositions.h"
 #include "platform/LocalTextFiles.h"
@@ -178,6 +180,17 @@ void BM_ModelPropose(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ModelPropose)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLargeTemplate(benchmark::State& state) {
+    std::string bytes = toUtf8(TemplateHeader) + "\n";
+    for (int i = 0; i < 100'000; ++i) {
+        bytes += "Position " + std::to_string(i) + ";1;0;WKR;JOS\n";
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parseTemplate(bytes, u"vorlage.csv"));
+    }
+}
+BENCHMARK(BM_ReadLargeTemplate)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace jurix {
 namespace {
@@ -83,9 +84,68 @@ std::optional<std::u16string> lenexRoleOf(std::u16string_view text) {
     return wanted;
 }
 
+struct TemplateRowReading {
+    std::optional<TemplateRow> row;
+    std::u16string problem;
+};
+
 TemplateRowReading refused(std::u16string_view sentence, std::u16string_view value = {}) {
     return {std::nullopt, filledIn(sentence, {value})};
 }
+
+// The row the five cells of a line describe, or the German sentence why they describe none.
+TemplateRowReading templateRowOf(std::span<const std::u16string> cells,
+                                 const std::unordered_set<std::u16string>& namesBefore) {
+    if (cells.size() != CellCount) {
+        return refused(WrongCellCount, numberText(static_cast<long long>(cells.size())));
+    }
+    TemplateRow row;
+    row.position = trim(cells[0]);
+    if (row.position.empty()) {
+        return refused(PositionWithoutName);
+    }
+    if (namesBefore.contains(row.position)) {
+        return refused(Twice, row.position);
+    }
+    const std::optional<int> count = storedNumber(trim(cells[1]), MaxCount);
+    if (!count) {
+        return refused(BadCount, cells[1]);
+    }
+    const std::optional<int> perLane = storedNumber(trim(cells[2]), MaxPerLane);
+    if (!perLane) {
+        return refused(BadPerLane, cells[2]);
+    }
+    const std::optional<Qualification> qualification = qualificationOf(cells[3]);
+    if (!qualification) {
+        return refused(BadQualification, cells[3]);
+    }
+    std::optional<std::u16string> role = lenexRoleOf(cells[4]);
+    if (!role) {
+        return refused(BadRole, cells[4]);
+    }
+    row.count = *count;
+    row.perLane = *perLane;
+    row.qualification = *qualification;
+    row.lenexRole = std::move(*role);
+    return {std::move(row), {}};
+}
+
+// The rows taken so far with their names at hand: a template edited by hand up to the file's
+// size limit is checked for a name given twice in one pass, not in hours.
+struct RowsSoFar {
+    PositionTemplate rows;
+    std::unordered_set<std::u16string> names;
+
+    // Empty when the row of `cells` was taken, else why it was not.
+    std::u16string take(std::span<const std::u16string> cells) {
+        TemplateRowReading reading = templateRowOf(cells, names);
+        if (reading.row) {
+            names.insert(reading.row->position);
+            rows.push_back(std::move(*reading.row));
+        }
+        return reading.problem;
+    }
+};
 
 } // namespace
 
@@ -118,55 +178,15 @@ std::string templatePathFor(const std::string& listPath) {
     return listPath + std::string(TemplateSuffix);
 }
 
-TemplateRowReading templateRowOf(std::span<const std::u16string> cells,
-                                 std::span<const TemplateRow> before) {
-    if (cells.size() != CellCount) {
-        return refused(WrongCellCount, numberText(static_cast<long long>(cells.size())));
-    }
-    TemplateRow row;
-    row.position = trim(cells[0]);
-    if (row.position.empty()) {
-        return refused(PositionWithoutName);
-    }
-    if (std::any_of(before.begin(), before.end(),
-                    [&](const TemplateRow& earlier) { return earlier.position == row.position; })) {
-        return refused(Twice, row.position);
-    }
-    const std::optional<int> count = storedNumber(trim(cells[1]), MaxCount);
-    if (!count) {
-        return refused(BadCount, cells[1]);
-    }
-    const std::optional<int> perLane = storedNumber(trim(cells[2]), MaxPerLane);
-    if (!perLane) {
-        return refused(BadPerLane, cells[2]);
-    }
-    const std::optional<Qualification> qualification = qualificationOf(cells[3]);
-    if (!qualification) {
-        return refused(BadQualification, cells[3]);
-    }
-    std::optional<std::u16string> role = lenexRoleOf(cells[4]);
-    if (!role) {
-        return refused(BadRole, cells[4]);
-    }
-    row.count = *count;
-    row.perLane = *perLane;
-    row.qualification = *qualification;
-    row.lenexRole = std::move(*role);
-    return {std::move(row), {}};
-}
-
 TemplateReading templateOfCells(std::span<const std::vector<std::u16string>> cells) {
-    TemplateReading reading;
+    RowsSoFar taken;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        TemplateRowReading row = templateRowOf(cells[i], reading.rows);
-        if (!row.row) {
-            reading.rows.clear();
-            reading.problem =
-                filledIn(EditedLine, {numberText(static_cast<long long>(i) + 1), row.problem});
-            return reading;
+        const std::u16string problem = taken.take(cells[i]);
+        if (!problem.empty()) {
+            return {{}, filledIn(EditedLine, {numberText(static_cast<long long>(i) + 1), problem})};
         }
-        reading.rows.push_back(std::move(*row.row));
     }
+    TemplateReading reading{std::move(taken.rows), {}};
     if (reading.rows.empty()) {
         reading.problem = EditedWithoutPositions;
     }
@@ -174,18 +194,13 @@ TemplateReading templateOfCells(std::span<const std::vector<std::u16string>> cel
 }
 
 PositionTemplate parseTemplate(std::string_view bytes, std::u16string_view shownName) {
-    PositionTemplate positions;
-    takeKeptLines(bytes, HeaderCells, TemplateFile, shownName, [&](const NumberedCells& line) {
-        TemplateRowReading row = templateRowOf(line.cells, positions);
-        if (row.row) {
-            positions.push_back(std::move(*row.row));
-        }
-        return row.problem;
-    });
-    if (positions.empty()) {
+    RowsSoFar taken;
+    takeKeptLines(bytes, HeaderCells, TemplateFile, shownName,
+                  [&](const NumberedCells& line) { return taken.take(line.cells); });
+    if (taken.rows.empty()) {
         refuseKeptFile(FileWithoutPositions, shownName);
     }
-    return positions;
+    return std::move(taken.rows);
 }
 
 namespace {

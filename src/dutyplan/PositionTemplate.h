@@ -48,15 +48,6 @@ std::string templatePathFor(const std::string& listPath);
 inline constexpr std::u16string_view TemplateHeader =
     u"Position;Anzahl;je Bahn;Qualifikation;Lenex-Rolle";
 
-// The row the five cells of a line describe, or the German sentence why they describe none.
-// `before` holds the rows read so far, so that a position named twice is found.
-struct TemplateRowReading {
-    std::optional<TemplateRow> row;
-    std::u16string problem;
-};
-TemplateRowReading templateRowOf(std::span<const std::u16string> cells,
-                                 std::span<const TemplateRow> before);
-
 // The rows of cells a user edited (the window's table), as a template; the sentence names the
 // first bad row by its number from 1. An empty template is refused too: it fills nothing.
 struct TemplateReading {
