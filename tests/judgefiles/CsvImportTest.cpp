@@ -125,6 +125,13 @@ TEST(CsvImport, ByteOrderMarkAtTheStartIsSkipped) {
     appendJudges(editor, readJudgeFile(files, Fixtures + "/bom_tabellenkalkulation.csv"));
     EXPECT_EQ(editor.table().cell(col::Familienname, 1), u"Müller");
     EXPECT_EQ(editor.table().cell(col::Verein, 2), u"SC Weiß");
+    // At the start of a later line it comes from a file joined to the end of another, before or
+    // after blanks and control characters; a name beginning with it would be saved as the file's
+    // own mark and lose it when read again.
+    const TableEditor joined = importBytes(
+        "M\xC3\xBC" "ller;Anna;\r\n\xEF\xBB\xBFWei\xC3\x9F;Eva;\r\n\x01\xEF\xBB\xBF Kurz;Lea;\n");
+    EXPECT_EQ(joined.table().cell(col::Familienname, 2), u"Weiß");
+    EXPECT_EQ(joined.table().cell(col::Familienname, 3), u"Kurz");
     // Elsewhere the mark is a character like any other.
     ImportReport report;
     const TableEditor other = importBytes("M\xC3\xBCller;\xEF\xBB\xBFX", &report);
