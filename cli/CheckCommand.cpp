@@ -12,7 +12,7 @@ namespace jurix::cli {
 
 int runCheckCommand(std::span<char* const> args) {
     TableEditor editor = loadTable(inputPath(args));
-    trimAllCells(editor.table());
+    cleanAllCells(editor.table());
     if (const auto fault = checkRows(editor.table())) {
         std::cerr << *fault << "\n";
         return ExitRefused;

@@ -13,8 +13,8 @@ namespace jurix::cli {
 
 int runPayloadCommand(std::span<char* const> args) {
     TableEditor editor = loadTable(inputPath(args));
-    // The cells as the print run encodes them: trimmed first.
-    trimAllCells(editor.table());
+    // The cells as the print run encodes them: cleaned first.
+    cleanAllCells(editor.table());
     const JudgeTable& table = editor.table();
     for (int r = 1; r <= table.lastRow(); ++r) {
         std::cout << toUtf8(qrPayload(table.row(r))) << "\n";

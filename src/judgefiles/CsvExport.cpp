@@ -19,7 +19,7 @@ constexpr std::u16string_view WarningLong =
 
 std::vector<int> writeCsvFile(TableEditor& editor, TextFiles& files, const std::string& path) {
     JudgeTable& table = editor.table();
-    trimAllCells(table);
+    cleanAllCells(table);
     removeBlankRows(editor);
 
     std::vector<int> longRows;

@@ -58,7 +58,7 @@ int appendJudge(JudgeTable& table, TableRow cells) {
 
 ImportReport appendJudges(TableEditor& editor, JudgeFileContent content) {
     JudgeTable& table = editor.table();
-    trimAllCells(table);
+    cleanAllCells(table);
     removeBlankRows(editor);
     const int firstNew = table.lastRow() + 1;
     for (TableRow& cells : content.rows) {

@@ -180,7 +180,7 @@ PrintResult printLabels(const JudgeTable& table, Printer& printer, PrintState& s
 }
 
 std::optional<std::string> prepareRows(JudgeTable& table, const PrintChoice& choice) {
-    trimAllCells(table);
+    cleanAllCells(table);
     return checkRows(table, rowsToPrint(table, choice));
 }
 

@@ -2,9 +2,21 @@
 
 #include "shared/Trim.h"
 
+#include <algorithm>
+
 namespace jurix {
 
-void trimAllCells(JudgeTable& table) {
+namespace {
+
+// A ";" separates the fields of the list's file and of a label's code, which know no quoting.
+// Written within a cell, it would shift every field after it when the list is read again or the
+// code scanned (the club's name into the club number, ...); a "," keeps what was meant.
+constexpr char16_t FieldSeparator = u';';
+constexpr char16_t SeparatorStandIn = u',';
+
+} // namespace
+
+void cleanAllCells(JudgeTable& table) {
     for (int r = 1; r <= table.lastRow(); ++r) {
         TableRow& row = table.row(r);
         for (std::size_t c = 1; c < ColumnCount; ++c) {
@@ -12,6 +24,7 @@ void trimAllCells(JudgeTable& table) {
             if (trimmed.size() != row[c].size()) {
                 row[c] = std::u16string(trimmed);
             }
+            std::replace(row[c].begin(), row[c].end(), FieldSeparator, SeparatorStandIn);
         }
     }
 }

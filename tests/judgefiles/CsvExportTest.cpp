@@ -56,6 +56,24 @@ TEST(CsvExport, ReadsBackAsTheSameRows) {
     EXPECT_EQ(test::cellsOf(reread.table(), 2), test::cellsOf(editor.table(), 2));
 }
 
+// A ";" typed within a cell would be one more field of the file and move the club into the club
+// number, the club number into the licence number and so on when the list is read again.
+TEST(CsvExport, ASemicolonWithinACellIsSavedAsACommaAndMovesNoField) {
+    test::TempFolder folder;
+    const std::string path = folder.file("out.csv");
+    TableEditor editor = editorOf({{u"Krüger", u"Jürgen", u"SV Blau;Weiß", u"2", u"21;22",
+                                    u"ja", u"nein", u"nein", u"nein", u"nein", u"D"}});
+    LocalTextFiles files;
+    writeCsvFile(editor, files, path);
+    EXPECT_EQ(test::readBytes(path),
+              "Kr\xC3\xBCger;J\xC3\xBCrgen;SV Blau,Wei\xC3\x9F;2;21,22;ja;nein;nein;nein;nein;D;\r\n");
+    // The table shows what the file holds.
+    EXPECT_EQ(editor.table().cell(col::Verein, 1), u"SV Blau,Weiß");
+    TableEditor reread;
+    appendJudges(reread, readJudgeFile(files, path));
+    EXPECT_EQ(test::cellsOf(reread.table(), 1), test::cellsOf(editor.table(), 1));
+}
+
 TEST(CsvExport, LongLinesWithUmlautsReadBackOrAreNamed) {
     // After the family name the line holds 46 more characters.
     struct Case {
@@ -96,19 +114,6 @@ TEST(CsvExport, LongLinesWithUmlautsReadBackOrAreNamed) {
             EXPECT_EQ(report.cutRows, std::vector<int>{1});
         }
     }
-}
-
-TEST(CsvExport, ASemicolonInACellShiftsTheFieldsWhenReadBack) {
-    test::TempFolder folder;
-    const std::string path = folder.file("out.csv");
-    TableEditor editor = editorOf({{u"A;B", u"C", u"D"}});
-    LocalTextFiles files;
-    writeCsvFile(editor, files, path);
-    TableEditor reread;
-    appendJudges(reread, readJudgeFile(files, path));
-    EXPECT_EQ(test::cellsOf(reread.table(), 1)[0], u"A");
-    EXPECT_EQ(test::cellsOf(reread.table(), 1)[1], u"B");
-    EXPECT_EQ(test::cellsOf(reread.table(), 1)[2], u"C");
 }
 
 TEST(CsvExport, AllBlankRowsGiveAnEmptyFileAndNoDataRow) {

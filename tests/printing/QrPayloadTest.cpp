@@ -3,6 +3,7 @@
 
 #include "labelcode/LabelCode.h"
 #include "printing/ModuleBitmap.h"
+#include "printing/PrintRun.h"
 #include "printing/QrPayload.h"
 #include "printing/RowChecks.h"
 #include "qrcode/QRCodeGenerator.h"
@@ -34,6 +35,16 @@ const TableRow Muster = rowOf({u"Muster", u"Erika", u"SV Beispiel", u"321", u"65
 
 TEST(QrPayload, ExampleOfTheLabels) {
     EXPECT_EQ(qrPayload(Muster), u"KAMPFRICHTER;3;Muster;Erika;SV Beispiel;654;321;WKR ST;W;#;");
+}
+
+// The code's fields are separated by ";" as well: one typed within a cell would move the licence
+// number where the check-in looks for the club number. The print run writes it as ",".
+TEST(QrPayload, ASemicolonWithinACellMovesNoFieldOfTheCode) {
+    JudgeTable table;
+    table.row(1) = rowOf({u"Muster", u"Erika", u"SV Blau;Weiß", u"321", u"654", u"ja", u"nein",
+                          u"nein", u"nein", u"nein", u"W"});
+    ASSERT_FALSE(prepareRows(table, {}));
+    EXPECT_EQ(qrPayload(table.row(1)), u"KAMPFRICHTER;3;Muster;Erika;SV Blau,Weiß;654;321;WKR;W;#;");
 }
 
 TEST(QrPayload, QualificationList) {

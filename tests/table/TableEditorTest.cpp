@@ -201,7 +201,7 @@ TEST(TableCleaning, TrimsAndRemovesBlankRows) {
     editor.table().setCell(col::Verein, 2, u"\tSV\r\n");
     editor.table().setCell(col::WKR, 3, u"ja"); // qualifications do not count
     editor.selectCell(3, 5);
-    trimAllCells(editor.table());
+    cleanAllCells(editor.table());
     EXPECT_EQ(editor.table().row(0)[col::Familienname], u"Familienname");
     removeBlankRows(editor);
     EXPECT_EQ(column(editor.table(), col::Familienname), (Cells{u"A", u"", u"B"}));
@@ -216,7 +216,7 @@ TEST(TableCleaning, TrimsAndRemovesBlankRows) {
 
 TEST(TableCleaning, AllBlankLeavesNoDataRowAndInsertingStartsAgain) {
     TableEditor editor = editorWith({u"", u" "});
-    trimAllCells(editor.table());
+    cleanAllCells(editor.table());
     removeBlankRows(editor);
     EXPECT_EQ(editor.table().rowCount(), 1);
     EXPECT_EQ(editor.table().row(0)[col::Vorname], u"Vorname");
