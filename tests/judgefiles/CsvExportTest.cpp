@@ -61,12 +61,13 @@ TEST(CsvExport, ReadsBackAsTheSameRows) {
 TEST(CsvExport, ASemicolonWithinACellIsSavedAsACommaAndMovesNoField) {
     test::TempFolder folder;
     const std::string path = folder.file("out.csv");
-    TableEditor editor = editorOf({{u"Krüger", u"Jürgen", u"SV Blau;Weiß", u"2", u"21;22",
-                                    u"ja", u"nein", u"nein", u"nein", u"nein", u"D"}});
+    TableEditor editor = editorOf({{u"Krüger", u"Jürgen", u"SV Blau;Weiß", u"2", u"21;22", u"ja",
+                                    u"nein", u"nein", u"nein", u"nein", u"D"}});
     LocalTextFiles files;
     writeCsvFile(editor, files, path);
-    EXPECT_EQ(test::readBytes(path),
-              "Kr\xC3\xBCger;J\xC3\xBCrgen;SV Blau,Wei\xC3\x9F;2;21,22;ja;nein;nein;nein;nein;D;\r\n");
+    EXPECT_EQ(
+        test::readBytes(path),
+        "Kr\xC3\xBCger;J\xC3\xBCrgen;SV Blau,Wei\xC3\x9F;2;21,22;ja;nein;nein;nein;nein;D;\r\n");
     // The table shows what the file holds.
     EXPECT_EQ(editor.table().cell(col::Verein, 1), u"SV Blau,Weiß");
     TableEditor reread;

@@ -129,7 +129,7 @@ TEST(CsvImport, ByteOrderMarkAtTheStartIsSkipped) {
     // after blanks and control characters; a name beginning with it would be saved as the file's
     // own mark and lose it when read again.
     const TableEditor joined = importBytes(
-        "M\xC3\xBC" "ller;Anna;\r\n\xEF\xBB\xBFWei\xC3\x9F;Eva;\r\n\x01\xEF\xBB\xBF Kurz;Lea;\n");
+        "M\xC3\xBCller;Anna;\r\n\xEF\xBB\xBFWei\xC3\x9F;Eva;\r\n\x01\xEF\xBB\xBF Kurz;Lea;\n");
     EXPECT_EQ(joined.table().cell(col::Familienname, 2), u"Weiß");
     EXPECT_EQ(joined.table().cell(col::Familienname, 3), u"Kurz");
     // Elsewhere the mark is a character like any other.

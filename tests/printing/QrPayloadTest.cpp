@@ -44,7 +44,8 @@ TEST(QrPayload, ASemicolonWithinACellMovesNoFieldOfTheCode) {
     table.row(1) = rowOf({u"Muster", u"Erika", u"SV Blau;Weiß", u"321", u"654", u"ja", u"nein",
                           u"nein", u"nein", u"nein", u"W"});
     ASSERT_FALSE(prepareRows(table, {}));
-    EXPECT_EQ(qrPayload(table.row(1)), u"KAMPFRICHTER;3;Muster;Erika;SV Blau,Weiß;654;321;WKR;W;#;");
+    EXPECT_EQ(qrPayload(table.row(1)),
+              u"KAMPFRICHTER;3;Muster;Erika;SV Blau,Weiß;654;321;WKR;W;#;");
 }
 
 TEST(QrPayload, QualificationList) {
