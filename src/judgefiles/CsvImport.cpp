@@ -62,18 +62,6 @@ std::size_t firstCharactersLength(std::string_view bytes, std::size_t count) {
     return bytes.size();
 }
 
-// The line without blanks and control characters at its ends, and without byte-order marks at its
-// start: one there comes from a file joined to the end of another ("copy a.csv+b.csv"), and is
-// no character of the judge's name, as the one at the file's start is not. The program's own
-// list reads back as saved, too, when its first name began with the mark.
-std::u16string_view lineText(std::u16string_view line) {
-    std::u16string_view text = trim(line);
-    while (text.starts_with(u'\uFEFF')) {
-        text = trim(text.substr(1));
-    }
-    return text;
-}
-
 } // namespace
 
 bool isUtf8Line(std::string_view bytes) {
@@ -128,7 +116,10 @@ bool isUtf8Text(std::string_view bytes) {
 }
 
 bool fillRowFromLine(std::u16string_view line, TableRow& row) {
-    std::u16string work(lineText(line));
+    // A byte-order mark that begins a later line comes from a file joined to the end of another
+    // ("copy a.csv+b.csv"): no character of the judge's name, as the one at the file's start is
+    // not.
+    std::u16string work(trimWithMarks(line));
     bool whole = true;
     if (work.empty() || work.back() != u';') {
         if (characterCount(work) < LineCharacters) {

@@ -18,6 +18,17 @@ inline std::u16string_view trim(std::u16string_view text) {
     return text.substr(begin, end - begin);
 }
 
+// Trimmed, and without the byte-order marks (U+FEFF) at its start that files joined into one
+// leave behind (each file's mark at the start of its first line), before or after blanks and
+// control characters: the text of a list's line or cell as it is meant.
+inline std::u16string_view trimWithMarks(std::u16string_view text) {
+    text = trim(text);
+    while (!text.empty() && text.front() == u'\uFEFF') {
+        text = trim(text.substr(1));
+    }
+    return text;
+}
+
 inline std::string_view trim(std::string_view bytes) {
     const auto small = [](char c) {
         return static_cast<unsigned char>(c) <= ' ';

@@ -8,11 +8,42 @@ namespace jurix {
 
 namespace {
 
-// A ";" separates the fields of the list's file and of a label's code, which know no quoting.
-// Written within a cell, it would shift every field after it when the list is read again or the
-// code scanned (the club's name into the club number, ...); a "," keeps what was meant.
+// A ";" separates the fields of the list's file and of a label's code, which know no quoting, and
+// a line break ends the judge's line in both (a scanner types it as the end of the code): written
+// within a cell, either would shift every field after it when the list is read again or the code
+// scanned (the club's name into the club number, ...). A "," and a blank keep what was meant.
 constexpr char16_t FieldSeparator = u';';
 constexpr char16_t SeparatorStandIn = u',';
+
+bool isLineBreak(char16_t c) {
+    return c == u'\n' || c == u'\r';
+}
+
+bool isClean(std::u16string_view cell, std::u16string_view text) {
+    return text.size() == cell.size() && std::none_of(text.begin(), text.end(), [](char16_t c) {
+               return c == FieldSeparator || isLineBreak(c);
+           });
+}
+
+// The cell as the list's file and a label's code carry it. A mark at its start would be saved
+// as the file's own mark and lost when the list is read again.
+void cleanCell(std::u16string& cell) {
+    const std::u16string_view text = trimWithMarks(cell);
+    if (isClean(cell, text)) {
+        return;
+    }
+    std::u16string cleaned;
+    cleaned.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (!isLineBreak(c)) {
+            cleaned += c == FieldSeparator ? SeparatorStandIn : c;
+        } else if (!isLineBreak(text[i - 1])) { // a trimmed text begins with no line break
+            cleaned += u' ';
+        }
+    }
+    cell = std::move(cleaned);
+}
 
 } // namespace
 
@@ -20,11 +51,7 @@ void cleanAllCells(JudgeTable& table) {
     for (int r = 1; r <= table.lastRow(); ++r) {
         TableRow& row = table.row(r);
         for (std::size_t c = 1; c < ColumnCount; ++c) {
-            const std::u16string_view trimmed = trim(row[c]);
-            if (trimmed.size() != row[c].size()) {
-                row[c] = std::u16string(trimmed);
-            }
-            std::replace(row[c].begin(), row[c].end(), FieldSeparator, SeparatorStandIn);
+            cleanCell(row[c]);
         }
     }
 }

@@ -6,8 +6,9 @@
 // The two operations on the whole table that the import, the export and the print run share.
 namespace jurix {
 
-// Trims every cell of columns 1 to 11 of every data row, as wide text, and writes a ";" within
-// a cell as ",": the cells as the list's file and the labels' codes can carry them.
+// Trims every cell of columns 1 to 11 of every data row, as wide text, with the byte-order marks
+// at its start, and writes a ";" within a cell as "," and a line break as a blank: the cells as
+// the list's file and the labels' codes can carry them.
 void cleanAllCells(JudgeTable& table);
 
 // A row is blank when family name, given name, club, club number and licence number are all

@@ -1,7 +1,9 @@
+#include "JudgeRows.h"
 #include "TableTestSupport.h"
 #include "TempFolder.h"
 
 #include "judgefiles/CsvExport.h"
+#include "judgefiles/JudgeEntryRows.h"
 #include "judgefiles/JudgeFile.h"
 #include "platform/LocalTextFiles.h"
 #include "shared/FileError.h"
@@ -56,23 +58,41 @@ TEST(CsvExport, ReadsBackAsTheSameRows) {
     EXPECT_EQ(test::cellsOf(reread.table(), 2), test::cellsOf(editor.table(), 2));
 }
 
-// A ";" typed within a cell would be one more field of the file and move the club into the club
-// number, the club number into the licence number and so on when the list is read again.
-TEST(CsvExport, ASemicolonWithinACellIsSavedAsACommaAndMovesNoField) {
+// The file knows no quoting: a ";" within a cell would be one more field, a line break one more
+// line, and a byte-order mark at the file's start is taken for the file's own. Typed into a cell
+// or brought by a federation's file (a Lenex name may hold "&#10;"), each would move the club
+// into the club number and so on, or lose a letter, when the list is read again.
+TEST(CsvExport, WhatTheFileCannotCarryIsWrittenSoThatEveryFieldReadsBack) {
+    std::vector<JudgeEntry> judges(2);
+    judges[0].familienname = u"\uFEFFKrüger";
+    judges[0].vorname = u"Jürgen";
+    judges[0].verein = u"SV Blau;Weiß";
+    judges[0].vereinsId = u"2";
+    judges[0].lizenzNr = u"21;22";
+    judges[0].mwd = u"M";
+    judges[0].qualifications = qualification::WKR;
+    judges[1].familienname = u"Brand\nstätter";
+    judges[1].vorname = u"Eva\r\nMaria";
+    judges[1].verein = u"SV Süd\r";
+    judges[1].lizenzNr = u"K\tR";
+    judges[1].mwd = u"W";
+    TableEditor editor;
+    appendJudges(editor, contentOfJudges(judges));
+
     test::TempFolder folder;
     const std::string path = folder.file("out.csv");
-    TableEditor editor = editorOf({{u"Krüger", u"Jürgen", u"SV Blau;Weiß", u"2", u"21;22", u"ja",
-                                    u"nein", u"nein", u"nein", u"nein", u"D"}});
     LocalTextFiles files;
     writeCsvFile(editor, files, path);
-    EXPECT_EQ(
-        test::readBytes(path),
-        "Kr\xC3\xBCger;J\xC3\xBCrgen;SV Blau,Wei\xC3\x9F;2;21,22;ja;nein;nein;nein;nein;D;\r\n");
-    // The table shows what the file holds.
+    EXPECT_EQ(test::readBytes(path),
+              "Kr\xC3\xBCger;J\xC3\xBCrgen;SV Blau,Wei\xC3\x9F;2;21,22;ja;nein;"
+              "nein;nein;nein;M;\r\n"
+              "Brand st\xC3\xA4tter;Eva Maria;SV S\xC3\xBC"
+              "d;;K\tR;nein;nein;nein;nein;nein;W;\r\n");
+    // The table shows what the file holds, and the file reads back as the table.
     EXPECT_EQ(editor.table().cell(col::Verein, 1), u"SV Blau,Weiß");
     TableEditor reread;
     appendJudges(reread, readJudgeFile(files, path));
-    EXPECT_EQ(test::cellsOf(reread.table(), 1), test::cellsOf(editor.table(), 1));
+    EXPECT_EQ(test::rowsOf(reread.table()), test::rowsOf(editor.table()));
 }
 
 TEST(CsvExport, LongLinesWithUmlautsReadBackOrAreNamed) {

@@ -214,6 +214,25 @@ TEST(TableCleaning, TrimsAndRemovesBlankRows) {
     EXPECT_TRUE(editor.view().deleteVisible);
 }
 
+// What the list's file and a label's code cannot carry within a cell.
+TEST(TableCleaning, SeparatorsLineBreaksAndMarksAtTheStartGo) {
+    const std::vector<std::pair<std::u16string, std::u16string>> cases = {
+        {u"SV Blau;Weiß", u"SV Blau,Weiß"},
+        {u"Brand\nstätter", u"Brand stätter"},
+        {u"Brand\r\nstätter", u"Brand stätter"},
+        {u"Brand\n\n\rstätter", u"Brand stätter"},
+        {u" \uFEFF\uFEFF Müller\n", u"Müller"},
+        // Elsewhere a mark stays, as does any other control character within the cell.
+        {u"Mül\uFEFFler", u"Mül\uFEFFler"},
+        {u"K\tR\x01X", u"K\tR\x01X"},
+    };
+    for (const auto& [typed, cleaned] : cases) {
+        JudgeTable table = test::tableOf({{u"A", u"B", typed}});
+        cleanAllCells(table);
+        EXPECT_EQ(table.cell(col::Verein, 1), cleaned);
+    }
+}
+
 TEST(TableCleaning, AllBlankLeavesNoDataRowAndInsertingStartsAgain) {
     TableEditor editor = editorWith({u"", u" "});
     cleanAllCells(editor.table());
