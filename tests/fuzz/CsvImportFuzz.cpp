@@ -6,18 +6,13 @@
 #include "FuzzJudgeRules.h"
 #include "FuzzScratchFile.h"
 
-#include "judgefiles/CsvExport.h"
 #include "judgefiles/JudgeFile.h"
 #include "judgefiles/JudgeFileKind.h"
-#include "judgefiles/JudgeFileRefused.h"
 #include "platform/LocalTextFiles.h"
-#include "table/TableCleaning.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -30,20 +25,6 @@ void checkRules(const JudgeTable& table) {
     for (int r = 1; r <= table.lastRow(); ++r) {
         JURIX_FUZZ_CHECK(!table.cell(col::MWD, r).empty());
     }
-}
-
-// The judges of a table, cell by cell, but for the rows named. Blank rows are no judges: the
-// export leaves them out, and a table without judges still shows one.
-std::vector<std::vector<std::u16string>> judgesOf(const JudgeTable& table,
-                                                  const std::vector<int>& leftOut) {
-    std::vector<std::vector<std::u16string>> judges;
-    for (int r = 1; r <= table.lastRow(); ++r) {
-        const TableRow& row = table.row(r);
-        if (!isBlankRow(row) && std::find(leftOut.begin(), leftOut.end(), r) == leftOut.end()) {
-            judges.emplace_back(row.begin() + col::Familienname, row.end());
-        }
-    }
-    return judges;
 }
 
 } // namespace
@@ -64,21 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRules(editor.table());
     fuzz::checkReportRows(report, editor.table().lastRow());
 
-    const std::vector<int> longRows = writeCsvFile(editor, files, output);
-    TableEditor again;
-    try {
-        appendJudges(again, readJudgeFile(files, output));
-        // What the program saved reads back as it was, every judge and every cell, but for the
-        // lines longer than 255 characters, which the import cuts as it always did and the
-        // export warns about.
-        JURIX_FUZZ_CHECK(judgesOf(again.table(), longRows) == judgesOf(editor.table(), longRows));
-    } catch (const JudgeFileRefused&) {
-        // The kind goes by the first bytes, whatever the name: an export whose first judge's
-        // name begins as another kind's file does ("PK\3\4", "<LENEX", "FORMAT:") is read as
-        // that kind and refused. Nothing else may refuse the program's own list.
-        JURIX_FUZZ_CHECK(judgeFileKindOf(output, fuzz::readScratch(output)) != JudgeFileKind::Csv);
-    }
-    checkRules(again.table());
+    fuzz::checkSavedListReadsBack(editor, files, output);
     std::error_code ignored;
     std::filesystem::remove(pathFromUtf8(input), ignored);
     std::filesystem::remove(pathFromUtf8(output), ignored);

@@ -2,9 +2,17 @@
 
 #include "FuzzCheck.h"
 
+#include "judgefiles/CsvExport.h"
 #include "judgefiles/ImportReport.h"
+#include "judgefiles/JudgeFile.h"
+#include "judgefiles/JudgeFileKind.h"
+#include "judgefiles/JudgeFileRefused.h"
+#include "platform/TextFile.h"
 #include "table/JudgeTable.h"
+#include "table/TableCleaning.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +58,43 @@ inline void checkReportRows(const ImportReport& report, int lastRow) {
     }
     JURIX_FUZZ_CHECK(report.incompleteAfterLine >= 0);
     JURIX_FUZZ_CHECK(report.empty() == importWarning(report).empty());
+}
+
+// The judges of a table, cell by cell, but for the rows named. Blank rows are no judges: the
+// export leaves them out, and a table without judges still shows one. A gender a federation's
+// file did not give is saved empty and reads back as "M", as every missing one does.
+inline std::vector<TableRow> judgesOf(const JudgeTable& table, const std::vector<int>& leftOut) {
+    std::vector<TableRow> judges;
+    for (int r = 1; r <= table.lastRow(); ++r) {
+        TableRow row = table.row(r);
+        if (!isBlankRow(row) && std::find(leftOut.begin(), leftOut.end(), r) == leftOut.end()) {
+            row[col::Nummer].clear();
+            if (row[col::MWD].empty()) {
+                row[col::MWD].push_back(u'M');
+            }
+            judges.push_back(std::move(row));
+        }
+    }
+    return judges;
+}
+
+// Saves the table as the program does, to `path`, and reads the file back: every judge and every
+// cell comes back as the table shows it after saving, but for the lines longer than 255
+// characters, which the import cuts as it always did and the export warns about.
+inline void checkSavedListReadsBack(TableEditor& editor, TextFiles& files,
+                                    const std::string& path) {
+    const std::vector<int> longRows = writeCsvFile(editor, files, path);
+    TableEditor again;
+    try {
+        appendJudges(again, readJudgeFile(files, path));
+        JURIX_FUZZ_CHECK(judgesOf(again.table(), longRows) == judgesOf(editor.table(), longRows));
+    } catch (const JudgeFileRefused&) {
+        // The kind goes by the first bytes, whatever the name: an export whose first judge's
+        // name begins as another kind's file does ("PK\3\4", "<LENEX", "FORMAT:") is read as
+        // that kind and refused. Nothing else may refuse the program's own list.
+        JURIX_FUZZ_CHECK(judgeFileKindOf(path, *readIfExists(files, path)) != JudgeFileKind::Csv);
+    }
+    checkTableRules(again.table());
 }
 
 } // namespace jurix::fuzz

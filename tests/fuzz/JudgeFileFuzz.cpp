@@ -3,7 +3,10 @@
 // is the name, the rest the file; a name that begins with "!" makes the file a pipe that fails
 // half-way (the "!" is no part of the name). A file may be refused, a failing pipe may raise
 // its FileError; nothing else may come out, and the table keeps its rules whatever came in.
+// Whatever a federation's file brings into the table, the list saved from it reads back as the
+// table shows it.
 #include "FuzzJudgeRules.h"
+#include "FuzzMemoryFiles.h"
 #include "PipeFiles.h"
 
 #include "judgefiles/JudgeFile.h"
@@ -74,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ImportReport report = appendJudges(editor, readJudgeFile(files, input.name));
         JURIX_FUZZ_CHECK(editor.table().dataRowCount() >= 1);
         fuzz::checkReportRows(report, editor.table().lastRow());
+        fuzz::MemoryFiles saved;
+        fuzz::checkSavedListReadsBack(editor, saved, "liste.csv");
     } catch (const JudgeFileRefused& refused) {
         JURIX_FUZZ_CHECK(refused.what()[0] != '\0');
     } catch (const FileError&) {
