@@ -63,19 +63,21 @@ TEST(CsvExport, ReadsBackAsTheSameRows) {
 // or brought by a federation's file (a Lenex name may hold "&#10;"), each would move the club
 // into the club number and so on, or lose a letter, when the list is read again.
 TEST(CsvExport, WhatTheFileCannotCarryIsWrittenSoThatEveryFieldReadsBack) {
-    std::vector<JudgeEntry> judges(2);
-    judges[0].familienname = u"\uFEFFKrüger";
-    judges[0].vorname = u"Jürgen";
-    judges[0].verein = u"SV Blau;Weiß";
-    judges[0].vereinsId = u"2";
-    judges[0].lizenzNr = u"21;22";
-    judges[0].mwd = u"M";
-    judges[0].qualifications = qualification::WKR;
-    judges[1].familienname = u"Brand\nstätter";
-    judges[1].vorname = u"Eva\r\nMaria";
-    judges[1].verein = u"SV Süd\r";
-    judges[1].lizenzNr = u"K\tR";
-    judges[1].mwd = u"W";
+    const std::vector<JudgeEntry> judges = {
+        {.familienname = u"\uFEFFKrüger",
+         .vorname = u"Jürgen",
+         .verein = u"SV Blau;Weiß",
+         .vereinsId = u"2",
+         .lizenzNr = u"21;22",
+         .mwd = u"M",
+         .qualifications = qualification::WKR},
+        {.familienname = u"Brand\nstätter",
+         .vorname = u"Eva\r\nMaria",
+         .verein = u"SV Süd\r",
+         .vereinsId = u"",
+         .lizenzNr = u"K\tR",
+         .mwd = u"W"},
+    };
     TableEditor editor;
     appendJudges(editor, contentOfJudges(judges));
 
