@@ -58,6 +58,8 @@ public:
     virtual void setTransparentBackground() = 0;
     virtual void setTextAlign(TextAlign align) = 0;
     virtual void textOut(int x, int y, const std::u16string& text) = 0;
+    // How far the text reaches along its direction in the current font, in device units.
+    virtual int textWidth(const std::u16string& text) const = 0;
     // A solid black line one device unit wide, from the first point to the second.
     virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
     // The bitmap stretched into the rectangle, every pixel a sharp block (no smoothing).

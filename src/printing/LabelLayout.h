@@ -27,9 +27,14 @@ inline constexpr std::u16string_view VersionLine = u"Jurix-QR   (Vers. 3)";
 inline constexpr std::u16string_view FontName = u"Arial";
 inline constexpr int FontSize = 13;
 inline constexpr int VersionFontSize = 6;
+// A line too wide for its label is drawn smaller, down to this size, and cut with the ellipsis
+// where even that does not fit; the room ends this far inside the label's right edge.
+inline constexpr int SmallestFontSize = 7;
+inline constexpr std::u16string_view Ellipsis = u"…";
+inline constexpr double RightMargin = 2;
 } // namespace label
 
-// The three printed lines of a label, exactly as the cells hold them.
+// The three printed lines of a label, as the cells hold them.
 struct LabelTexts {
     std::u16string familyName;
     std::u16string givenName;
@@ -45,8 +50,9 @@ std::int32_t labelXToDevice(const PrintState& state, double x);
 std::int32_t labelYToDevice(const PrintState& state, double y);
 
 // The label's texts after the cursor step: computes the label origin, then draws the surname,
-// first name and club at 13 points and the version line at 6 points, and leaves the font at
-// 13 points again.
+// first name and club at 13 points (smaller, down to 7, where a line would run past the label's
+// right edge; cut with "…" where even 7 is too wide) and the version line at 6 points, and leaves
+// the font at 13 points again.
 void drawLabelTexts(Canvas& canvas, PrintState& state, const LabelTexts& texts);
 
 // The square that the code fills on the current label, in device units. Its width and height

@@ -102,16 +102,44 @@ TEST(LabelLayout, DensitiesPerAxisAndOffsets) {
     }
 }
 
-TEST(LabelLayout, LongTextsAreDrawnInFull) {
-    RecordingCanvas canvas;
-    canvas.setFont(labelFont());
-    PrintState state = labelState(FormatAvery, 2, 600, 600);
-    const std::u16string longName(80, u'W');
-    drawLabelTexts(canvas, state, {longName, u"", u"Verein; mit \"Zeichen\""});
-    const std::vector<Placed> placed = placedTexts(canvas);
-    EXPECT_EQ(placed[0].text, longName);
-    EXPECT_EQ(placed[1].text, u"");
-    EXPECT_EQ(placed[2].text, u"Verein; mit \"Zeichen\"");
+// Drawn as it stands, a line too wide for its label runs into the neighbouring label, over its
+// texts and its code. The test canvas makes every character half an em wide: at 600 dots per inch
+// the surname's 60 mm hold 26 characters at 13 points, the club's 90 mm hold 39.
+TEST(LabelLayout, ALineTooWideForItsLabelIsDrawnSmallerOrCut) {
+    const auto ws = [](std::size_t count) {
+        return std::u16string(count, u'W');
+    };
+    struct Case {
+        LabelTexts texts;
+        Placed surname;
+        Placed club;
+    };
+    const Case cases[] = {
+        {{ws(26), u"", ws(39)}, {ws(26), 3307, 628, 13}, {ws(39), 2598, 1219, 13}},
+        {{ws(27), u"", ws(40)}, {ws(27), 3307, 628, 12}, {ws(40), 2598, 1219, 12}},
+        // Too wide even at 7 points: cut where the ellipsis still fits, a pair of surrogates
+        // kept whole.
+        {{ws(80), u"", ws(255)}, {ws(47) + u"…", 3307, 628, 7}, {ws(71) + u"…", 2598, 1219, 7}},
+        {{ws(46) + u"\U0001F600" + ws(20), u"", u""},
+         {ws(46) + u"…", 3307, 628, 7},
+         {u"", 2598, 1219, 13}},
+    };
+    for (const Case& c : cases) {
+        RecordingCanvas canvas;
+        canvas.setFont(labelFont());
+        PrintState state = labelState(FormatAvery, 2, 600, 600);
+        drawLabelTexts(canvas, state, c.texts);
+        const std::vector<Placed> placed = placedTexts(canvas);
+        ASSERT_EQ(placed.size(), 4u);
+        for (const auto& [drawn, wanted] : {std::pair{placed[0], c.surname}, {placed[2], c.club}}) {
+            EXPECT_EQ(drawn.text, wanted.text);
+            EXPECT_EQ(drawn.x, wanted.x);
+            EXPECT_EQ(drawn.y, wanted.y);
+            EXPECT_EQ(drawn.points, wanted.points) << drawn.text.size();
+        }
+        EXPECT_EQ(placed[1].points, 13);
+        EXPECT_EQ(canvas.font().sizePoints, 13);
+    }
 }
 
 } // namespace

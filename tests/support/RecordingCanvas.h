@@ -52,6 +52,12 @@ public:
         calls.push_back(std::move(call));
     }
 
+    // Every character half an em wide: a model that grows with the text and the font as a
+    // real font does, so that what does not fit on a label can be tested.
+    int textWidth(const std::u16string& text) const override {
+        return static_cast<int>(text.size()) * m_font.sizePoints * m_dpiX / 144;
+    }
+
     void drawLine(int x1, int y1, int x2, int y2) override {
         CanvasCall call = current(CanvasCall::Kind::Line);
         call.x = x1;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace jurix {
@@ -160,6 +161,15 @@ void QtCanvas::textOut(int x, int y, const std::u16string& text) {
     m_painter->rotate(-m_font.rotationDegrees);
     m_painter->drawText(baseline, qtext);
     m_painter->restore();
+}
+
+int QtCanvas::textWidth(const std::u16string& text) const {
+    if (m_current == nullptr) {
+        return 0;
+    }
+    const double width =
+        QFontMetricsF(m_current->qfont).horizontalAdvance(QString::fromStdU16String(text));
+    return static_cast<int>(std::ceil(width));
 }
 
 void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {

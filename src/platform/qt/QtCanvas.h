@@ -27,6 +27,7 @@ public:
     void setTransparentBackground() override;
     void setTextAlign(TextAlign align) override { m_align = align; }
     void textOut(int x, int y, const std::u16string& text) override;
+    int textWidth(const std::u16string& text) const override;
     void drawLine(int x1, int y1, int x2, int y2) override;
     void stretchDraw(const DeviceRect& target, const BitmapView& bitmap) override;
 
