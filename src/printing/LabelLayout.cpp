@@ -1,5 +1,7 @@
 #include "LabelLayout.h"
 
+#include "shared/Characters.h"
+
 namespace jurix {
 
 CanvasFont labelFont() {
@@ -35,7 +37,7 @@ std::u16string cutToFit(const Canvas& canvas, const std::u16string& text, int ro
             tooLong = middle;
         }
     }
-    if (fits > 0 && text[fits - 1] >= 0xD800 && text[fits - 1] <= 0xDBFF) {
+    if (fits > 0 && isHighSurrogate(text[fits - 1])) {
         --fits;
     }
     return cut(fits);
@@ -56,11 +58,13 @@ void drawFitted(Canvas& canvas, const PrintState& state, double x, double y,
     }
     const CanvasFont normal = canvas.font();
     CanvasFont smaller = normal;
-    do {
+    bool fits = false;
+    while (!fits && smaller.sizePoints > label::SmallestFontSize) {
         --smaller.sizePoints;
         canvas.setFont(smaller);
-    } while (smaller.sizePoints > label::SmallestFontSize && canvas.textWidth(text) > room);
-    canvas.textOut(left, top, canvas.textWidth(text) <= room ? text : cutToFit(canvas, text, room));
+        fits = canvas.textWidth(text) <= room;
+    }
+    canvas.textOut(left, top, fits ? text : cutToFit(canvas, text, room));
     canvas.setFont(normal);
 }
 
